@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace pelm {
+
+// Something that holds prepared statements on the connection and lets go of them when it closes.
+class StatementOwner {
+public:
+    virtual void releaseStatements() = 0;
+
+protected:
+    ~StatementOwner() = default;
+};
+
+// The one connection of the program to its encrypted database file.
+// A query or data set used while the connection is closed opens it first.
+class Connection {
+public:
+    Connection() = default;
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Path of the database file and its password (the SQLCipher key). Nothing is opened yet.
+    void setDatabase(const QString& path, const QString& password);
+    const QString& path() const { return path_; }
+
+    // Opens the existing file; never creates one. Throws DbError when the file is missing,
+    // the password is empty or wrong, or the file is not a database of this system.
+    void open();
+    void close();
+    bool isOpen() const { return db_ != nullptr; }
+
+    // Creates a new, empty encrypted database file (for the build tool and test fixtures).
+    static void createDatabase(const QString& path, const QString& password);
+
+    // The raw handle, opening the connection first when it is closed.
+    sqlite3* handle();
+
+    // Runs one or more statements without parameters or results (schema scripts, pragmas).
+    void execScript(const QString& sql);
+
+    // Increments whenever the connection closes, so prepared statements know to re-prepare.
+    quint64 generation() const { return generation_; }
+
+    // Transactions: nested begin/commit pairs join the outermost one.
+    void begin();
+    void commit();
+    void rollback();
+    int transactionDepth() const { return depth_; }
+    // Rolls back whatever is open, at any depth (the top-level error handler's last resort).
+    void rollbackAll();
+
+    // Error text of the last failing call, as the database reports it.
+    QString lastError() const;
+    [[noreturn]] void raise(int rc, const QString& context = {}) const;
+
+    void addOwner(StatementOwner* o);
+    void removeOwner(StatementOwner* o);
+
+private:
+    static void applyCipherSettings(sqlite3* db, const QString& password);
+
+    std::vector<StatementOwner*> owners_;
+    sqlite3* db_ = nullptr;
+    QString path_;
+    QString password_;
+    quint64 generation_ = 1;
+    int depth_ = 0;
+    bool rollbackOnly_ = false;
+};
+
+// A unit of work: begins on construction, rolls back on destruction unless committed.
+// Nested scopes join the outer one; a nested scope left without commit dooms the outer one.
+class Transaction {
+public:
+    explicit Transaction(Connection& c);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    Connection& conn_;
+    bool done_ = false;
+};
+
+} // namespace pelm

@@ -1,0 +1,841 @@
+#include "DataSet.h"
+
+#include "DbError.h"
+#include "Values.h"
+
+#include <QRegularExpression>
+#include <sqlite3.h>
+
+namespace pelm {
+
+// ---------------------------------------------------------------- Field
+
+QString Field::asString() const
+{
+    if (v_.isNull())
+        return QString();
+    if (v_.typeId() == QMetaType::Double) {
+        if (kind_ == ColumnKind::Money)
+            return formatMoney(v_.toDouble());
+        return QString::number(v_.toDouble(), 'g', 15);
+    }
+    return v_.toString();
+}
+
+double Field::asFloat() const
+{
+    return v_.isNull() ? 0.0 : v_.toDouble();
+}
+
+double Field::asMoney() const
+{
+    return roundMoney(asFloat());
+}
+
+qint64 Field::asInteger() const
+{
+    if (v_.isNull())
+        return 0;
+    if (v_.typeId() == QMetaType::Double)
+        return static_cast<qint64>(std::llround(v_.toDouble()));
+    return v_.toLongLong();
+}
+
+bool Field::asBoolean() const
+{
+    if (v_.isNull())
+        return false;
+    if (v_.typeId() == QMetaType::QString) {
+        const QString s = v_.toString().trimmed().toLower();
+        return !(s.isEmpty() || s == QLatin1String("0") || s == QLatin1String("false"));
+    }
+    return v_.toDouble() != 0.0;
+}
+
+QDate Field::asDate() const
+{
+    if (v_.isNull())
+        return {};
+    if (v_.typeId() == QMetaType::QDate)
+        return v_.toDate();
+    return QDate::fromString(v_.toString().left(10), QStringLiteral("yyyy-MM-dd"));
+}
+
+QString Field::asDateText() const
+{
+    return dateText(asDate());
+}
+
+// ---------------------------------------------------------------- helpers
+
+namespace {
+
+ColumnKind kindFromDeclType(const char* decl)
+{
+    if (!decl)
+        return ColumnKind::Unknown;
+    const QByteArray t = QByteArray(decl).toUpper();
+    if (t == "BOOL_INT") return ColumnKind::Boolean;
+    if (t == "MONEY_REAL") return ColumnKind::Money;
+    if (t == "DATE_TEXT") return ColumnKind::Date;
+    if (t == "DATETIME_TEXT") return ColumnKind::DateTime;
+    if (t == "MEMO_TEXT") return ColumnKind::Memo;
+    if (t.contains("INT")) return ColumnKind::Integer;
+    if (t.contains("TEXT") || t.contains("CHAR") || t.contains("CLOB")) return ColumnKind::Text;
+    if (t.contains("REAL") || t.contains("FLOA") || t.contains("DOUB")) return ColumnKind::Real;
+    return ColumnKind::Unknown;
+}
+
+QVariant readColumn(sqlite3_stmt* st, int i)
+{
+    switch (sqlite3_column_type(st, i)) {
+    case SQLITE_INTEGER:
+        return QVariant(static_cast<qlonglong>(sqlite3_column_int64(st, i)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(st, i));
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
+                                          sqlite3_column_bytes(st, i)));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)),
+                                   sqlite3_column_bytes(st, i)));
+    default:
+        return QVariant();
+    }
+}
+
+int bindValue(sqlite3_stmt* st, int i, const QVariant& v)
+{
+    if (v.isNull() || !v.isValid())
+        return sqlite3_bind_null(st, i);
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        return sqlite3_bind_int(st, i, v.toBool() ? 1 : 0);
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        return sqlite3_bind_int64(st, i, v.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return sqlite3_bind_double(st, i, v.toDouble());
+    case QMetaType::QDate: {
+        const QDate d = v.toDate();
+        if (!d.isValid())
+            return sqlite3_bind_null(st, i);
+        const QByteArray s = d.toString(QStringLiteral("yyyy-MM-dd")).toUtf8();
+        return sqlite3_bind_text(st, i, s.constData(), s.size(), SQLITE_TRANSIENT);
+    }
+    case QMetaType::QDateTime: {
+        const QDateTime t = v.toDateTime();
+        if (!t.isValid())
+            return sqlite3_bind_null(st, i);
+        const QByteArray s = t.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toUtf8();
+        return sqlite3_bind_text(st, i, s.constData(), s.size(), SQLITE_TRANSIENT);
+    }
+    case QMetaType::QByteArray: {
+        const QByteArray b = v.toByteArray();
+        return sqlite3_bind_blob(st, i, b.constData(), b.size(), SQLITE_TRANSIENT);
+    }
+    default: {
+        const QByteArray s = v.toString().toUtf8();
+        return sqlite3_bind_text(st, i, s.constData(), s.size(), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+// Values that compare equal after a round trip through the file (for change detection).
+QString quoteName(const QString& n)
+{
+    return QLatin1Char('[') + n + QLatin1Char(']');
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- DataSet
+
+DataSet::DataSet(Connection* connection, const QString& name, const QString& sql, QObject* parent)
+    : QObject(parent), conn_(connection), name_(name), sql_(sql)
+{
+    conn_->addOwner(this);
+}
+
+DataSet::~DataSet()
+{
+    finalizeAll();
+    conn_->removeOwner(this);
+}
+
+void DataSet::finalizeAll()
+{
+    for (Prepared* p : {&selectStmt_, &execStmt_}) {
+        if (p->stmt)
+            sqlite3_finalize(p->stmt);
+        p->stmt = nullptr;
+        p->sql.clear();
+    }
+}
+
+void DataSet::fail(const QString& message) const
+{
+    throw DbError(QStringLiteral("%1：%2").arg(name_, message));
+}
+
+void DataSet::setSql(const QString& sql)
+{
+    if (open_)
+        close();
+    sql_ = sql;
+}
+
+void DataSet::setParam(const QString& name, const QVariant& value)
+{
+    params_.insert(name.startsWith(QLatin1Char(':')) ? name.mid(1) : name, value);
+}
+
+sqlite3_stmt* DataSet::prepare(const QString& sql, Prepared& slot)
+{
+    sqlite3* db = conn_->handle();
+    if (slot.stmt && slot.generation == conn_->generation() && slot.sql == sql) {
+        sqlite3_reset(slot.stmt);
+        sqlite3_clear_bindings(slot.stmt);
+        return slot.stmt;
+    }
+    if (slot.stmt)
+        sqlite3_finalize(slot.stmt);
+    slot.stmt = nullptr;
+    const QByteArray text = sql.toUtf8();
+    const char* tail = nullptr;
+    sqlite3_stmt* st = nullptr;
+    const int rc = sqlite3_prepare_v2(db, text.constData(), text.size(), &st, &tail);
+    if (rc != SQLITE_OK)
+        conn_->raise(rc, sql);
+    if (!st)
+        fail(QStringLiteral("SQL 为空"));
+    if (tail && QByteArray(tail).trimmed().size() > 0 && QByteArray(tail).trimmed() != ";") {
+        sqlite3_finalize(st);
+        fail(QStringLiteral("一次只能执行一条 SQL 语句"));
+    }
+    slot.stmt = st;
+    slot.generation = conn_->generation();
+    slot.sql = sql;
+    return st;
+}
+
+void DataSet::bindParams(sqlite3_stmt* st) const
+{
+    const int n = sqlite3_bind_parameter_count(st);
+    for (int i = 1; i <= n; ++i) {
+        const char* raw = sqlite3_bind_parameter_name(st, i);
+        if (!raw)
+            fail(QStringLiteral("参数必须有名称"));
+        const QString pname = QString::fromUtf8(raw + 1);
+        const auto it = params_.constFind(pname);
+        if (it == params_.constEnd())
+            fail(QStringLiteral("参数 %1 没有赋值").arg(pname));
+        const int rc = bindValue(st, i, it.value());
+        if (rc != SQLITE_OK)
+            conn_->raise(rc);
+    }
+}
+
+// Finds out whether the select reads one table column for column, so its rows can be edited.
+void DataSet::analyse(sqlite3_stmt* st)
+{
+    analysedSql_ = sql_;
+    selectSql_ = sql_;
+    editable_ = false;
+    table_.clear();
+    const int n = sqlite3_column_count(st);
+    if (n == 0)
+        return;
+    const QString lower = sql_.toLower();
+    static const QRegularExpression selectStart(QStringLiteral("^\\s*select\\s+"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    const auto m = selectStart.match(sql_);
+    if (!m.hasMatch() || lower.contains(QLatin1String("group by")) || lower.contains(QLatin1String("distinct"))
+        || lower.contains(QLatin1String(" union ")) || lower.contains(QLatin1String(" join ")))
+        return;
+    // A join written in the where clause lists several tables after "from".
+    static const QRegularExpression fromClause(QStringLiteral("\\sfrom\\s+(.*?)(\\swhere\\s|\\sorder\\s+by\\s|$)"),
+                                               QRegularExpression::CaseInsensitiveOption
+                                                   | QRegularExpression::DotMatchesEverythingOption);
+    const auto fm = fromClause.match(sql_);
+    if (!fm.hasMatch() || fm.captured(1).contains(QLatin1Char(',')))
+        return;
+    QString table;
+    for (int i = 0; i < n; ++i) {
+        const char* t = sqlite3_column_table_name(st, i);
+        if (!t)
+            continue;
+        const QString ts = QString::fromUtf8(t);
+        if (table.isEmpty())
+            table = ts;
+        else if (ts != table)
+            return;
+    }
+    if (table.isEmpty())
+        return;
+    table_ = table;
+    editable_ = true;
+    selectSql_ = m.captured(0) + quoteName(table_) + QStringLiteral(".rowid, ") + sql_.mid(m.capturedEnd(0));
+}
+
+void DataSet::open()
+{
+    if (open_)
+        close();
+    if (sql_.trimmed().isEmpty())
+        fail(QStringLiteral("没有设置 SQL"));
+
+    // The first run decides whether the row id can be read beside the fields.
+    if (analysedSql_ != sql_ || selectStmt_.generation != conn_->generation() || !selectStmt_.stmt) {
+        Prepared probe;
+        sqlite3_stmt* st = prepare(sql_, probe);
+        analyse(st);
+        sqlite3_finalize(probe.stmt);
+    }
+    sqlite3_stmt* st = prepare(selectSql_, selectStmt_);
+    bindParams(st);
+
+    const int offset = editable_ ? 1 : 0;
+    const int n = sqlite3_column_count(st) - offset;
+    fields_.clear();
+    kinds_.clear();
+    origins_.clear();
+    for (int i = 0; i < n; ++i) {
+        fields_ << QString::fromUtf8(sqlite3_column_name(st, i + offset));
+        kinds_ << kindFromDeclType(sqlite3_column_decltype(st, i + offset));
+        const char* origin = sqlite3_column_origin_name(st, i + offset);
+        origins_ << (origin ? QString::fromUtf8(origin) : QString());
+    }
+
+    rows_.clear();
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        Row r;
+        if (editable_)
+            r.rowid = sqlite3_column_int64(st, 0);
+        r.values.resize(n);
+        for (int i = 0; i < n; ++i)
+            r.values[i] = readColumn(st, i + offset);
+        rows_.push_back(std::move(r));
+    }
+    if (rc != SQLITE_DONE) {
+        rows_.clear();
+        sqlite3_reset(st);
+        conn_->raise(rc, sql_);
+    }
+    sqlite3_reset(st);
+
+    open_ = true;
+    state_ = State::Browse;
+    pendingDeletes_.clear();
+    rebuildVisible();
+    cur_ = 0;
+    emit reset();
+    emit currentChanged(currentRow());
+}
+
+void DataSet::close()
+{
+    if (!open_)
+        return;
+    open_ = false;
+    state_ = State::Inactive;
+    rows_.clear();
+    visible_.clear();
+    pendingDeletes_.clear();
+    cur_ = -1;
+    editIndex_ = -1;
+    emit reset();
+}
+
+void DataSet::requery()
+{
+    const int keep = cur_;
+    open();
+    if (keep > 0)
+        moveTo(qMin(keep, recordCount() - 1));
+}
+
+int DataSet::execSql()
+{
+    if (sql_.trimmed().isEmpty())
+        fail(QStringLiteral("没有设置 SQL"));
+    sqlite3_stmt* st = prepare(sql_, execStmt_);
+    bindParams(st);
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    }
+    sqlite3_reset(st);
+    if (rc != SQLITE_DONE)
+        conn_->raise(rc, sql_);
+    return sqlite3_changes(conn_->handle());
+}
+
+QVariant DataSet::scalarValue()
+{
+    if (sql_.trimmed().isEmpty())
+        fail(QStringLiteral("没有设置 SQL"));
+    sqlite3_stmt* st = prepare(sql_, execStmt_);
+    bindParams(st);
+    const int rc = sqlite3_step(st);
+    QVariant v;
+    if (rc == SQLITE_ROW && sqlite3_column_count(st) > 0)
+        v = readColumn(st, 0);
+    sqlite3_reset(st);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        conn_->raise(rc, sql_);
+    return v;
+}
+
+double DataSet::scalar()
+{
+    const QVariant v = scalarValue();
+    return v.isNull() ? 0.0 : v.toDouble();
+}
+
+// ---------------------------------------------------------------- cursor
+
+void DataSet::first()
+{
+    cur_ = 0;
+    emit currentChanged(currentRow());
+}
+
+void DataSet::last()
+{
+    cur_ = recordCount() - 1;
+    emit currentChanged(currentRow());
+}
+
+void DataSet::next()
+{
+    if (cur_ < recordCount())
+        ++cur_;
+    emit currentChanged(currentRow());
+}
+
+void DataSet::prior()
+{
+    if (cur_ >= 0)
+        --cur_;
+    emit currentChanged(currentRow());
+}
+
+bool DataSet::moveTo(int row)
+{
+    if (row < 0 || row >= recordCount())
+        return false;
+    if (row != cur_) {
+        cur_ = row;
+        emit currentChanged(cur_);
+    }
+    return true;
+}
+
+bool DataSet::locate(const QString& fieldName, const QVariant& value)
+{
+    const int col = requireField(fieldName);
+    const Filter::Condition c{fieldName, Filter::Op::Equal, value};
+    for (int i = 0; i < recordCount(); ++i) {
+        if (Filter::matches(c, rows_[visible_[i]].values[col])) {
+            moveTo(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- fields
+
+int DataSet::fieldIndex(const QString& name) const
+{
+    int i = fields_.indexOf(name);
+    if (i < 0)
+        i = fields_.indexOf(QRegularExpression(QStringLiteral("^%1$").arg(QRegularExpression::escape(name)),
+                                               QRegularExpression::CaseInsensitiveOption));
+    return i;
+}
+
+int DataSet::requireField(const QString& name) const
+{
+    requireOpen();
+    const int i = fieldIndex(name);
+    if (i < 0)
+        fail(QStringLiteral("没有字段 %1").arg(name));
+    return i;
+}
+
+void DataSet::requireOpen() const
+{
+    if (!open_)
+        fail(QStringLiteral("数据集没有打开"));
+}
+
+Field DataSet::field(const QString& name) const
+{
+    return field(requireField(name));
+}
+
+Field DataSet::field(int index) const
+{
+    requireOpen();
+    if (index < 0 || index >= fields_.size())
+        fail(QStringLiteral("没有第 %1 个字段").arg(index));
+    if (state_ == State::Edit || state_ == State::Insert)
+        return Field(buffer_.values[index], kinds_[index]);
+    if (eof() || bof())
+        fail(QStringLiteral("没有当前记录"));
+    return Field(rows_[visible_[cur_]].values[index], kinds_[index]);
+}
+
+QVariant DataSet::value(int row, int column) const
+{
+    if (!open_ || row < 0 || row >= recordCount() || column < 0 || column >= fields_.size())
+        return {};
+    return rows_[visible_[row]].values[column];
+}
+
+// ---------------------------------------------------------------- editing
+
+void DataSet::append()
+{
+    requireOpen();
+    if (!editable_)
+        fail(QStringLiteral("数据集不能修改"));
+    if (state_ == State::Edit || state_ == State::Insert)
+        post();
+    buffer_ = Row{};
+    buffer_.values.resize(fields_.size());
+    assigned_ = QVector<bool>(fields_.size(), false);
+    editIndex_ = -1;
+    state_ = State::Insert;
+}
+
+void DataSet::edit()
+{
+    requireOpen();
+    if (!editable_)
+        fail(QStringLiteral("数据集不能修改"));
+    if (state_ == State::Edit || state_ == State::Insert)
+        return;
+    if (isEmpty() || eof() || bof()) {
+        if (isEmpty()) {
+            append();
+            return;
+        }
+        fail(QStringLiteral("没有当前记录"));
+    }
+    editIndex_ = visible_[cur_];
+    buffer_ = rows_[editIndex_];
+    assigned_ = QVector<bool>(fields_.size(), false);
+    state_ = State::Edit;
+}
+
+void DataSet::setField(const QString& name, const QVariant& value)
+{
+    setField(requireField(name), value);
+}
+
+void DataSet::setField(int index, const QVariant& value)
+{
+    requireOpen();
+    if (state_ != State::Edit && state_ != State::Insert)
+        fail(QStringLiteral("数据集不在编辑状态"));
+    if (index < 0 || index >= fields_.size())
+        fail(QStringLiteral("没有第 %1 个字段").arg(index));
+    if (origins_[index].isEmpty())
+        fail(QStringLiteral("字段 %1 不能修改").arg(fields_[index]));
+    QVariant v = value;
+    if (v.typeId() == QMetaType::Bool)
+        v = QVariant(static_cast<qlonglong>(v.toBool() ? 1 : 0));
+    else if (v.typeId() == QMetaType::QDate)
+        v = dateValue(v.toDate());
+    else if (v.typeId() == QMetaType::QDateTime)
+        v = dateTimeValue(v.toDateTime());
+    else if (v.typeId() == QMetaType::Int)
+        v = QVariant(static_cast<qlonglong>(v.toInt()));
+    buffer_.values[index] = v;
+    assigned_[index] = true;
+}
+
+void DataSet::post()
+{
+    requireOpen();
+    if (state_ == State::Insert) {
+        Row r = buffer_;
+        if (batch_) {
+            r.inserted = true;
+            r.assigned = assigned_;
+        } else {
+            writeInsert(r, assigned_);
+        }
+        rows_.push_back(std::move(r));
+        visible_.push_back(static_cast<int>(rows_.size()) - 1);
+        state_ = State::Browse;
+        cur_ = recordCount() - 1;
+        emit reset();
+        emit currentChanged(cur_);
+    } else if (state_ == State::Edit) {
+        Row& target = rows_[editIndex_];
+        Row r = buffer_;
+        if (batch_) {
+            QVector<bool> merged = target.assigned.isEmpty() ? assigned_ : target.assigned;
+            for (int i = 0; i < assigned_.size(); ++i)
+                merged[i] = merged[i] || assigned_[i];
+            r.assigned = merged;
+            r.modified = !r.inserted && std::find(merged.begin(), merged.end(), true) != merged.end();
+        } else if (std::find(assigned_.begin(), assigned_.end(), true) != assigned_.end()) {
+            writeUpdate(r, assigned_);
+        }
+        target = std::move(r);
+        state_ = State::Browse;
+        const auto it = std::find(visible_.begin(), visible_.end(), editIndex_);
+        if (it != visible_.end())
+            emit rowChanged(static_cast<int>(it - visible_.begin()));
+    }
+    editIndex_ = -1;
+}
+
+void DataSet::cancel()
+{
+    if (state_ == State::Edit || state_ == State::Insert)
+        state_ = State::Browse;
+    editIndex_ = -1;
+}
+
+void DataSet::deleteRow()
+{
+    requireOpen();
+    if (!editable_)
+        fail(QStringLiteral("数据集不能修改"));
+    if (state_ == State::Insert) {
+        cancel();
+        return;
+    }
+    cancel();
+    if (eof() || bof())
+        fail(QStringLiteral("没有当前记录"));
+    const int index = visible_[cur_];
+    if (!rows_[index].inserted) {
+        if (batch_)
+            pendingDeletes_.push_back(rows_[index].rowid);
+        else
+            writeDelete(rows_[index].rowid);
+    }
+    rows_.erase(rows_.begin() + index);
+    visible_.erase(visible_.begin() + cur_);
+    for (int& v : visible_)
+        if (v > index)
+            --v;
+    if (cur_ >= recordCount())
+        cur_ = recordCount() - 1;
+    if (cur_ < 0)
+        cur_ = 0;
+    emit reset();
+    emit currentChanged(currentRow());
+}
+
+void DataSet::writeInsert(Row& r, const QVector<bool>& assigned)
+{
+    QStringList cols, marks;
+    QVector<QVariant> vals;
+    for (int i = 0; i < fields_.size(); ++i) {
+        if (!assigned.value(i) || origins_[i].isEmpty())
+            continue;
+        cols << quoteName(origins_[i]);
+        marks << QStringLiteral("?");
+        vals << r.values[i];
+    }
+    const QString sql = cols.isEmpty()
+        ? QStringLiteral("insert into %1 default values").arg(quoteName(table_))
+        : QStringLiteral("insert into %1 (%2) values (%3)").arg(quoteName(table_), cols.join(QLatin1Char(',')),
+                                                               marks.join(QLatin1Char(',')));
+    sqlite3* db = conn_->handle();
+    sqlite3_stmt* st = nullptr;
+    const QByteArray text = sql.toUtf8();
+    int rc = sqlite3_prepare_v2(db, text.constData(), text.size(), &st, nullptr);
+    if (rc != SQLITE_OK)
+        conn_->raise(rc, sql);
+    for (int i = 0; i < vals.size(); ++i)
+        bindValue(st, i + 1, vals[i]);
+    rc = sqlite3_step(st);
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE)
+        conn_->raise(rc, sql);
+    r.rowid = sqlite3_last_insert_rowid(db);
+    refetch(r);
+}
+
+void DataSet::writeUpdate(Row& r, const QVector<bool>& assigned)
+{
+    QStringList sets;
+    QVector<QVariant> vals;
+    for (int i = 0; i < fields_.size(); ++i) {
+        if (!assigned.value(i) || origins_[i].isEmpty())
+            continue;
+        sets << quoteName(origins_[i]) + QStringLiteral("=?");
+        vals << r.values[i];
+    }
+    if (sets.isEmpty())
+        return;
+    const QString sql = QStringLiteral("update %1 set %2 where rowid=?").arg(quoteName(table_), sets.join(QLatin1Char(',')));
+    sqlite3* db = conn_->handle();
+    sqlite3_stmt* st = nullptr;
+    const QByteArray text = sql.toUtf8();
+    int rc = sqlite3_prepare_v2(db, text.constData(), text.size(), &st, nullptr);
+    if (rc != SQLITE_OK)
+        conn_->raise(rc, sql);
+    for (int i = 0; i < vals.size(); ++i)
+        bindValue(st, i + 1, vals[i]);
+    sqlite3_bind_int64(st, vals.size() + 1, r.rowid);
+    rc = sqlite3_step(st);
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE)
+        conn_->raise(rc, sql);
+    refetch(r);
+}
+
+void DataSet::writeDelete(qint64 rowid)
+{
+    const QString sql = QStringLiteral("delete from %1 where rowid=?").arg(quoteName(table_));
+    sqlite3* db = conn_->handle();
+    sqlite3_stmt* st = nullptr;
+    const QByteArray text = sql.toUtf8();
+    int rc = sqlite3_prepare_v2(db, text.constData(), text.size(), &st, nullptr);
+    if (rc != SQLITE_OK)
+        conn_->raise(rc, sql);
+    sqlite3_bind_int64(st, 1, rowid);
+    rc = sqlite3_step(st);
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE)
+        conn_->raise(rc, sql);
+}
+
+// Reads a written row back, so autonumbers and column defaults show as the file holds them.
+void DataSet::refetch(Row& r)
+{
+    QStringList cols;
+    QVector<int> at;
+    for (int i = 0; i < fields_.size(); ++i) {
+        if (origins_[i].isEmpty())
+            continue;
+        cols << quoteName(origins_[i]);
+        at << i;
+    }
+    if (cols.isEmpty())
+        return;
+    const QString sql = QStringLiteral("select %1 from %2 where rowid=?").arg(cols.join(QLatin1Char(',')), quoteName(table_));
+    sqlite3* db = conn_->handle();
+    sqlite3_stmt* st = nullptr;
+    const QByteArray text = sql.toUtf8();
+    int rc = sqlite3_prepare_v2(db, text.constData(), text.size(), &st, nullptr);
+    if (rc != SQLITE_OK)
+        conn_->raise(rc, sql);
+    sqlite3_bind_int64(st, 1, r.rowid);
+    rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW)
+        for (int k = 0; k < at.size(); ++k)
+            r.values[at[k]] = readColumn(st, k);
+    sqlite3_finalize(st);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        conn_->raise(rc, sql);
+}
+
+// ---------------------------------------------------------------- filter
+
+bool DataSet::rowMatches(const Row& r) const
+{
+    for (const Filter::Condition& c : filter_.conditions()) {
+        const int i = fieldIndex(c.field);
+        if (i < 0)
+            fail(QStringLiteral("过滤条件中没有字段 %1").arg(c.field));
+        if (!Filter::matches(c, r.values[i]))
+            return false;
+    }
+    return true;
+}
+
+void DataSet::rebuildVisible()
+{
+    visible_.clear();
+    visible_.reserve(rows_.size());
+    const bool on = filtered_ && !filter_.isEmpty();
+    for (int i = 0; i < static_cast<int>(rows_.size()); ++i)
+        if (!on || rowMatches(rows_[i]))
+            visible_.push_back(i);
+}
+
+void DataSet::setFilter(const Filter& filter)
+{
+    filter_ = filter;
+    if (open_ && filtered_) {
+        cancel();
+        rebuildVisible();
+        cur_ = 0;
+        emit reset();
+        emit currentChanged(currentRow());
+    }
+}
+
+void DataSet::setFiltered(bool on)
+{
+    if (filtered_ == on)
+        return;
+    filtered_ = on;
+    if (open_) {
+        cancel();
+        rebuildVisible();
+        cur_ = 0;
+        emit reset();
+        emit currentChanged(currentRow());
+    }
+}
+
+// ---------------------------------------------------------------- batch
+
+bool DataSet::hasPendingChanges() const
+{
+    if (!pendingDeletes_.empty())
+        return true;
+    for (const Row& r : rows_)
+        if (r.inserted || r.modified)
+            return true;
+    return state_ == State::Edit || state_ == State::Insert;
+}
+
+void DataSet::updateBatch()
+{
+    requireOpen();
+    if (state_ == State::Edit || state_ == State::Insert)
+        post();
+    Transaction tx(*conn_);
+    for (qint64 id : pendingDeletes_)
+        writeDelete(id);
+    for (Row& r : rows_) {
+        if (r.inserted)
+            writeInsert(r, r.assigned);
+        else if (r.modified)
+            writeUpdate(r, r.assigned);
+    }
+    tx.commit();
+    pendingDeletes_.clear();
+    for (Row& r : rows_) {
+        r.inserted = r.modified = false;
+        r.assigned.clear();
+    }
+}
+
+void DataSet::cancelBatch()
+{
+    if (open_)
+        requery();
+}
+
+} // namespace pelm

@@ -1,0 +1,194 @@
+#pragma once
+
+#include "Connection.h"
+#include "Filter.h"
+
+#include <QDate>
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <vector>
+
+namespace pelm {
+
+// What a column holds, read from its declared type in the schema.
+enum class ColumnKind { Unknown, Text, Memo, Integer, Real, Money, Boolean, Date, DateTime };
+
+// One field's value of the current row, with the conversions windows use.
+class Field {
+public:
+    Field() = default;
+    Field(QVariant v, ColumnKind k) : v_(std::move(v)), kind_(k) {}
+    bool isNull() const { return v_.isNull(); }
+    const QVariant& value() const { return v_; }
+    ColumnKind kind() const { return kind_; }
+    QString asString() const;  // Null reads ''
+    double asFloat() const;    // Null reads 0
+    double asMoney() const;    // rounded to cents
+    qint64 asInteger() const;  // Null reads 0
+    bool asBoolean() const;    // Null reads false
+    QDate asDate() const;      // Null reads an invalid date
+    QString asDateText() const; // "yyyy-mm-dd", or '' for Null
+
+private:
+    QVariant v_;
+    ColumnKind kind_ = ColumnKind::Unknown;
+};
+
+// A named query or data set of the data module: SQL with named parameters (":name"), a client-side
+// copy of its rows with a cursor, a filter, and append/edit/post/delete on single-table selects.
+// Statements (insert, update, delete) run through execSql(); one-off sums through scalar().
+class DataSet : public QObject, public StatementOwner {
+    Q_OBJECT
+public:
+    enum class State { Inactive, Browse, Edit, Insert };
+
+    DataSet(Connection* connection, const QString& name, const QString& sql = {}, QObject* parent = nullptr);
+    ~DataSet() override;
+    void releaseStatements() override { finalizeAll(); }
+
+    const QString& name() const { return name_; }
+    Connection* connection() const { return conn_; }
+
+    // SQL and parameters. Changing the SQL closes an open data set.
+    void setSql(const QString& sql);
+    const QString& sql() const { return sql_; }
+    void setParam(const QString& name, const QVariant& value);
+    QVariant param(const QString& name) const { return params_.value(name); }
+    void clearParams() { params_.clear(); }
+
+    // Runs the select and loads its rows; the cursor is on the first row.
+    void open();
+    void close();
+    bool isOpen() const { return open_; }
+    // Re-runs the select with the same SQL, parameters and filter.
+    void requery();
+
+    // Runs a statement; returns the number of rows it changed.
+    int execSql();
+    // Runs a select and returns the first field of its first row as a number; no row or Null reads 0.
+    double scalar();
+    // The same, as the raw value (Null when there is no row).
+    QVariant scalarValue();
+
+    // Cursor over the visible (filtered) rows.
+    int recordCount() const { return open_ ? static_cast<int>(visible_.size()) : 0; }
+    bool isEmpty() const { return recordCount() == 0; }
+    bool eof() const { return recordCount() == 0 || cur_ >= recordCount(); }
+    bool bof() const { return recordCount() == 0 || cur_ < 0; }
+    void first();
+    void last();
+    void next();
+    void prior();
+    bool moveTo(int row);  // row of the visible rows; false when out of range
+    int currentRow() const { return (eof() || bof()) ? -1 : cur_; }
+    // Moves to the first visible row whose field equals the value; false (cursor unchanged) when none.
+    bool locate(const QString& field, const QVariant& value);
+
+    // Fields of the result.
+    int fieldCount() const { return fields_.size(); }
+    const QStringList& fieldNames() const { return fields_; }
+    QString fieldName(int i) const { return fields_.value(i); }
+    int fieldIndex(const QString& name) const;  // -1 when absent
+    ColumnKind columnKind(int i) const { return kinds_.value(i, ColumnKind::Unknown); }
+    // The current row's field (the edit buffer while editing). Throws when there is no current row.
+    Field field(const QString& name) const;
+    Field field(int index) const;
+    // Any visible row's value, for grid models.
+    QVariant value(int row, int column) const;
+
+    // Editing the current row or a new one.
+    State state() const { return state_; }
+    bool isEditable() const { return editable_; }
+    void append();
+    void edit();  // on an empty data set this appends
+    void setField(const QString& name, const QVariant& value);
+    void setField(int index, const QVariant& value);
+    void post();
+    void cancel();
+    void deleteRow();
+
+    // Client-side filter over the loaded rows.
+    void setFilter(const Filter& filter);
+    const Filter& filter() const { return filter_; }
+    void setFiltered(bool on);
+    bool filtered() const { return filtered_; }
+
+    // Batch mode: posts and deletes stay in the data set until updateBatch() writes them all.
+    void setBatchMode(bool on) { batch_ = on; }
+    bool batchMode() const { return batch_; }
+    bool hasPendingChanges() const;
+    void updateBatch();
+    void cancelBatch();
+
+signals:
+    void reset();               // opened, closed, refiltered, rows added or removed
+    void rowChanged(int row);   // a visible row's values changed
+    void currentChanged(int row);
+
+private:
+    struct Row {
+        qint64 rowid = 0;
+        QVector<QVariant> values;
+        bool inserted = false;  // batch: not yet in the table
+        bool modified = false;  // batch: changed since loaded
+        QVector<bool> assigned; // batch: columns written
+    };
+
+    struct Prepared;
+    sqlite3_stmt* prepare(const QString& sql, Prepared& slot);
+    void bindParams(sqlite3_stmt* st) const;
+    void analyse(sqlite3_stmt* st);
+    void rebuildVisible();
+    bool rowMatches(const Row& r) const;
+    int requireField(const QString& name) const;
+    void requireOpen() const;
+    void writeInsert(Row& r, const QVector<bool>& assigned);
+    void writeUpdate(Row& r, const QVector<bool>& assigned);
+    void writeDelete(qint64 rowid);
+    void refetch(Row& r);
+    void finalizeAll();
+    [[noreturn]] void fail(const QString& message) const;
+
+    Connection* conn_;
+    QString name_;
+    QString sql_;
+    QHash<QString, QVariant> params_;
+
+    struct Prepared {
+        sqlite3_stmt* stmt = nullptr;
+        quint64 generation = 0;
+        QString sql;
+    };
+    Prepared selectStmt_;
+    Prepared execStmt_;
+
+    bool open_ = false;
+    QStringList fields_;
+    QVector<ColumnKind> kinds_;
+    QVector<QString> origins_;  // the table column behind each field ('' for expressions)
+    QString table_;
+    bool editable_ = false;
+    QString analysedSql_;
+    QString selectSql_;  // the SQL actually run (with the row id in front when editable)
+
+    std::vector<Row> rows_;
+    std::vector<int> visible_;
+    int cur_ = -1;
+
+    State state_ = State::Inactive;
+    Row buffer_;
+    QVector<bool> assigned_;
+    int editIndex_ = -1;  // index into rows_ of the row being edited
+
+    Filter filter_;
+    bool filtered_ = false;
+
+    bool batch_ = false;
+    std::vector<qint64> pendingDeletes_;
+};
+
+} // namespace pelm

@@ -1,0 +1,96 @@
+#include "DataSetModel.h"
+
+#include "Values.h"
+
+namespace pelm {
+
+DataSetModel::DataSetModel(DataSet* ds, QObject* parent) : QAbstractTableModel(parent), ds_(ds)
+{
+    connect(ds, &DataSet::reset, this, [this] {
+        beginResetModel();
+        endResetModel();
+    });
+    connect(ds, &DataSet::rowChanged, this, [this](int row) {
+        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    });
+}
+
+int DataSetModel::rowCount(const QModelIndex& parent) const
+{
+    return (parent.isValid() || !ds_) ? 0 : ds_->recordCount();
+}
+
+int DataSetModel::columnCount(const QModelIndex& parent) const
+{
+    return (parent.isValid() || !ds_ || !ds_->isOpen()) ? 0 : ds_->fieldCount();
+}
+
+bool DataSetModel::isBooleanColumn(int column) const
+{
+    return ds_ && ds_->columnKind(column) == ColumnKind::Boolean;
+}
+
+QVariant DataSetModel::data(const QModelIndex& index, int role) const
+{
+    if (!ds_ || !index.isValid())
+        return {};
+    const QVariant v = ds_->value(index.row(), index.column());
+    const ColumnKind kind = ds_->columnKind(index.column());
+    if (kind == ColumnKind::Boolean) {
+        if (role == Qt::CheckStateRole)
+            return (!v.isNull() && v.toDouble() != 0.0) ? Qt::Checked : Qt::Unchecked;
+        return {};
+    }
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        if (v.isNull())
+            return QString();
+        if (kind == ColumnKind::Money)
+            return formatMoney(v.toDouble());
+        if (kind == ColumnKind::Date)
+            return v.toString().left(10);
+        if (v.typeId() == QMetaType::Double)
+            return QString::number(v.toDouble(), 'g', 15);
+        return v.toString();
+    }
+    return {};
+}
+
+QVariant DataSetModel::headerData(int section, Qt::Orientation o, int role) const
+{
+    if (!ds_ || o != Qt::Horizontal)
+        return QAbstractTableModel::headerData(section, o, role);
+    if (role == Qt::DisplayRole)
+        return ds_->fieldName(section);
+    if (role == Qt::TextAlignmentRole && centred_)
+        return int(Qt::AlignCenter);
+    return {};
+}
+
+Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (checkable_.contains(index.column()) && isBooleanColumn(index.column()))
+        f |= Qt::ItemIsUserCheckable;
+    return f;
+}
+
+bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!ds_ || role != Qt::CheckStateRole || !checkable_.contains(index.column()))
+        return false;
+    ds_->moveTo(index.row());
+    ds_->edit();
+    ds_->setField(index.column(), value.toInt() == Qt::Checked);
+    ds_->post();
+    return true;
+}
+
+void DataSetModel::setCheckableColumn(int column, bool on)
+{
+    if (on && !checkable_.contains(column))
+        checkable_ << column;
+    if (!on)
+        checkable_.removeAll(column);
+}
+
+} // namespace pelm

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "DataSet.h"
+
+#include <QAbstractTableModel>
+#include <QPointer>
+#include <QVector>
+
+namespace pelm {
+
+// A grid model over a data set: one column per field, titles from the field names.
+// Money shows "0.00", yes/no columns as check states; the model follows the data set's cursor.
+class DataSetModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit DataSetModel(DataSet* ds, QObject* parent = nullptr);
+
+    DataSet* dataSet() const { return ds_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    // Centred column titles (every grid of the program has them).
+    void setTitlesCentred(bool on) { centred_ = on; }
+    // Columns whose yes/no cells the user may tick (only the rights grid).
+    void setCheckableColumn(int column, bool on);
+    bool isBooleanColumn(int column) const;
+
+private:
+    QPointer<DataSet> ds_;
+    bool centred_ = true;
+    QVector<int> checkable_;
+};
+
+} // namespace pelm

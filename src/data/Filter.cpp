@@ -1,0 +1,144 @@
+#include "Filter.h"
+
+#include <QDate>
+
+namespace pelm {
+
+namespace {
+
+inline QChar foldAscii(QChar c)
+{
+    const ushort u = c.unicode();
+    return (u >= 'A' && u <= 'Z') ? QChar(u + 32) : c;
+}
+
+bool isNumber(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Bool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString textOf(const QVariant& v)
+{
+    if (v.isNull())
+        return QString();
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    if (v.typeId() == QMetaType::Double)
+        return QString::number(v.toDouble(), 'g', 15);
+    return v.toString();
+}
+
+// <0, 0, >0; numbers compare as numbers when both sides are numeric, everything else as text.
+int compareValues(const QVariant& rowValue, const QVariant& wanted)
+{
+    if (isNumber(rowValue) && (isNumber(wanted) || wanted.canConvert<double>())) {
+        bool ok = true;
+        const double w = isNumber(wanted) ? wanted.toDouble() : wanted.toString().toDouble(&ok);
+        if (ok) {
+            const double r = rowValue.toDouble();
+            return r < w ? -1 : (r > w ? 1 : 0);
+        }
+    }
+    return compareAsciiNoCase(textOf(rowValue), textOf(wanted));
+}
+
+} // namespace
+
+bool containsAsciiNoCase(const QString& haystack, const QString& needle)
+{
+    const int n = needle.size();
+    const int h = haystack.size();
+    if (n == 0)
+        return true;
+    for (int i = 0; i + n <= h; ++i) {
+        int j = 0;
+        while (j < n && foldAscii(haystack[i + j]) == foldAscii(needle[j]))
+            ++j;
+        if (j == n)
+            return true;
+    }
+    return false;
+}
+
+int compareAsciiNoCase(const QString& a, const QString& b)
+{
+    const int n = qMin(a.size(), b.size());
+    for (int i = 0; i < n; ++i) {
+        const ushort x = foldAscii(a[i]).unicode();
+        const ushort y = foldAscii(b[i]).unicode();
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+Filter Filter::one(const QString& field, Op op, const QVariant& value)
+{
+    Filter f;
+    f.conditions_.push_back({field, op, value});
+    return f;
+}
+
+Filter Filter::contains(const QString& field, const QString& text) { return one(field, Op::Contains, text); }
+Filter Filter::equals(const QString& field, const QVariant& value) { return one(field, Op::Equal, value); }
+Filter Filter::notEquals(const QString& field, const QVariant& value) { return one(field, Op::NotEqual, value); }
+Filter Filter::atLeast(const QString& field, const QVariant& value) { return one(field, Op::GreaterEqual, value); }
+Filter Filter::atMost(const QString& field, const QVariant& value) { return one(field, Op::LessEqual, value); }
+Filter Filter::lessThan(const QString& field, const QVariant& value) { return one(field, Op::Less, value); }
+Filter Filter::greaterThan(const QString& field, const QVariant& value) { return one(field, Op::Greater, value); }
+
+Filter Filter::between(const QString& field, const QVariant& low, const QVariant& high)
+{
+    return atLeast(field, low) && atMost(field, high);
+}
+
+Filter Filter::operator&&(const Filter& other) const
+{
+    Filter f = *this;
+    f &= other;
+    return f;
+}
+
+Filter& Filter::operator&=(const Filter& other)
+{
+    conditions_ += other.conditions_;
+    return *this;
+}
+
+bool Filter::matches(const Condition& c, const QVariant& value)
+{
+    if (c.op == Op::Contains)
+        return containsAsciiNoCase(textOf(value), c.value.toString());
+    // A Null field meets no comparison (but "not equal" to a non-null value).
+    if (value.isNull() || c.value.isNull()) {
+        if (c.op == Op::Equal)
+            return value.isNull() && c.value.isNull();
+        if (c.op == Op::NotEqual)
+            return value.isNull() != c.value.isNull();
+        return false;
+    }
+    const int r = compareValues(value, c.value);
+    switch (c.op) {
+    case Op::Equal: return r == 0;
+    case Op::NotEqual: return r != 0;
+    case Op::Less: return r < 0;
+    case Op::LessEqual: return r <= 0;
+    case Op::Greater: return r > 0;
+    case Op::GreaterEqual: return r >= 0;
+    case Op::Contains: break;
+    }
+    return false;
+}
+
+} // namespace pelm

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+namespace pelm {
+
+// A client-side filter of a loaded data set, built from values rather than from a filter text,
+// so that no typed or stored value can change what the filter means. Conditions are joined with "and".
+class Filter {
+public:
+    enum class Op { Contains, Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };
+    struct Condition {
+        QString field;
+        Op op;
+        QVariant value;
+    };
+
+    Filter() = default;
+
+    // The field's text holds the typed text literally ('*', '%' and quotes included); ASCII letters match without case.
+    static Filter contains(const QString& field, const QString& text);
+    static Filter equals(const QString& field, const QVariant& value);
+    static Filter notEquals(const QString& field, const QVariant& value);
+    static Filter atLeast(const QString& field, const QVariant& value);
+    static Filter atMost(const QString& field, const QVariant& value);
+    static Filter lessThan(const QString& field, const QVariant& value);
+    static Filter greaterThan(const QString& field, const QVariant& value);
+    // Inclusive range, as the date windows use it.
+    static Filter between(const QString& field, const QVariant& low, const QVariant& high);
+
+    Filter operator&&(const Filter& other) const;
+    Filter& operator&=(const Filter& other);
+
+    bool isEmpty() const { return conditions_.isEmpty(); }
+    const QVector<Condition>& conditions() const { return conditions_; }
+
+    // Matches one value against one condition.
+    static bool matches(const Condition& c, const QVariant& value);
+
+private:
+    static Filter one(const QString& field, Op op, const QVariant& value);
+    QVector<Condition> conditions_;
+};
+
+// Compares two texts with ASCII letters folded to one case, as filter matching does.
+bool containsAsciiNoCase(const QString& haystack, const QString& needle);
+int compareAsciiNoCase(const QString& a, const QString& b);
+
+} // namespace pelm

@@ -1,0 +1,80 @@
+#include "PelmarDM.h"
+
+#include <QStringList>
+
+namespace pelm {
+
+namespace {
+TpelmarDMForm* g_instance = nullptr;
+}
+
+TpelmarDMForm::TpelmarDMForm()
+{
+#define PELM_OBJECT(name, sql) objects_.push_back(&name);
+#include "NamedObjects.def"
+#undef PELM_OBJECT
+    // The rights editor keeps its ticks until it writes them all at once.
+    ADOQ_czqx.setBatchMode(true);
+    g_instance = this;
+}
+
+TpelmarDMForm::~TpelmarDMForm()
+{
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+TpelmarDMForm* TpelmarDMForm::instance()
+{
+    return g_instance;
+}
+
+DataSet* TpelmarDMForm::object(const QString& name) const
+{
+    for (DataSet* d : objects_)
+        if (d->name() == name)
+            return d;
+    return nullptr;
+}
+
+void TpelmarDMForm::closeAll()
+{
+    for (DataSet* d : objects_) {
+        d->setFiltered(false);
+        d->close();
+    }
+}
+
+int TpelmarDMForm::exec(const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> params)
+{
+    ADOQ_change.close();
+    ADOQ_change.setSql(sql);
+    ADOQ_change.clearParams();
+    for (const auto& p : params)
+        ADOQ_change.setParam(QString::fromUtf8(p.first), p.second);
+    return ADOQ_change.execSql();
+}
+
+double TpelmarDMForm::sum(const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> params)
+{
+    ADOQ_change.close();
+    ADOQ_change.setSql(sql);
+    ADOQ_change.clearParams();
+    for (const auto& p : params)
+        ADOQ_change.setParam(QString::fromUtf8(p.first), p.second);
+    return ADOQ_change.scalar();
+}
+
+QStringList TpelmarDMForm::readList(const QString& commandText)
+{
+    QStringList out;
+    ADODS_list.close();
+    ADODS_list.setSql(commandText);
+    ADODS_list.open();
+    for (ADODS_list.first(); !ADODS_list.eof(); ADODS_list.next())
+        out << ADODS_list.field(0).asString();
+    ADODS_list.close();
+    return out;
+}
+
+} // namespace pelm
