@@ -750,26 +750,29 @@ void DataSet::refetch(Row& r)
 
 // ---------------------------------------------------------------- filter
 
-bool DataSet::rowMatches(const Row& r) const
-{
-    for (const Filter::Condition& c : filter_.conditions()) {
-        const int i = fieldIndex(c.field);
-        if (i < 0)
-            fail(QStringLiteral("过滤条件中没有字段 %1").arg(c.field));
-        if (!Filter::matches(c, r.values[i]))
-            return false;
-    }
-    return true;
-}
-
 void DataSet::rebuildVisible()
 {
     visible_.clear();
     visible_.reserve(rows_.size());
     const bool on = filtered_ && !filter_.isEmpty();
-    for (int i = 0; i < static_cast<int>(rows_.size()); ++i)
-        if (!on || rowMatches(rows_[i]))
-            visible_.push_back(i);
+    // Field names are resolved once per refilter, not once per row.
+    QVector<int> cols;
+    if (on) {
+        for (const Filter::Condition& c : filter_.conditions()) {
+            const int i = fieldIndex(c.field);
+            if (i < 0)
+                fail(QStringLiteral("过滤条件中没有字段 %1").arg(c.field));
+            cols << i;
+        }
+    }
+    const auto& conds = filter_.conditions();
+    for (int r = 0; r < static_cast<int>(rows_.size()); ++r) {
+        bool keep = true;
+        for (int k = 0; on && keep && k < cols.size(); ++k)
+            keep = Filter::matches(conds[k], rows_[r].values[cols[k]]);
+        if (keep)
+            visible_.push_back(r);
+    }
 }
 
 void DataSet::setFilter(const Filter& filter)

@@ -143,7 +143,6 @@ private:
     void bindParams(sqlite3_stmt* st) const;
     void analyse(sqlite3_stmt* st);
     void rebuildVisible();
-    bool rowMatches(const Row& r) const;
     int requireField(const QString& name) const;
     void requireOpen() const;
     void writeInsert(Row& r, const QVector<bool>& assigned);

@@ -1,0 +1,137 @@
+#include "Ui.h"
+
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace pelm::ui {
+
+namespace {
+
+QMessageBox::Icon toQt(Icon i)
+{
+    switch (i) {
+    case Icon::Information: return QMessageBox::Information;
+    case Icon::Exclamation: return QMessageBox::Warning;
+    case Icon::Error: return QMessageBox::Critical;
+    case Icon::Question: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+class RealDriver : public Driver {
+public:
+    void message(QWidget* parent, const QString& title, const QString& text, Icon icon) override
+    {
+        QMessageBox box(toQt(icon), title, text, QMessageBox::Ok, parent);
+        box.setButtonText(QMessageBox::Ok, QStringLiteral("确定"));
+        box.exec();
+    }
+    bool confirm(QWidget* parent, const QString& title, const QString& text) override
+    {
+        QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Ok | QMessageBox::Cancel, parent);
+        box.setButtonText(QMessageBox::Ok, QStringLiteral("确定"));
+        box.setButtonText(QMessageBox::Cancel, QStringLiteral("取消"));
+        box.setDefaultButton(QMessageBox::Ok);
+        return box.exec() == QMessageBox::Ok;
+    }
+    int execModal(QDialog* dialog) override { return dialog->exec(); }
+    QString chooseFile(QWidget* parent, const QString& kind, const QString& caption, const QString& dir,
+                       const QString& filter) override
+    {
+        if (kind == QLatin1String("save"))
+            return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+        if (kind == QLatin1String("dir"))
+            return QFileDialog::getExistingDirectory(parent, caption, dir);
+        return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+    }
+    QDateTime now() override { return QDateTime::currentDateTime(); }
+    void openUrl(const QUrl& url) override { QDesktopServices::openUrl(url); }
+};
+
+RealDriver g_real;
+Driver* g_driver = &g_real;
+
+} // namespace
+
+Driver* setDriver(Driver* d)
+{
+    Driver* prev = g_driver;
+    g_driver = d ? d : &g_real;
+    return prev;
+}
+
+void message(QWidget* parent, const QString& text, Icon icon) { g_driver->message(parent, messageTitle(), text, icon); }
+bool confirm(QWidget* parent, const QString& text) { return g_driver->confirm(parent, messageTitle(), text); }
+int execModal(QDialog* dialog) { return g_driver->execModal(dialog); }
+
+QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)
+{
+    return g_driver->chooseFile(parent, QStringLiteral("open"), caption, dir, filter);
+}
+
+QString chooseSaveFile(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)
+{
+    return g_driver->chooseFile(parent, QStringLiteral("save"), caption, dir, filter);
+}
+
+QString chooseDirectory(QWidget* parent, const QString& caption, const QString& dir)
+{
+    return g_driver->chooseFile(parent, QStringLiteral("dir"), caption, dir, {});
+}
+
+QDate today() { return g_driver->now().date(); }
+QDateTime now() { return g_driver->now(); }
+void openUrl(const QUrl& url) { g_driver->openUrl(url); }
+
+// ---------------------------------------------------------------- ScriptedUi
+
+ScriptedUi::ScriptedUi() : previous_(setDriver(this)) {}
+
+ScriptedUi::~ScriptedUi()
+{
+    setDriver(previous_ == this ? nullptr : previous_);
+}
+
+void ScriptedUi::message(QWidget*, const QString& title, const QString& text, Icon icon)
+{
+    messages.push_back({title, text, icon, false});
+}
+
+bool ScriptedUi::confirm(QWidget*, const QString& title, const QString& text)
+{
+    messages.push_back({title, text, Icon::Question, true});
+    if (answers.empty())
+        return defaultAnswer;
+    const bool a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
+int ScriptedUi::execModal(QDialog* dialog)
+{
+    QString cls = QString::fromLatin1(dialog->metaObject()->className());
+    modalsShown.push_back(cls);
+    const QString shortName = cls.section(QStringLiteral("::"), -1);
+    for (const QString& key : {cls, shortName, dialog->objectName()}) {
+        const auto it = onModal.find(key);
+        if (it != onModal.end()) {
+            dialog->setResult(QDialog::Rejected);
+            return it->second(dialog);
+        }
+    }
+    dialog->setResult(QDialog::Rejected);
+    return QDialog::Rejected;
+}
+
+QString ScriptedUi::chooseFile(QWidget*, const QString&, const QString&, const QString&, const QString&)
+{
+    if (files.empty())
+        return QString();
+    QString f = files.front();
+    files.pop_front();
+    return f;
+}
+
+} // namespace pelm::ui
