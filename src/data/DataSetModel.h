@@ -9,7 +9,7 @@
 namespace pelm {
 
 // A grid model over a data set: one column per field, titles from the field names.
-// Money shows "0.00", yes/no columns as check states; the model follows the data set's cursor.
+// Money shows "0.00", yes/no columns as check states; rows follow the data set's opens, filters and edits.
 class DataSetModel : public QAbstractTableModel {
     Q_OBJECT
 public:

@@ -1,0 +1,215 @@
+#include "LoginForm.h"
+
+#include "InstallSettings.h"
+#include "MainForm.h"
+#include "OperatorPasswords.h"
+#include "Operators.h"
+#include "PelmarDM.h"
+#include "Pictures.h"
+#include "Session.h"
+#include "Ui.h"
+#include "Windows.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace pelm {
+
+TLoginForm::TLoginForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("LoginForm"));
+    setWindowTitle(QStringLiteral("欢迎使用Quorvane婚纱影楼管理系统"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+
+    auto* banner = new QLabel(this);
+    banner->setObjectName(QStringLiteral("Image1"));
+    banner->setPixmap(SplashPicture(QSize(450, 60)));
+    banner->setFixedSize(450, 60);
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setFrameShadow(QFrame::Raised);
+
+    auto* nameLabel = new QLabel(QStringLiteral("操作人员"), panel);
+    ComboBox1 = new QComboBox(panel);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setEditable(false);
+    ComboBox1->setMinimumWidth(180);
+    nameLabel->setBuddy(ComboBox1);
+
+    auto* passwordLabel = new QLabel(QStringLiteral("用户密码"), panel);
+    Edit1 = new QLineEdit(panel);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setEchoMode(QLineEdit::Password);
+    passwordLabel->setBuddy(Edit1);
+
+    BitBtn1 = new QPushButton(QStringLiteral("用户登陆"), panel);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setDefault(true);
+    BitBtn2 = new QPushButton(QStringLiteral("关闭系统"), panel);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setAutoDefault(false);
+
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(40, 18, 40, 18);
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(12);
+    grid->addWidget(nameLabel, 0, 0);
+    grid->addWidget(ComboBox1, 0, 1);
+    grid->addWidget(passwordLabel, 1, 0);
+    grid->addWidget(Edit1, 1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtn1);
+    buttons->addSpacing(16);
+    buttons->addWidget(BitBtn2);
+    buttons->addStretch();
+    grid->addLayout(buttons, 2, 0, 1, 2);
+
+    hintPanel = new QLabel(this);
+    hintPanel->setObjectName(QStringLiteral("Panel2"));
+    hintPanel->setAlignment(Qt::AlignCenter);
+    hintPanel->setFrameShape(QFrame::StyledPanel);
+    hintPanel->setFrameShadow(QFrame::Sunken);
+    hintPanel->setStyleSheet(QStringLiteral("color: rgb(180, 0, 0);"));
+    hintPanel->setMinimumHeight(28);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 8);
+    layout->setSpacing(8);
+    layout->addWidget(banner);
+    auto* middle = new QVBoxLayout;
+    middle->setContentsMargins(8, 0, 8, 0);
+    middle->setSpacing(8);
+    middle->addWidget(panel);
+    middle->addWidget(hintPanel);
+    layout->addLayout(middle);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TLoginForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TLoginForm::BitBtn2Click);
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TLoginForm::ComboBox1Change);
+
+    FormCreate();
+}
+
+void TLoginForm::FormCreate()
+{
+    ComboBox1->clear();
+    ComboBox1->addItems(DM().readList(ListSql::OperatorNames));
+    ComboBox1->setCurrentIndex(ComboBox1->count() > 0 ? 0 : -1);
+    if (ComboBox1->count() > 0)
+        CurrentOperator = ComboBox1->itemText(0);
+    Edit1->clear();
+    UpdateHint();
+}
+
+void TLoginForm::UpdateHint()
+{
+    const QString initial = Installation().initialPassword;
+    DataSet& q = DM().ADOQ_findsamery;
+    q.close();
+    q.setParam(QStringLiteral("czry"), kSuperUser);
+    q.open();
+    const QString stored = q.eof() ? QString() : q.field(QStringLiteral("操作密码")).asString();
+    const bool found = !q.eof();
+    q.close();
+    // The first log-in stores the delivered password as a hash: the hint stays until it is changed.
+    const bool stillInitial = found && !initial.isEmpty() && VerifyOperatorPassword(stored, initial);
+    hintPanel->setText(QStringLiteral("系统超级用户初始密码为\"") + initial + QStringLiteral("\"，请更改此密码。"));
+    hintPanel->setVisible(stillInitial);
+}
+
+void TLoginForm::ComboBox1Change(int index)
+{
+    if (index < 0)
+        return;
+    CurrentOperator = ComboBox1->itemText(index);
+    Edit1->setFocus();
+}
+
+void TLoginForm::BitBtn1Click()
+{
+    switch (LogInOperator(CurrentOperator, Edit1->text())) {
+    case LoginResult::NoSuchOperator: {
+        ui::error(this, OperatorText::NoSuchOperator);
+        const QString keep = CurrentOperator;
+        ComboBox1->setCurrentIndex(-1);
+        CurrentOperator = keep;
+        ComboBox1->setFocus();
+        return;
+    }
+    case LoginResult::WrongPassword:
+        ui::error(this, OperatorText::LoginWrongPassword);
+        Edit1->clear();
+        Edit1->setFocus();
+        return;
+    case LoginResult::LoggedIn:
+        break;
+    }
+    ShowMainWindow();
+}
+
+void TLoginForm::ShowMainWindow()
+{
+    DataSet& list = DM().ADODS_list;
+    list.close();
+    list.setSql(ListSql::StudioRecord);
+    list.open();
+    QString name;
+    QString picture;
+    if (!list.eof()) {
+        name = list.field(QStringLiteral("用户名称")).asString();
+        picture = list.field(QStringLiteral("图片路径")).asString();
+    }
+    list.close();
+    StudioName = name;
+
+    Edit1->clear();
+    FreeSplash();
+    if (mainForm) {
+        if (!picture.isEmpty() && QFileInfo(picture).isFile())
+            mainForm->LoadBackgroundPicture(picture);
+        mainForm->setWindowTitle(QStringLiteral("Quorvane婚纱影楼管理系统5.0版     用户名称：") + name);
+        mainForm->SetStudioPanel(QStringLiteral(" 本软件使用单位：") + name);
+        mainForm->SetOperatorPanel(QStringLiteral(" 操作人员：") + CurrentOperator);
+        hide();
+        mainForm->showMaximized();
+        mainForm->FocusPicture();
+    }
+}
+
+void TLoginForm::BitBtn2Click()
+{
+    DM().mainADOC.close();
+    close();
+}
+
+void TLoginForm::closeEvent(QCloseEvent* e)
+{
+    DM().mainADOC.close();
+    e->accept();
+    emit closed();
+}
+
+void TLoginForm::keyPressEvent(QKeyEvent* e)
+{
+    // Escape must not hide the program's only window; only the close box and 关闭系统 end it.
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+} // namespace pelm

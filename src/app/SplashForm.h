@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace pelm {
+
+// The borderless picture shown from start-up until the first successful log-in.
+class TsplashForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TsplashForm(QWidget* parent = nullptr);
+    // Shows the window centred on the screen and paints it at once.
+    void showNow();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QPixmap picture_;
+};
+
+} // namespace pelm

@@ -1,0 +1,414 @@
+#include "GridKit.h"
+
+#include "PelmarDM.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+#include <memory>
+
+namespace pelm {
+
+namespace {
+
+const QColor kLineOrange(255, 150, 50);
+const QColor kSelectedFill(50, 255, 50);
+const QColor kSelectedText(255, 50, 50);
+const char* const kStateName = "pelm_gridState";
+
+// Draws every cell: the selected row (or cell) green with red text, other cells in their default
+// look with orange lines along the bottom and right edges, yes/no cells as a check box.
+// The view's own grid is switched off: these lines take its place, so that an unselected cell's
+// orange line lies where the grid line would be instead of doubling it.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const bool selected = option.state & QStyle::State_Selected;
+        const auto* model = qobject_cast<const DataSetModel*>(index.model());
+        const bool yesNo = model && model->isBooleanColumn(index.column());
+        const QRect r = option.rect;
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+
+        p->save();
+        if (selected) {
+            p->fillRect(r, kSelectedFill);
+            if (!yesNo)
+                paintSelectedText(p, option, index);
+        } else if (yesNo) {
+            p->fillRect(r, option.palette.brush(QPalette::Base));
+        } else {
+            QStyledItemDelegate::paint(p, option, index);
+        }
+        if (yesNo)
+            paintCheckBox(p, option, style, index.data(Qt::CheckStateRole).toInt() == Qt::Checked);
+
+        // The selected row keeps the ordinary grid colour, so it still reads as cells.
+        const QColor line = selected
+            ? QColor::fromRgba(static_cast<QRgb>(style->styleHint(QStyle::SH_Table_GridLineColor, &option, widget)))
+            : kLineOrange;
+        p->setClipping(false);
+        p->setRenderHint(QPainter::Antialiasing, false);
+        p->setPen(QPen(line, 0));
+        p->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+        p->drawLine(r.right(), r.top(), r.right(), r.bottom());
+        p->restore();
+    }
+
+    // A tickable yes/no cell (the rights grid) toggles on a click on its centred box, or on Space.
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override
+    {
+        const auto* grid = qobject_cast<const DataSetModel*>(index.model());
+        if (!grid || !grid->isBooleanColumn(index.column()))
+            return QStyledItemDelegate::editorEvent(event, model, option, index);
+        const Qt::ItemFlags flags = index.flags();
+        if (!(flags & Qt::ItemIsUserCheckable) || !(flags & Qt::ItemIsEnabled))
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease: {
+            const auto* me = static_cast<QMouseEvent*>(event);
+            QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+            if (me->button() != Qt::LeftButton || !checkBoxRect(option, style).contains(me->position().toPoint()))
+                return false;
+            if (event->type() != QEvent::MouseButtonRelease)
+                return true;  // the press and a double click belong to the box too
+            break;
+        }
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key != Qt::Key_Space && key != Qt::Key_Select)
+                return false;
+            break;
+        }
+        default:
+            return false;
+        }
+        const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        return model->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    }
+
+private:
+    static QRect checkBoxRect(const QStyleOptionViewItem& option, QStyle* style)
+    {
+        QStyleOptionButton box;
+        const int w = style->pixelMetric(QStyle::PM_IndicatorWidth, &box, option.widget);
+        const int h = style->pixelMetric(QStyle::PM_IndicatorHeight, &box, option.widget);
+        const QRect& r = option.rect;
+        return QRect(r.x() + (r.width() - w) / 2, r.y() + (r.height() - h) / 2, w, h);
+    }
+
+    static void paintSelectedText(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index)
+    {
+        // 2 pixels in from the cell's top-left corner, clipped to the cell.
+        const QRect textRect = option.rect.adjusted(2, 2, -2, 0);
+        const QFontMetrics fm(option.font);
+        const QString text = fm.elidedText(index.data(Qt::DisplayRole).toString(), option.textElideMode,
+                                           textRect.width());
+        p->setClipRect(option.rect);
+        p->setFont(option.font);
+        p->setPen(kSelectedText);
+        p->drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    }
+
+    static void paintCheckBox(QPainter* p, const QStyleOptionViewItem& option, QStyle* style, bool checked)
+    {
+        QStyleOptionButton box;
+        box.state = QStyle::State_Enabled | (checked ? QStyle::State_On : QStyle::State_Off);
+        box.palette = option.palette;
+        box.rect = checkBoxRect(option, style);
+        style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, p, option.widget);
+    }
+};
+
+// The indicator column: plain header cells, with an arrow at the current row.
+class IndicatorHeader : public QHeaderView {
+public:
+    explicit IndicatorHeader(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {}
+
+protected:
+    void paintSection(QPainter* p, const QRect& rect, int logicalIndex) const override
+    {
+        QStyleOptionHeader opt;
+        initStyleOption(&opt);
+        opt.rect = rect;
+        opt.section = logicalIndex;
+        opt.text.clear();
+        opt.position = QStyleOptionHeader::Middle;
+        style()->drawControl(QStyle::CE_Header, &opt, p, this);
+
+        if (!selectionModel() || selectionModel()->currentIndex().row() != logicalIndex)
+            return;
+        const int size = qMin(rect.width(), rect.height()) / 2 - 1;
+        if (size < 2)
+            return;
+        const QPoint c = rect.center();
+        const QPoint arrow[3] = {QPoint(c.x() - size / 2, c.y() - size), QPoint(c.x() - size / 2, c.y() + size),
+                                 QPoint(c.x() + size / 2 + 1, c.y())};
+        p->save();
+        p->setClipRect(rect);  // the style leaves an empty clip behind
+        p->setRenderHint(QPainter::Antialiasing, true);
+        p->setPen(Qt::NoPen);
+        p->setBrush(palette().color(QPalette::WindowText));
+        p->drawPolygon(arrow, 3);
+        p->restore();
+    }
+};
+
+// What a grid keeps between re-opens of its data set: the widths its window gave.
+class GridState : public QObject {
+public:
+    explicit GridState(QTableView* view) : QObject(view), view_(view) { setObjectName(kStateName); }
+
+    void setWidths(const QList<int>& widths)
+    {
+        widths_ = widths;
+        follow(view_->model());
+        apply();
+    }
+
+    // Re-applies the widths whenever the model resets (the header forgets widths and hidden columns then).
+    void follow(QAbstractItemModel* model)
+    {
+        if (model == model_)
+            return;
+        if (model_)
+            disconnect(model_, nullptr, this, nullptr);
+        model_ = model;
+        if (model_)
+            connect(model_, &QAbstractItemModel::modelReset, this, &GridState::apply);
+    }
+
+    void apply()
+    {
+        const int n = qMin(static_cast<int>(widths_.size()), view_->horizontalHeader()->count());
+        for (int i = 0; i < n; ++i) {
+            if (widths_[i] <= 0) {
+                view_->setColumnHidden(i, true);
+            } else {
+                view_->setColumnHidden(i, false);
+                view_->setColumnWidth(i, widths_[i]);
+            }
+        }
+    }
+
+private:
+    QTableView* view_;
+    QPointer<QAbstractItemModel> model_;
+    QList<int> widths_;
+};
+
+GridState* gridState(QTableView* view)
+{
+    auto* state = view->findChild<GridState*>(QString::fromLatin1(kStateName), Qt::FindDirectChildrenOnly);
+    return state ? state : new GridState(view);
+}
+
+int firstVisibleColumn(const QTableView* view)
+{
+    const QHeaderView* h = view->horizontalHeader();
+    for (int visual = 0; visual < h->count(); ++visual) {
+        const int logical = h->logicalIndex(visual);
+        if (!h->isSectionHidden(logical))
+            return logical;
+    }
+    return 0;
+}
+
+// Puts the grid's selection on the data set's current row (none when the cursor is off the rows).
+void showCursor(QTableView* view, DataSetModel* model, int row)
+{
+    QItemSelectionModel* sel = view->selectionModel();
+    if (!sel || sel->model() != model)
+        return;
+    if (row < 0 || row >= model->rowCount()) {
+        sel->clearCurrentIndex();
+        sel->clearSelection();
+        return;
+    }
+    int column = sel->currentIndex().column();
+    if (column < 0 || view->isColumnHidden(column))
+        column = firstVisibleColumn(view);
+    const QModelIndex target = model->index(row, column);
+    if (!target.isValid())
+        return;
+    QItemSelectionModel::SelectionFlags flags = QItemSelectionModel::ClearAndSelect;
+    if (view->selectionBehavior() == QAbstractItemView::SelectRows)
+        flags |= QItemSelectionModel::Rows;
+    if (sel->currentIndex() != target || !sel->isSelected(target))
+        sel->setCurrentIndex(target, flags);
+    view->scrollTo(target);
+}
+
+QString chosenFamily()
+{
+    const QStringList have = QFontDatabase::families();
+    for (const char* name : {"宋体", "SimSun", "NSimSun", "WenQuanYi Micro Hei", "Noto Sans CJK SC", "Noto Serif CJK SC",
+                             "Source Han Sans SC", "AR PL UMing CN"}) {
+        const QString family = QString::fromUtf8(name);
+        if (have.contains(family, Qt::CaseInsensitive))
+            return family;
+    }
+    const QStringList chinese = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
+    return chinese.isEmpty() ? QString() : chinese.first();
+}
+
+} // namespace
+
+QFont gridFont()
+{
+    static const QString family = chosenFamily();
+    QFont f = QApplication::font();
+    if (!family.isEmpty())
+        f.setFamilies({QStringLiteral("宋体"), family});
+    f.setPixelSize(12);
+    return f;
+}
+
+DataSetModel* setupGrid(QTableView* view, DataSet* ds, bool wholeRowSelection)
+{
+    Q_ASSERT(view && ds);
+    GridState* state = gridState(view);
+
+    // A model this function gave the view before is replaced, with its selection model.
+    QAbstractItemModel* oldModel = view->model();
+    QItemSelectionModel* oldSelection = view->selectionModel();
+    auto* model = new DataSetModel(ds, view);
+    model->setTitlesCentred(true);
+    view->setModel(model);
+    if (oldSelection && oldSelection->parent() == view)
+        oldSelection->deleteLater();
+    if (oldModel && oldModel->parent() == view && qobject_cast<DataSetModel*>(oldModel))
+        oldModel->deleteLater();
+
+    const QFont font = gridFont();
+    view->setFont(font);
+    view->setShowGrid(false);  // GridDelegate draws the cell lines
+    view->setWordWrap(false);
+    view->setAlternatingRowColors(false);
+    view->setCornerButtonEnabled(false);
+    view->setTabKeyNavigation(true);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setSelectionBehavior(wholeRowSelection ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    if (!dynamic_cast<GridDelegate*>(view->itemDelegate()))
+        view->setItemDelegate(new GridDelegate(view));
+
+    QHeaderView* titles = view->horizontalHeader();
+    titles->setFont(font);
+    titles->setDefaultAlignment(Qt::AlignCenter);
+    titles->setSectionResizeMode(QHeaderView::Interactive);
+    titles->setStretchLastSection(false);
+    titles->setHighlightSections(false);
+    titles->setSectionsClickable(false);
+    titles->setVisible(true);
+
+    if (!dynamic_cast<IndicatorHeader*>(view->verticalHeader()))
+        view->setVerticalHeader(new IndicatorHeader(view));
+    QHeaderView* indicator = view->verticalHeader();
+    const int rowHeight = QFontMetrics(font).height() + 6;
+    indicator->setMinimumSectionSize(qMin(rowHeight, indicator->minimumSectionSize()));
+    indicator->setDefaultSectionSize(rowHeight);
+    indicator->setSectionResizeMode(QHeaderView::Fixed);
+    indicator->setSectionsClickable(wholeRowSelection);
+    indicator->setHighlightSections(false);
+    indicator->setFixedWidth(12);
+    indicator->setVisible(true);
+
+    // The data set's cursor and the grid's current row move together. Connections end with the model.
+    QItemSelectionModel* sel = view->selectionModel();
+    const QPointer<DataSet> cursor(ds);
+    QObject::connect(ds, &DataSet::currentChanged, model, [view, model](int row) { showCursor(view, model, row); });
+    QObject::connect(sel, &QItemSelectionModel::currentChanged, model,
+                     [ds = cursor, indicator](const QModelIndex& current, const QModelIndex&) {
+                         if (ds && current.isValid() && current.row() != ds->currentRow())
+                             ds->moveTo(current.row());
+                         indicator->viewport()->update();
+                     });
+    // A press on the row that is already current still puts the cursor there (it may have moved on since).
+    QObject::connect(view, &QAbstractItemView::pressed, model, [ds = cursor](const QModelIndex& index) {
+        if (ds && index.isValid() && index.row() != ds->currentRow())
+            ds->moveTo(index.row());
+    });
+
+    state->follow(model);
+    state->apply();
+    showCursor(view, model, ds->currentRow());
+    return model;
+}
+
+void CentreColumnTitles(QTableView* view)
+{
+    if (auto* model = qobject_cast<DataSetModel*>(view->model()))
+        model->setTitlesCentred(true);
+    view->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    view->horizontalHeader()->viewport()->update();
+}
+
+void setColumnWidths(QTableView* view, const QList<int>& widthsInPixels)
+{
+    gridState(view)->setWidths(widthsInPixels);
+}
+
+QDate emptyGridSentinelDate()
+{
+    return QDate(2000, 1, 1);
+}
+
+Filter emptyGridFilter()
+{
+    return Filter::equals(QStringLiteral("客户编号"), kEmptyGridSentinel);
+}
+
+void FillStaffList(QComboBox* first, QComboBox* second, const QString& leadingEntry)
+{
+    QList<QComboBox*> boxes;
+    for (QComboBox* box : {first, second})
+        if (box && !boxes.contains(box))
+            boxes << box;
+
+    // Filling is not a choice of the user's: the boxes' change signals stay quiet.
+    std::vector<std::unique_ptr<QSignalBlocker>> quiet;
+    for (QComboBox* box : boxes) {
+        quiet.push_back(std::make_unique<QSignalBlocker>(box));
+        box->clear();
+        if (!leadingEntry.isEmpty())
+            box->addItem(leadingEntry);
+    }
+
+    DataSet& list = DM().ADODS_list;
+    list.close();
+    list.setSql(ListSql::StaffNames);
+    list.open();
+    for (list.first(); !list.eof(); list.next()) {
+        const QString name = list.field(0).asString();
+        for (QComboBox* box : boxes)
+            box->addItem(name);
+    }
+    list.close();
+
+    for (QComboBox* box : boxes)
+        box->setCurrentIndex(leadingEntry.isEmpty() ? -1 : 0);
+}
+
+void FillStaffList(QComboBox* box, const QString& leadingEntry)
+{
+    FillStaffList(box, nullptr, leadingEntry);
+}
+
+} // namespace pelm

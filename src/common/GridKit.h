@@ -1,0 +1,53 @@
+#pragma once
+
+#include "DataSetModel.h"
+#include "Filter.h"
+
+#include <QDate>
+#include <QFont>
+#include <QList>
+#include <QString>
+
+class QComboBox;
+class QTableView;
+
+namespace pelm {
+
+// Gives a grid the program's look and ties it to a data set:
+// - a DataSetModel over the data set (owned by the view; a previous one set here is replaced);
+// - centred titles in 12-pixel 宋体 (or the CJK font at hand), an indicator column, cell lines,
+//   columns the user can resize, Tab moving between cells, no in-place editing;
+// - single selection of whole rows, or of single cells when wholeRowSelection is false;
+// - the selected row (cell) green with red text, other cells with orange lines at their bottom
+//   and right edges, yes/no columns as check boxes;
+// - the selection follows the data set's cursor, and a click or a cursor key moves the cursor,
+//   so a handler reading ds->field(...) after a click reads the clicked row;
+// - the widths given to setColumnWidths() are applied again whenever the data set is re-opened.
+DataSetModel* setupGrid(QTableView* view, DataSet* ds, bool wholeRowSelection = true);
+
+// Centres every column title of the grid.
+void CentreColumnTitles(QTableView* view);
+
+// Column widths in pixels, from the first column on; 0 hides the column, columns beyond the list
+// keep their width. The list is kept and applied again after every re-open of the data set.
+void setColumnWidths(QTableView* view, const QList<int>& widthsInPixels);
+
+// The font of the grids' titles and cells: 12-pixel 宋体, or another font with Chinese glyphs.
+QFont gridFont();
+
+// A list that must show its columns but no rows until the user searches is opened on a condition
+// no row meets: a key or name parameter set to the sentinel, a date window of one sentinel day,
+// or, on an open data set, the filter below.
+inline const QString kEmptyGridSentinel = QStringLiteral("XXXYYYZZZ");
+QDate emptyGridSentinelDate();  // 2000-01-01
+Filter emptyGridFilter();       // [客户编号] = the sentinel
+
+// Fills a drop-down list with the staff names, in the order the staff table returns them.
+// The list is emptied first; a leading entry (such as "所有员工") comes first and is selected,
+// otherwise nothing is selected, so that no name is taken without the user choosing it.
+// No change signal of the box fires while it is filled.
+void FillStaffList(QComboBox* box, const QString& leadingEntry = {});
+// The same for two lists at once, in one pass over the names.
+void FillStaffList(QComboBox* first, QComboBox* second, const QString& leadingEntry = {});
+
+} // namespace pelm
