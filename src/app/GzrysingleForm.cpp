@@ -1,15 +1,13 @@
 #include "GzrysingleForm.h"
 
 #include "CzszForm.h"
+#include "DialogLayout.h"
 #include "EntryKit.h"
 #include "Operators.h"
 #include "PelmarDM.h"
 #include "Ui.h"
 #include "Windows.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -20,41 +18,14 @@ TgzrysingleForm::TgzrysingleForm(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("gzrysingleForm"));
     setWindowTitle(QStringLiteral("操作人员设置"));
 
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit3 = new QLineEdit(this);
-    Edit3->setObjectName(QStringLiteral("Edit3"));
-    Edit2->setEchoMode(QLineEdit::Password);
-    Edit3->setEchoMode(QLineEdit::Password);
-    for (QLineEdit* e : {Edit1, Edit2, Edit3})
-        e->setMinimumWidth(180);
-    BitBtn1 = new QPushButton(QStringLiteral("确定"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    for (QPushButton* b : {BitBtn1, BitBtn2})
-        b->setAutoDefault(false);
-
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(30, 24, 30, 18);
-    grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(12);
-    grid->addWidget(new QLabel(QStringLiteral("操作人员"), this), 0, 0);
-    grid->addWidget(Edit1, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("操作密码"), this), 1, 0);
-    grid->addWidget(Edit2, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("重复密码"), this), 2, 0);
-    grid->addWidget(Edit3, 2, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addSpacing(16);
-    buttons->addWidget(BitBtn2);
-    buttons->addStretch();
-    grid->addLayout(buttons, 3, 0, 1, 2);
-    grid->setSizeConstraint(QLayout::SetFixedSize);
+    Edit1 = makeEdit(this, QStringLiteral("Edit1"));
+    Edit2 = makeEdit(this, QStringLiteral("Edit2"), true);
+    Edit3 = makeEdit(this, QStringLiteral("Edit3"), true);
+    BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("确定"));
+    BitBtn2 = makeButton(this, QStringLiteral("BitBtn2"), QStringLiteral("取消"));
+    layOutEntryDialog(this,
+                      {{QStringLiteral("操作人员"), Edit1}, {QStringLiteral("操作密码"), Edit2}, {QStringLiteral("重复密码"), Edit3}},
+                      {BitBtn1, BitBtn2});
 
     connect(BitBtn1, &QPushButton::clicked, this, &TgzrysingleForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TgzrysingleForm::BitBtn2Click);

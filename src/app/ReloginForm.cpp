@@ -1,5 +1,6 @@
 #include "ReloginForm.h"
 
+#include "DialogLayout.h"
 #include "EntryKit.h"
 #include "MainForm.h"
 #include "Operators.h"
@@ -9,9 +10,6 @@
 #include "Windows.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -26,32 +24,10 @@ TreloginForm::TreloginForm(QWidget* parent) : QDialog(parent)
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(false);
     ComboBox1->setMinimumWidth(180);
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setEchoMode(QLineEdit::Password);
-    BitBtn1 = new QPushButton(QStringLiteral("登陆"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    for (QPushButton* b : {BitBtn1, BitBtn2})
-        b->setAutoDefault(false);
-
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(30, 24, 30, 18);
-    grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(12);
-    grid->addWidget(new QLabel(QStringLiteral("操作人员"), this), 0, 0);
-    grid->addWidget(ComboBox1, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("用户密码"), this), 1, 0);
-    grid->addWidget(Edit1, 1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addSpacing(16);
-    buttons->addWidget(BitBtn2);
-    buttons->addStretch();
-    grid->addLayout(buttons, 2, 0, 1, 2);
-    grid->setSizeConstraint(QLayout::SetFixedSize);
+    Edit1 = makeEdit(this, QStringLiteral("Edit1"), true);
+    BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("登陆"));
+    BitBtn2 = makeButton(this, QStringLiteral("BitBtn2"), QStringLiteral("取消"));
+    layOutEntryDialog(this, {{QStringLiteral("操作人员"), ComboBox1}, {QStringLiteral("用户密码"), Edit1}}, {BitBtn1, BitBtn2});
 
     connect(BitBtn1, &QPushButton::clicked, this, &TreloginForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TreloginForm::BitBtn2Click);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+class QDialog;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace pelm {
+
+// A named push button that never takes Enter by itself (Enter moves between fields).
+QPushButton* makeButton(QWidget* parent, const QString& objectName, const QString& caption);
+// A named line edit; a password edit shows "*".
+QLineEdit* makeEdit(QWidget* parent, const QString& objectName, bool password = false, int minimumWidth = 180);
+
+// The small entry dialogs' layout: a label beside each field, then the buttons centred below.
+void layOutEntryDialog(QDialog* dialog, const QList<QPair<QString, QWidget*>>& rows, const QList<QPushButton*>& buttons);
+
+} // namespace pelm
