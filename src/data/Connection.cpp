@@ -69,6 +69,8 @@ void Connection::open()
         throw;
     }
     sqlite3_busy_timeout(db, 3000);
+    // Pages are decrypted as they are read: a larger cache keeps a day's lists from re-reading them.
+    sqlite3_exec(db, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
     db_ = db;
     depth_ = 0;
     rollbackOnly_ = false;

@@ -4,6 +4,7 @@
 #include "Values.h"
 
 #include <QRegularExpression>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace pelm {
@@ -86,16 +87,57 @@ ColumnKind kindFromDeclType(const char* decl)
     return ColumnKind::Unknown;
 }
 
-QVariant readColumn(sqlite3_stmt* st, int i)
+// Texts that repeat down a column (names, staff, packages, dates) are decoded once and then shared
+// by every row that holds them, instead of a heap copy per cell; a column whose texts hardly repeat
+// stops being looked up.
+class TextCache {
+public:
+    QString text(const char* p, int len)
+    {
+        if (off_ || len == 0 || len > kMaxBytes)
+            return QString::fromUtf8(p, len);
+        quint32 h = 2166136261u;
+        for (int k = 0; k < len; ++k)
+            h = (h ^ static_cast<uchar>(p[k])) * 16777619u;
+        Slot& s = slots_[h % kSlots];
+        if (s.len == len && std::memcmp(s.bytes, p, len) == 0) {
+            ++hits_;
+            return s.text;
+        }
+        if (++misses_ == 512 && hits_ < misses_)
+            off_ = true;
+        s.len = len;
+        std::memcpy(s.bytes, p, len);
+        s.text = QString::fromUtf8(p, len);
+        return s.text;
+    }
+
+private:
+    static constexpr int kMaxBytes = 32;
+    static constexpr int kSlots = 128;
+    struct Slot {
+        int len = -1;
+        char bytes[kMaxBytes];
+        QString text;
+    };
+    Slot slots_[kSlots];
+    int hits_ = 0;
+    int misses_ = 0;
+    bool off_ = false;
+};
+
+QVariant readColumn(sqlite3_stmt* st, int i, TextCache* cache = nullptr)
 {
     switch (sqlite3_column_type(st, i)) {
     case SQLITE_INTEGER:
         return QVariant(static_cast<qlonglong>(sqlite3_column_int64(st, i)));
     case SQLITE_FLOAT:
         return QVariant(sqlite3_column_double(st, i));
-    case SQLITE_TEXT:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
-                                          sqlite3_column_bytes(st, i)));
+    case SQLITE_TEXT: {
+        const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+        const int len = sqlite3_column_bytes(st, i);
+        return QVariant(cache ? cache->text(p, len) : QString::fromUtf8(p, len));
+    }
     case SQLITE_BLOB:
         return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)),
                                    sqlite3_column_bytes(st, i)));
@@ -299,30 +341,44 @@ void DataSet::open()
         analyse(st);
         sqlite3_finalize(probe.stmt);
     }
+    // A statement that is run again keeps its fields; they are only read when it is (re)prepared,
+    // and before binding, so that a failing bind never leaves the fields of another SQL behind.
+    const bool reused = selectStmt_.stmt && selectStmt_.generation == conn_->generation()
+        && selectStmt_.sql == selectSql_;
     sqlite3_stmt* st = prepare(selectSql_, selectStmt_);
-    bindParams(st);
-
     const int offset = editable_ ? 1 : 0;
     const int n = sqlite3_column_count(st) - offset;
-    fields_.clear();
-    kinds_.clear();
-    origins_.clear();
-    for (int i = 0; i < n; ++i) {
-        fields_ << QString::fromUtf8(sqlite3_column_name(st, i + offset));
-        kinds_ << kindFromDeclType(sqlite3_column_decltype(st, i + offset));
-        const char* origin = sqlite3_column_origin_name(st, i + offset);
-        origins_ << (origin ? QString::fromUtf8(origin) : QString());
+    if (!reused || fields_.size() != n) {
+        fields_.clear();
+        fieldIndex_.clear();
+        kinds_.clear();
+        origins_.clear();
+        for (int i = 0; i < n; ++i) {
+            fields_ << QString::fromUtf8(sqlite3_column_name(st, i + offset));
+            if (!fieldIndex_.contains(fields_.last()))  // the first of two equal names wins
+                fieldIndex_.insert(fields_.last(), i);
+            kinds_ << kindFromDeclType(sqlite3_column_decltype(st, i + offset));
+            const char* origin = sqlite3_column_origin_name(st, i + offset);
+            origins_ << (origin ? QString::fromUtf8(origin) : QString());
+        }
     }
+    bindParams(st);
 
     rows_.clear();
+    // Only a long result pays for the text caches; a lookup of a row or two reads straight.
+    constexpr size_t kCachedFrom = 64;
+    std::vector<TextCache> caches;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         Row r;
         if (editable_)
             r.rowid = sqlite3_column_int64(st, 0);
-        r.values.resize(n);
+        if (rows_.size() == kCachedFrom)
+            caches.resize(n);
+        // Built in place: no default values made first and then overwritten.
+        r.values.reserve(n);
         for (int i = 0; i < n; ++i)
-            r.values[i] = readColumn(st, i + offset);
+            r.values.append(readColumn(st, i + offset, caches.empty() ? nullptr : &caches[i]));
         rows_.push_back(std::move(r));
     }
     if (rc != SQLITE_DONE) {
@@ -456,7 +512,7 @@ bool DataSet::locate(const QString& fieldName, const QVariant& value)
 
 int DataSet::fieldIndex(const QString& name) const
 {
-    int i = fields_.indexOf(name);
+    int i = fieldIndex_.value(name, -1);
     if (i < 0)
         i = fields_.indexOf(QRegularExpression(QStringLiteral("^%1$").arg(QRegularExpression::escape(name)),
                                                QRegularExpression::CaseInsensitiveOption));

@@ -167,6 +167,7 @@ private:
 
     bool open_ = false;
     QStringList fields_;
+    QHash<QString, int> fieldIndex_;  // fields_ by name, for field(name) on every read
     QVector<ColumnKind> kinds_;
     QVector<QString> origins_;  // the table column behind each field ('' for expressions)
     QString table_;
