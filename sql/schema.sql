@@ -1040,7 +1040,7 @@ CREATE TABLE [下月婚庆名单] (
 -- Operators who can log in; the password is kept hashed (a plain value only
 -- for the built-in operator until its first change).
 CREATE TABLE [操作人员] (
-    [操作人员] TEXT DEFAULT '',
+    [操作人员] TEXT COLLATE NOCASE DEFAULT '',
     [操作密码] TEXT DEFAULT ''
 );
 CREATE INDEX [ix_操作人员_操作人员] ON [操作人员] ([操作人员]);

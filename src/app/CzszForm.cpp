@@ -59,6 +59,17 @@ TczszForm::TczszForm(QWidget* parent) : QDialog(parent)
     resize(minimumSizeHint().width(), 460);
 
     connect(DBGrid1, &QTableView::clicked, this, &TczszForm::DBGrid1CellClick);
+    // The cursor keys move the operator list too: the rights shown must always be the current operator's,
+    // or "删除" would remove one operator while another's rights are on screen.
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current, const QModelIndex&) {
+                DataSet& list = DM().ADODS_gzry;
+                if (!current.isValid() || !list.isOpen() || list.currentRow() != current.row())
+                    return;
+                const QString shown = DM().ADOQ_czqx.isOpen() ? DM().ADOQ_czqx.param(QStringLiteral("czry")).toString() : QString();
+                if (shown != list.field(QStringLiteral("操作人员")).asString())
+                    DBGrid1CellClick(current);
+            });
     connect(BitBtn1, &QPushButton::clicked, this, &TczszForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TczszForm::BitBtn2Click);
 }

@@ -53,12 +53,14 @@ TEST_F(OperatorRules, NewOperatorGetsOneFalseRightPerCatalogueRowInOrder)
 TEST_F(OperatorRules, AddRefusesBadInputWithoutWriting)
 {
     addOperator(QStringLiteral("小李"), QStringLiteral("x"));
+    addOperator(QStringLiteral("Amy"), QStringLiteral("x"));
     struct Case { QString name, password, repeat; AddOperatorResult result; QString message; };
     const Case cases[] = {
         {QStringLiteral("  "), QStringLiteral("a"), QStringLiteral("a"), AddOperatorResult::NameEmpty, QStringLiteral("操作人员不能为空！")},
         {QStringLiteral("小张"), QStringLiteral("  "), QStringLiteral("  "), AddOperatorResult::PasswordEmpty, QStringLiteral("操作密码不能为空！")},
         {QStringLiteral(" 小李 "), QStringLiteral("a"), QStringLiteral("a"), AddOperatorResult::NameTaken, QStringLiteral("请输入不同的操作人员！")},
         {QStringLiteral("超级用户"), QStringLiteral("a"), QStringLiteral("a"), AddOperatorResult::NameTaken, QStringLiteral("请输入不同的操作人员！")},
+        {QStringLiteral("AMY"), QStringLiteral("a"), QStringLiteral("a"), AddOperatorResult::NameTaken, QStringLiteral("请输入不同的操作人员！")},
         {QStringLiteral("小张"), QStringLiteral("a"), QStringLiteral("b"), AddOperatorResult::PasswordsDiffer, QStringLiteral("两次密码不同,请重新输入！")},
     };
     const double operators = count(QStringLiteral("select count(*) from [操作人员]"));

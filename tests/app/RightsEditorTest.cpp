@@ -138,6 +138,24 @@ TEST_F(RightsEditor, PendingTicksAreWrittenOnSwitchingAndDroppedWithADeletedOper
     EXPECT_EQ(count(QStringLiteral("select count(*) from [操作人员] where [操作人员]='乙'")), 0);
 }
 
+TEST_F(RightsEditor, MovingThroughTheOperatorsByKeyShowsTheirRightsAndDeletesTheOneShown)
+{
+    addOperator(QStringLiteral("甲"), QStringLiteral("1"));
+    addOperator(QStringLiteral("乙"), QStringLiteral("2"));
+    ui.answers = {true};
+    inEditor([&](TczszForm* f) {
+        const int row = rowOf(f->DBGrid2, 2, QStringLiteral("预约"));
+        clickCell(f->DBGrid2, row, 3);  // 甲's tick, still pending
+        f->DBGrid1->setFocus();
+        QTest::keyClick(f->DBGrid1, Qt::Key_Down);
+        EXPECT_EQ(f->DBGrid2->model()->index(0, 0).data().toString(), QStringLiteral("乙"));
+        EXPECT_TRUE(rightInDb(QStringLiteral("甲"), QStringLiteral("预约")));
+        QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
+    });
+    EXPECT_EQ(count(QStringLiteral("select count(*) from [操作人员] where [操作人员]='乙'")), 0);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from [操作人员] where [操作人员]='甲'")), 1);
+}
+
 TEST_F(RightsEditor, DeletingTheLastOperatorClosesTheEditor)
 {
     addOperator(QStringLiteral("甲"), QStringLiteral("1"));
