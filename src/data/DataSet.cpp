@@ -190,7 +190,6 @@ int bindValue(sqlite3_stmt* st, int i, const QVariant& v)
     }
 }
 
-// Values that compare equal after a round trip through the file (for change detection).
 QString quoteName(const QString& n)
 {
     return QLatin1Char('[') + n + QLatin1Char(']');
@@ -698,6 +697,25 @@ void DataSet::deleteRow()
     emit currentChanged(currentRow());
 }
 
+// Runs one write or one row read of the data set's own table; `row`, when given, reads the first result row.
+void DataSet::runOnce(const QString& sql, const QVector<QVariant>& values, const std::function<void(sqlite3_stmt*)>& row)
+{
+    sqlite3* db = conn_->handle();
+    sqlite3_stmt* st = nullptr;
+    const QByteArray text = sql.toUtf8();
+    int rc = sqlite3_prepare_v2(db, text.constData(), text.size(), &st, nullptr);
+    if (rc != SQLITE_OK)
+        conn_->raise(rc, sql);
+    for (int i = 0; i < values.size(); ++i)
+        bindValue(st, i + 1, values[i]);
+    rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW && row)
+        row(st);
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW)
+        conn_->raise(rc, sql);
+}
+
 void DataSet::writeInsert(Row& r, const QVector<bool>& assigned)
 {
     QStringList cols, marks;
@@ -713,19 +731,8 @@ void DataSet::writeInsert(Row& r, const QVector<bool>& assigned)
         ? QStringLiteral("insert into %1 default values").arg(quoteName(table_))
         : QStringLiteral("insert into %1 (%2) values (%3)").arg(quoteName(table_), cols.join(QLatin1Char(',')),
                                                                marks.join(QLatin1Char(',')));
-    sqlite3* db = conn_->handle();
-    sqlite3_stmt* st = nullptr;
-    const QByteArray text = sql.toUtf8();
-    int rc = sqlite3_prepare_v2(db, text.constData(), text.size(), &st, nullptr);
-    if (rc != SQLITE_OK)
-        conn_->raise(rc, sql);
-    for (int i = 0; i < vals.size(); ++i)
-        bindValue(st, i + 1, vals[i]);
-    rc = sqlite3_step(st);
-    sqlite3_finalize(st);
-    if (rc != SQLITE_DONE)
-        conn_->raise(rc, sql);
-    r.rowid = sqlite3_last_insert_rowid(db);
+    runOnce(sql, vals);
+    r.rowid = sqlite3_last_insert_rowid(conn_->handle());
     refetch(r);
 }
 
@@ -741,37 +748,14 @@ void DataSet::writeUpdate(Row& r, const QVector<bool>& assigned)
     }
     if (sets.isEmpty())
         return;
-    const QString sql = QStringLiteral("update %1 set %2 where rowid=?").arg(quoteName(table_), sets.join(QLatin1Char(',')));
-    sqlite3* db = conn_->handle();
-    sqlite3_stmt* st = nullptr;
-    const QByteArray text = sql.toUtf8();
-    int rc = sqlite3_prepare_v2(db, text.constData(), text.size(), &st, nullptr);
-    if (rc != SQLITE_OK)
-        conn_->raise(rc, sql);
-    for (int i = 0; i < vals.size(); ++i)
-        bindValue(st, i + 1, vals[i]);
-    sqlite3_bind_int64(st, vals.size() + 1, r.rowid);
-    rc = sqlite3_step(st);
-    sqlite3_finalize(st);
-    if (rc != SQLITE_DONE)
-        conn_->raise(rc, sql);
+    vals << r.rowid;
+    runOnce(QStringLiteral("update %1 set %2 where rowid=?").arg(quoteName(table_), sets.join(QLatin1Char(','))), vals);
     refetch(r);
 }
 
 void DataSet::writeDelete(qint64 rowid)
 {
-    const QString sql = QStringLiteral("delete from %1 where rowid=?").arg(quoteName(table_));
-    sqlite3* db = conn_->handle();
-    sqlite3_stmt* st = nullptr;
-    const QByteArray text = sql.toUtf8();
-    int rc = sqlite3_prepare_v2(db, text.constData(), text.size(), &st, nullptr);
-    if (rc != SQLITE_OK)
-        conn_->raise(rc, sql);
-    sqlite3_bind_int64(st, 1, rowid);
-    rc = sqlite3_step(st);
-    sqlite3_finalize(st);
-    if (rc != SQLITE_DONE)
-        conn_->raise(rc, sql);
+    runOnce(QStringLiteral("delete from %1 where rowid=?").arg(quoteName(table_)), {QVariant(rowid)});
 }
 
 // Reads a written row back, so autonumbers and column defaults show as the file holds them.
@@ -787,21 +771,11 @@ void DataSet::refetch(Row& r)
     }
     if (cols.isEmpty())
         return;
-    const QString sql = QStringLiteral("select %1 from %2 where rowid=?").arg(cols.join(QLatin1Char(',')), quoteName(table_));
-    sqlite3* db = conn_->handle();
-    sqlite3_stmt* st = nullptr;
-    const QByteArray text = sql.toUtf8();
-    int rc = sqlite3_prepare_v2(db, text.constData(), text.size(), &st, nullptr);
-    if (rc != SQLITE_OK)
-        conn_->raise(rc, sql);
-    sqlite3_bind_int64(st, 1, r.rowid);
-    rc = sqlite3_step(st);
-    if (rc == SQLITE_ROW)
-        for (int k = 0; k < at.size(); ++k)
-            r.values[at[k]] = readColumn(st, k);
-    sqlite3_finalize(st);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-        conn_->raise(rc, sql);
+    runOnce(QStringLiteral("select %1 from %2 where rowid=?").arg(cols.join(QLatin1Char(',')), quoteName(table_)),
+            {QVariant(r.rowid)}, [&](sqlite3_stmt* st) {
+                for (int k = 0; k < at.size(); ++k)
+                    r.values[at[k]] = readColumn(st, k);
+            });
 }
 
 // ---------------------------------------------------------------- filter

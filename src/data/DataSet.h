@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 #include <vector>
 
 namespace pelm {
@@ -145,6 +146,8 @@ private:
     void rebuildVisible();
     int requireField(const QString& name) const;
     void requireOpen() const;
+    void runOnce(const QString& sql, const QVector<QVariant>& values,
+                 const std::function<void(sqlite3_stmt*)>& row = {});
     void writeInsert(Row& r, const QVector<bool>& assigned);
     void writeUpdate(Row& r, const QVector<bool>& assigned);
     void writeDelete(qint64 rowid);
