@@ -82,6 +82,22 @@ TEST_F(LoginWindows, RefusalsKeepTheWindowAndEmptyOnlyWhatTheySay)
     EXPECT_FALSE(mainForm()->isVisible());
 }
 
+TEST_F(LoginWindows, EnterLogsInFromTheFieldsAndClosesOnCloseSystem)
+{
+    TLoginForm* f = LoginForm();
+    f->show();
+    QSignalSpy ended(f, &TLoginForm::closed);
+    typeText(f->Edit1, QStringLiteral("nope\n"));  // Enter in the password presses "用户登陆"
+    EXPECT_EQ(ui.lastText(), QStringLiteral("您输入的密码不对，不能登陆！"));
+
+    ui.messages.clear();
+    pressEnter(f->BitBtn2);  // "关闭系统" with the focus does what it says
+    EXPECT_TRUE(ui.messages.empty()) << ui.lastText().toStdString();
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_FALSE(db.conn().isOpen());
+}
+
 TEST_F(LoginWindows, HintShowsWhileTheSuperUserKeepsTheInitialPassword)
 {
     struct Case { const char* what; std::function<void()> before; bool shown; };
