@@ -115,6 +115,23 @@ TEST_F(RightsEditor, NewOperatorIsRefusedUntilTickedAndSaved)
     EXPECT_EQ(ui.modalsShown.back(), QStringLiteral("pelm::TczszForm"));
 }
 
+TEST_F(RightsEditor, ClickingATickBoxMakesTheClickedCellTheCurrentOne)
+{
+    addOperator(QStringLiteral("甲"), QStringLiteral("1"));
+    inEditor([&](TczszForm* f) {
+        const int row = rowOf(f->DBGrid2, 2, QStringLiteral("预约"));
+        ASSERT_GT(row, 0);
+        const QModelIndex box = f->DBGrid2->model()->index(row, 3);
+        f->DBGrid2->scrollTo(box);
+        QTest::mouseClick(f->DBGrid2->viewport(), Qt::LeftButton, {}, f->DBGrid2->visualRect(box).center());
+        EXPECT_EQ(box.data(Qt::CheckStateRole).toInt(), Qt::Checked);
+        EXPECT_EQ(f->DBGrid2->currentIndex(), box);
+        EXPECT_TRUE(f->DBGrid2->selectionModel()->isSelected(box));
+        EXPECT_EQ(DM().ADOQ_czqx.currentRow(), row);
+    });
+    EXPECT_TRUE(rightInDb(QStringLiteral("甲"), QStringLiteral("预约")));
+}
+
 TEST_F(RightsEditor, PendingTicksAreWrittenOnSwitchingAndDroppedWithADeletedOperator)
 {
     addOperator(QStringLiteral("甲"), QStringLiteral("1"));
@@ -153,6 +170,22 @@ TEST_F(RightsEditor, MovingThroughTheOperatorsByKeyShowsTheirRightsAndDeletesThe
     });
     EXPECT_EQ(count(QStringLiteral("select count(*) from [操作人员] where [操作人员]='乙'")), 0);
     EXPECT_EQ(count(QStringLiteral("select count(*) from [操作人员] where [操作人员]='甲'")), 1);
+}
+
+TEST_F(RightsEditor, AfterADeleteTheEditorShowsTheOperatorThatFollowed)
+{
+    for (const char* name : {"甲", "乙", "丙"})
+        addOperator(QString::fromUtf8(name), QStringLiteral("1"));
+    ui.answers = {true};
+    inEditor([&](TczszForm* f) {
+        clickCell(f->DBGrid1, 1, 0);
+        QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
+        ASSERT_EQ(f->DBGrid1->model()->rowCount(), 2);
+        EXPECT_EQ(DM().ADODS_gzry.field(QStringLiteral("操作人员")).asString(), QStringLiteral("丙"));
+        EXPECT_EQ(f->DBGrid1->currentIndex().row(), 1);
+        EXPECT_EQ(f->DBGrid2->model()->index(0, 0).data().toString(), QStringLiteral("丙"));
+    });
+    EXPECT_EQ(count(QStringLiteral("select count(*) from [操作人员] where [操作人员]='乙'")), 0);
 }
 
 TEST_F(RightsEditor, DeletingTheLastOperatorClosesTheEditor)

@@ -154,6 +154,7 @@ TEST_F(GridTest, TickableYesNoCellsToggleOnAClickOnTheirBox)
     click(1, issued);  // the box sits in the middle of the cell
     EXPECT_EQ(issuedOf("放大照片"), 1);
     EXPECT_EQ(ds.currentRow(), 1);
+    EXPECT_EQ(view.currentIndex(), model->index(1, issued)) << "the clicked cell is the one marked";
 
     // A click beside the box only selects the cell.
     const QRect r = view.visualRect(model->index(0, issued));
