@@ -108,6 +108,7 @@ int RunProgram(int& argc, char** argv)
     app.setQuitOnLastWindowClosed(false);  // the program ends when the log-in window closes
 
     ShowSplash();
+    RegisterAllWindows();
     Installation() = ReadInstallSettings(IniFilePath());
     auto dm = std::make_unique<TpelmarDMForm>();
     if (!StartUp(*dm, DatabaseFilePath(ProgramFolder()), Installation().databasePassword))

@@ -59,7 +59,6 @@ QStringList BuiltWindows()
 
 void CreateWindows()
 {
-    RegisterAllWindows();
     DestroyWindows();
     for (const QString& name : WindowCreationOrder())
         createWindow(name);

@@ -14,8 +14,8 @@ void RegisterAllWindows();
 // The names of the registered windows.
 QStringList BuiltWindows();
 
-// Creates every registered window in creation order (the data module must be connected);
-// windows that exist are freed first.
+// Creates every registered window in creation order (the data module must be connected, the
+// windows registered); windows that exist are freed first.
 void CreateWindows();
 // Frees them, the last created first. The splash is apart (FreeSplash).
 void DestroyWindows();
