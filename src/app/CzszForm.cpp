@@ -180,12 +180,12 @@ void TczszForm::BitBtn2Click()
     }
     if (!ui::confirm(this, OperatorText::ConfirmDelete))
         return;
-    DM().ADOQ_czqx.close();  // the deleted operator's pending ticks go with him
     const int row = list.currentRow();
     if (Check refused = DeleteOperator(name)) {
         refuse(this, *refused);
         return;
     }
+    DM().ADOQ_czqx.close();  // the deleted operator's pending ticks go with him
     // The list shows the operator that followed the deleted one (the one before, when he was last).
     list.requery();
     if (list.isEmpty()) {
