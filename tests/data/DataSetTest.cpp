@@ -250,6 +250,11 @@ TEST(DataSet, FailingStatementRaisesTheDatabaseMessage)
         FAIL();
     } catch (const DbError& e) {
         EXPECT_TRUE(e.message().contains("no such table")) << e.message().toStdString();
+        // The statement is kept for a developer, never shown to the user.
+        EXPECT_FALSE(e.message().contains("update")) << e.message().toStdString();
+        EXPECT_TRUE(e.detail().contains("update [没有的表] set [a]=1")) << e.detail().toStdString();
+        const UserError& shown = e;
+        EXPECT_EQ(shown.message(), e.message());
     }
 }
 
