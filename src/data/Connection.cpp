@@ -102,8 +102,22 @@ bool isDamage(int rc)
 // program can write; brings an older layout up to date. Throws DbError.
 void verifySystemFile(sqlite3* db, const QString& path)
 {
+    // A later program may have changed more than this one knows how to check.
+    int version = 0;
+    int rc = userVersion(db, &version);
+    if (isDamage(rc))
+        throw damaged(db, path, rc);
+    if (rc != SQLITE_OK)
+        throw databaseError(db, rc);
+    if (version > kSchemaVersion)
+        throw DbError(QStringLiteral("数据库文件 %1 是新版本的程序使用的（文件版本 %2，本程序只能使用版本 %3 及以前的文件），"
+                                     "本程序不能打开它。请使用新版本的程序。")
+                          .arg(path)
+                          .arg(version)
+                          .arg(kSchemaVersion));
+
     int count = 0;
-    int rc = countSystemTables(db, &count);
+    rc = countSystemTables(db, &count);
     if (isDamage(rc))
         throw damaged(db, path, rc);
     if (rc != SQLITE_OK)
@@ -125,16 +139,6 @@ void verifySystemFile(sqlite3* db, const QString& path)
             throw databaseError(db, rc, QString::fromUtf8(sql));
     }
 
-    int version = 0;
-    rc = userVersion(db, &version);
-    if (rc != SQLITE_OK)
-        throw databaseError(db, rc);
-    if (version > kSchemaVersion)
-        throw DbError(QStringLiteral("数据库文件 %1 是新版本的程序使用的（文件版本 %2，本程序只能使用版本 %3 及以前的文件），"
-                                     "本程序不能打开它。请使用新版本的程序。")
-                          .arg(path)
-                          .arg(version)
-                          .arg(kSchemaVersion));
     if (version < 1)
         throw notThisSystems(path, QStringLiteral("文件没有本系统的版本号"));
 

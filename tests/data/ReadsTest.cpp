@@ -47,7 +47,7 @@ TEST(Reads, LookupsLeaveTheLoadedRowsCursorParametersAndGridAlone)
     EXPECT_FALSE(ds.exists({{":spbh", "ZZZ"}}));
     EXPECT_EQ(ds.all({{"spbh", "A02"}}).size(), 1u);
     EXPECT_EQ(list.all().size(), 5u);  // the SQL's rows, not the filtered ones
-    EXPECT_TRUE(list.first(Params{}));
+    EXPECT_TRUE(list.first({}));
     const std::vector<Record> shown = list.rows();
     ASSERT_EQ(shown.size(), 4u);  // the loaded, filtered rows
     EXPECT_EQ(shown[0].text("商品编号"), "A02");
