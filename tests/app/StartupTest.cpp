@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "AppFixture.h"
 #include "DatabaseSetup.h"
 #include "DbError.h"
@@ -182,8 +183,12 @@ TEST_F(StartupFiles, EveryBadFileIsRefusedWithAMessageAndLeftAsItWas)
         EXPECT_FALSE(StartUp(db.dm(), c.file, c.password)) << c.file.toStdString();
         ASSERT_EQ(ui.messages.size(), 1u) << c.file.toStdString();
         EXPECT_EQ(ui.messages[0].icon, Icon::Error);
-        EXPECT_FALSE(ui.messages[0].text.isEmpty());
-        EXPECT_FALSE(ui.messages[0].text.contains(TestDb::password()));
+        const QString& text = ui.messages[0].text;
+        EXPECT_TRUE(std::any_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() >= 0x4e00 && ch.unicode() <= 0x9fff; }))
+            << "said in Chinese: " << text.toStdString();
+        for (const char* engineWords : {"select", "SELECT", "no such table", "malformed", "not a database", "encrypted"})
+            EXPECT_FALSE(text.contains(QLatin1String(engineWords))) << text.toStdString();
+        EXPECT_FALSE(text.contains(TestDb::password()));
         EXPECT_EQ(splashForm(), nullptr) << "the splash would cover the message";
         EXPECT_TRUE(createdWindows().isEmpty()) << c.file.toStdString();
         EXPECT_FALSE(db.conn().isOpen());
