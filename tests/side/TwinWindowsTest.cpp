@@ -1,0 +1,1 @@
+#include "TwinFixture.h"
