@@ -173,7 +173,7 @@ void TwinOrderWindow::buildOrderPage()
     DateEdit3 = dateEdit(p, "DateEdit3");
     MaskEdit1 = new QLineEdit(p);
     MaskEdit1->setObjectName(QStringLiteral("MaskEdit1"));
-    MaskEdit1->setInputMask(QStringLiteral("99:99:99;0"));
+    MaskEdit1->setInputMask(QStringLiteral("99:99:99"));
     MaskEdit1->setFixedWidth(70);
     ComboBox2 = listBox(p, "ComboBox2");
     CurrencyEdit1 = moneyEdit(p, "CurrencyEdit1");

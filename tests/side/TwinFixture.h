@@ -7,6 +7,13 @@
 #include "TwinOrders.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
+
+// Texts in failure messages as text.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace pelm::test {
 
