@@ -59,11 +59,6 @@ QString OpenDatabase(TpelmarDMForm& dm, const QString& file, const QString& pass
     }
 }
 
-bool CompactAndBackupOnExit()
-{
-    return true;
-}
-
 int RunProgram(int& argc, char** argv)
 {
     PelmApplication app(argc, argv);

@@ -41,7 +41,9 @@ void RunReportingErrors(F&& f)
 // Returns the reason it failed (the database's message), or an empty text when it is open.
 QString OpenDatabase(TpelmarDMForm& dm, const QString& file, const QString& password);
 
-// Compaction and automatic backup at exit. They come later; until then the exit always goes on.
+// The end of a normal exit: closes the connection, compacts the database file and writes the day's
+// automatic copy, pruning old ones. False after a failed compaction (already reported): the program
+// stays open with its connection closed. A failed copy is not reported and the exit goes on.
 bool CompactAndBackupOnExit();
 
 // The whole program: start-up, the message loop, and the end.
