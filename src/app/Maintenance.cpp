@@ -37,7 +37,7 @@ QString CompactionFailedMessage()
     return QStringLiteral("压缩失败,可能是其它程序也打开了此数据库，请退出其它程序后再试。");
 }
 
-bool CompactDatabaseFile(QWidget* parent)
+bool CompactDataModuleFile()
 {
     TpelmarDMForm& dm = DM();
     dm.closeAll();
@@ -47,9 +47,16 @@ bool CompactDatabaseFile(QWidget* parent)
         compactDatabaseFile(file, Installation().databasePassword, CompactionTempPath(file));
         return true;
     } catch (const DbError&) {
-        ui::warn(parent, CompactionFailedMessage());
         return false;
     }
+}
+
+bool CompactDatabaseFile(QWidget* parent)
+{
+    if (CompactDataModuleFile())
+        return true;
+    ui::warn(parent, CompactionFailedMessage());
+    return false;
 }
 
 QString DefaultAutoBackupFolder()

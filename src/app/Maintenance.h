@@ -20,9 +20,10 @@ QString CompactionTempPath(const QString& databaseFile);
 QString CompactionFailedMessage();
 
 // Compacts the data module's database file: closes the connection, compacts into "pelm1.zpd" with the
-// same key, checks the copy and puts it in place with one rename. On failure the file is as it was,
-// the compaction-failed message is shown (exclamation icon) and the result is false. The connection
-// stays closed either way; the next data access opens it again.
+// same key, checks the copy and puts it in place with one rename. False on failure, with the file as
+// it was; nothing is shown. The connection stays closed either way; the next data access opens it.
+bool CompactDataModuleFile();
+// The same, showing the compaction-failed message (exclamation icon) when it fails.
 bool CompactDatabaseFile(QWidget* parent = nullptr);
 
 // The folder of the automatic copies: the INI setting [backup] AutoBackupFolder, else "qvbak" in the
