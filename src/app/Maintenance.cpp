@@ -151,16 +151,32 @@ QString BackupDatabaseTo(const QString& target)
 QString RestoreDatabaseFrom(const QString& source)
 {
     const QString password = Installation().databasePassword;
+    const QString unchanged = QStringLiteral("\n不能恢复，数据库没有改动。");
     const FileCheck check = checkDatabaseFile(source, password, true);
     if (!check.ok())
-        return describeProblem(check.problem, source) + QStringLiteral("\n不能恢复，数据库没有改动。");
+        return describeProblem(check.problem, source) + unchanged;
     TpelmarDMForm& dm = DM();
+    const QString database = dm.mainADOC.path();
+    const QString incoming = database + QStringLiteral(".restore");
+    try {
+        copyDatabaseFile(source, password, incoming);
+        // The copy must open as the program opens its file (an older one is brought up to date here),
+        // before it takes the database's place.
+        Connection probe;
+        probe.setDatabase(incoming, password);
+        probe.open();
+        probe.close();
+    } catch (const UserError& e) {
+        QFile::remove(incoming);
+        return e.message() + unchanged;
+    }
     dm.closeAll();
     dm.mainADOC.close();
     try {
-        copyDatabaseFile(source, password, dm.mainADOC.path());
-    } catch (const DbError& e) {
-        return QStringLiteral("恢复失败：%1\n数据库没有改动。").arg(e.message());
+        replaceByRename(incoming, database);
+    } catch (const UserError& e) {
+        QFile::remove(incoming);
+        return e.message() + unchanged;
     }
     dm.mainADOC.open();
     return {};

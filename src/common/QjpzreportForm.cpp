@@ -22,7 +22,7 @@ const Column kColumnA{2.1, 54.0, 69.8};
 const Column kColumnB{69.8, 121.7, 137.6};
 const Column kColumnC{137.6, 189.4, 201.1};
 
-std::vector<TqjpzreportForm::Slot> slots(std::initializer_list<std::pair<int, int>> numbers)
+std::vector<TqjpzreportForm::Slot> slotNames(std::initializer_list<std::pair<int, int>> numbers)
 {
     std::vector<TqjpzreportForm::Slot> out;
     for (const auto& [name, quantity] : numbers)
@@ -49,7 +49,7 @@ QString quantityText(double q)
 
 const std::vector<TqjpzreportForm::Slot>& TqjpzreportForm::PackageSlots()
 {
-    static const std::vector<Slot> s = slots({{20, 21}, {22, 23}, {24, 25}, {26, 27}, {28, 29}, {30, 31}, {32, 33},
+    static const std::vector<Slot> s = slotNames({{20, 21}, {22, 23}, {24, 25}, {26, 27}, {28, 29}, {30, 31}, {32, 33},
                                               {34, 35}, {36, 44}, {37, 45}, {38, 46}, {39, 47}, {40, 48}, {41, 49},
                                               {42, 50}, {43, 51}, {74, 75}, {76, 77}, {78, 79}, {80, 81}});
     return s;
@@ -57,7 +57,7 @@ const std::vector<TqjpzreportForm::Slot>& TqjpzreportForm::PackageSlots()
 
 const std::vector<TqjpzreportForm::Slot>& TqjpzreportForm::ExtraSlots()
 {
-    static const std::vector<Slot> s = slots(
+    static const std::vector<Slot> s = slotNames(
         {{52, 60}, {53, 61}, {54, 62}, {55, 63}, {56, 64}, {57, 65}, {58, 66}, {59, 67}, {82, 83}, {84, 85}});
     return s;
 }
@@ -137,11 +137,11 @@ Printout VoucherSlip(const VoucherValues& v)
     p.setText(QStringLiteral("QRLabel14"), v.secondDate);
     p.setText(QStringLiteral("QRLabel19"), QStringLiteral("婚期:") + v.weddingDate);
 
-    const auto fill = [&p](const std::vector<TqjpzreportForm::Slot>& slots, const std::vector<VoucherLine>& lines) {
-        for (std::size_t i = 0; i < slots.size(); ++i) {
+    const auto fill = [&p](const std::vector<TqjpzreportForm::Slot>& pairs, const std::vector<VoucherLine>& lines) {
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
             const bool listed = i < lines.size();
-            p.setText(slots[i].name, listed ? lines[i].name : QString());
-            p.setText(slots[i].quantity, listed ? quantityText(lines[i].quantity) : QString());
+            p.setText(pairs[i].name, listed ? lines[i].name : QString());
+            p.setText(pairs[i].quantity, listed ? quantityText(lines[i].quantity) : QString());
         }
     };
     fill(TqjpzreportForm::PackageSlots(), v.packageGoods);

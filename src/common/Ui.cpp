@@ -1,10 +1,17 @@
 #include "Ui.h"
 
+#include "PrintRenderer.h"
+#include "Printout.h"
+#include "VeskPreview.h"
+
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <algorithm>
 
 namespace pelm::ui {
 
@@ -47,7 +54,24 @@ public:
             return QFileDialog::getExistingDirectory(parent, caption, dir);
         return QFileDialog::getOpenFileName(parent, caption, dir, filter);
     }
-    QDateTime now() override { return QDateTime::currentDateTime(); }
+    void showPrintout(QWidget* parent, const Printout& printout, bool preview) override
+    {
+        if (preview) {
+            // A preview of its own for every printout, modal: the caller goes on once it is closed.
+            TVeskPreview window(printout, parent);
+            window.setWindowState(Qt::WindowMaximized);
+            window.exec();
+            return;
+        }
+        QPrinter printer(QPrinter::HighResolution);
+        setUpPrinter(printer, printout);
+        QPrintDialog dialog(&printer, parent);
+        dialog.setMinMax(1, std::max<int>(1, int(layOutPages(printout).size())));
+        dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile
+                          | QAbstractPrintDialog::PrintCollateCopies);
+        if (dialog.exec() == QDialog::Accepted && !printPrintout(printer, printout))
+            message(parent, messageTitle(), QStringLiteral("打印机不能开始打印，请检查打印机。"), Icon::Error);
+    }
     void openUrl(const QUrl& url) override { QDesktopServices::openUrl(url); }
 };
 
@@ -82,57 +106,8 @@ QString chooseDirectory(QWidget* parent, const QString& caption, const QString& 
     return g_driver->chooseFile(parent, QStringLiteral("dir"), caption, dir, {});
 }
 
-QDate today() { return g_driver->now().date(); }
-QDateTime now() { return g_driver->now(); }
+void preview(QWidget* parent, const Printout& printout) { g_driver->showPrintout(parent, printout, true); }
+void print(QWidget* parent, const Printout& printout) { g_driver->showPrintout(parent, printout, false); }
 void openUrl(const QUrl& url) { g_driver->openUrl(url); }
-
-// ---------------------------------------------------------------- ScriptedUi
-
-ScriptedUi::ScriptedUi() : previous_(setDriver(this)) {}
-
-ScriptedUi::~ScriptedUi()
-{
-    setDriver(previous_ == this ? nullptr : previous_);
-}
-
-void ScriptedUi::message(QWidget*, const QString& title, const QString& text, Icon icon)
-{
-    messages.push_back({title, text, icon, false});
-}
-
-bool ScriptedUi::confirm(QWidget*, const QString& title, const QString& text)
-{
-    messages.push_back({title, text, Icon::Question, true});
-    if (answers.empty())
-        return defaultAnswer;
-    const bool a = answers.front();
-    answers.pop_front();
-    return a;
-}
-
-int ScriptedUi::execModal(QDialog* dialog)
-{
-    QString cls = QString::fromLatin1(dialog->metaObject()->className());
-    modalsShown.push_back(cls);
-    const QString shortName = cls.section(QStringLiteral("::"), -1);
-    for (const QString& key : {cls, shortName, dialog->objectName()}) {
-        const auto it = onModal.find(key);
-        if (it != onModal.end()) {
-            dialog->setResult(QDialog::Rejected);
-            return it->second(dialog);
-        }
-    }
-    dialog->setResult(QDialog::Rejected);
-    return QDialog::Rejected;
-}
-
-QString ScriptedUi::chooseFile(QWidget*, const QString&, const QString&, const QString&, const QString&)
-{
-    if (files.empty())
-        return QString();
-    QString f = files.front();
-    files.pop_front();
-    return f;
-}
 
 } // namespace pelm::ui

@@ -20,11 +20,7 @@ namespace pelm {
 
 namespace {
 
-// Tables every file of this system has held since its first schema version.
-const char* const kCoreTables[] = {
-    "操作人员", "工作人员操作权限", "操作权限集合表", "用户信息", "摄影流程", "交款明细", "摄影套系商品",
-    "摄影增加商品", "商品信息", "贵宾信息", "员工信息",
-};
+constexpr qint64 kPageSize = 1024;  // PRAGMA cipher_page_size, pinned by the connection
 
 class Handle {
 public:
@@ -161,8 +157,8 @@ FileCheck checkDatabaseFile(const QString& path, const QString& password, bool t
             tables.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))));
         sqlite3_finalize(st);
     }
-    for (const char* t : kCoreTables)
-        if (!tables.contains(QString::fromUtf8(t))) {
+    for (const QString& t : systemTables())
+        if (!tables.contains(t)) {
             r.problem = FileProblem::NotOurs;
             return r;
         }
@@ -173,6 +169,15 @@ FileCheck checkDatabaseFile(const QString& path, const QString& password, bool t
     }
     if (r.schemaVersion > kSchemaVersion) {
         r.problem = FileProblem::Newer;
+        return r;
+    }
+    if (r.schemaVersion < 1) {
+        r.problem = FileProblem::NotOurs;
+        return r;
+    }
+    // Every page is whole: a copy cut short shows here before any of its pages is read.
+    if (fi.size() % kPageSize != 0) {
+        r.problem = FileProblem::Damaged;
         return r;
     }
     if (!countRows(db.get(), r.rows)) {

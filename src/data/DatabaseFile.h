@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SchemaUpgrade.h"
+
 #include <QString>
 #include <map>
 
@@ -7,9 +9,6 @@ namespace pelm {
 
 // Whole-file operations on a database file (compaction, copies, checks), each on a handle of its own,
 // never on the program's connection. They either finish or leave the files they were given as they were.
-
-// The schema version this program writes and opens (PRAGMA user_version of sql/schema.sql).
-inline constexpr int kSchemaVersion = 1;
 
 // The row count of every table of a file (sqlite_sequence and sqlite_stat1 included).
 using TableCounts = std::map<QString, qint64>;
@@ -32,8 +31,8 @@ struct FileCheck {
 };
 
 // Opens the file read-only and checks that it is a database of this system with this password:
-// the key fits, this system's tables are there, its schema version is not newer than this
-// program's, and every table can be counted. `thorough` also checks every page (PRAGMA quick_check),
+// the key fits, this system's tables (systemTables()) are there, its schema version is not newer
+// than this program's (kSchemaVersion), and every table can be counted. `thorough` also checks every page (PRAGMA quick_check),
 // which finds a truncated copy; it reads the whole file.
 FileCheck checkDatabaseFile(const QString& path, const QString& password, bool thorough);
 

@@ -5,7 +5,7 @@
 
 namespace pelm {
 
-// What the user is shown under "提示信息".
+// What the user is shown under "提示信息": a refused action or a failed operation, in words the staff read.
 class UserError : public std::runtime_error {
 public:
     explicit UserError(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
@@ -15,14 +15,19 @@ private:
     QString message_;
 };
 
-// Raised by every failing database operation; the message is the database's own text.
+// Raised by every failing database operation. The message is the database's own text (in Chinese where the
+// cause is one the staff can act on: a damaged or read-only file); the statement behind it is only in detail().
 class DbError : public UserError {
 public:
-    explicit DbError(const QString& message, int code = 0) : UserError(message), code_(code) {}
+    explicit DbError(const QString& message, int code = 0, const QString& detail = {})
+        : UserError(message), code_(code), detail_(detail) {}
     int code() const { return code_; }
+    // The failing statement and the engine's own words, for a developer; never shown to the user.
+    const QString& detail() const { return detail_; }
 
 private:
     int code_;
+    QString detail_;
 };
 
 } // namespace pelm

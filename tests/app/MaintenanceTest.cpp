@@ -51,7 +51,7 @@ protected:
     qint64 orders() { return qint64(count(QStringLiteral("select count(*) from [摄影流程]"))); }
     void addOrder(const QString& no)
     {
-        db.exec(QStringLiteral("insert into [摄影流程] ([客户编号]) values ('%1')").arg(no));
+        db.dm().exec(QStringLiteral("insert into [摄影流程] ([客户编号]) values (:no)"), {{"no", no}});
     }
 
     QTemporaryDir work;
@@ -150,11 +150,20 @@ TEST_F(MaintenanceTest, ARestoreRefusesFilesThatAreNotAWholeCopyWithOurPassword)
         ASSERT_TRUE(QFile::copy(db.path(), other));
         Connection c;
         c.setDatabase(other, TestDb::password());
+        c.openForBuilding();
         c.execScript(QStringLiteral("PRAGMA rekey = 'another password'"));
     }
     db.conn().open();
 
-    for (const char* name : {"text.zpb", "truncated.zpb", "other.zpb", "missing.zpb", ""}) {
+    {
+        const QString newer = dir + "/newer.zpb";
+        ASSERT_TRUE(QFile::copy(db.path(), newer));
+        Connection c;
+        c.setDatabase(newer, TestDb::password());
+        c.openForBuilding();
+        c.execScript(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion + 1));
+    }
+    for (const char* name : {"text.zpb", "truncated.zpb", "other.zpb", "newer.zpb", "missing.zpb", ""}) {
         const QString why = RestoreDatabaseFrom(dir + "/" + name);
         EXPECT_TRUE(why.contains(QStringLiteral("数据库没有改动"))) << name << ": " << why.toStdString();
         EXPECT_FALSE(why.contains(TestDb::password()));
@@ -176,6 +185,36 @@ TEST_F(MaintenanceTest, ARestorePutsTheCopyInPlaceAndReconnects)
     EXPECT_TRUE(db.conn().isOpen());
     EXPECT_EQ(orders(), 1);
     EXPECT_TRUE(QFileInfo::exists(copy));  // the copy itself is left as it was
+    EXPECT_FALSE(QFileInfo::exists(db.path() + QStringLiteral(".restore")));
+}
+
+TEST_F(MaintenanceTest, ARestoredCopyOfAnOlderLayoutIsBroughtUpToDate)
+{
+    addOrder(QStringLiteral("KH1"));
+    const QString old = QDir(work.path()).filePath(QStringLiteral("old.zpb"));
+    ASSERT_EQ(BackupDatabaseTo(old), QString());
+    {
+        // The layout before the money triggers.
+        Connection c;
+        c.setDatabase(old, TestDb::password());
+        c.openForBuilding();
+        DataSet triggers(&c, QStringLiteral("t"), QStringLiteral("select name from sqlite_master where type='trigger'"));
+        QStringList names;
+        for (const Record& r : triggers.all())
+            names << r.text(QStringLiteral("name"));
+        ASSERT_FALSE(names.isEmpty());
+        for (const QString& n : names)
+            c.execScript(QStringLiteral("DROP TRIGGER [%1]").arg(n));
+        c.execScript(QStringLiteral("PRAGMA user_version = 1"));
+    }
+    ASSERT_EQ(checkDatabaseFile(old, TestDb::password(), true).schemaVersion, 1);
+
+    EXPECT_EQ(RestoreDatabaseFrom(old), QString());
+
+    EXPECT_EQ(count(QStringLiteral("pragma user_version")), kSchemaVersion);
+    EXPECT_GT(count(QStringLiteral("select count(*) from sqlite_master where type='trigger'")), 0);
+    EXPECT_EQ(orders(), 1);
+    EXPECT_EQ(checkDatabaseFile(old, TestDb::password(), false).schemaVersion, 1) << "the backup itself stays as it was";
 }
 
 TEST_F(MaintenanceTest, AManualBackupNeedsAnExistingFolderAndReplacesTheOlderCopy)

@@ -47,12 +47,27 @@ QString statistics(const QString& path)
     return q.field(0).asString();
 }
 
-TEST(DatabaseFileTest, CompactionKeepsVersionRowsSequenceAndStatisticsAndShrinksTheFile)
+// Every table, index and trigger with its SQL (the money triggers included).
+QString schemaOf(const QString& path)
+{
+    Connection c;
+    c.setDatabase(path, TestDb::password());
+    c.open();
+    DataSet q(&c, QStringLiteral("schema"),
+              QStringLiteral("select group_concat(type||' '||name||' '||ifnull(sql,''), ';') from "
+                             "(select * from sqlite_master order by type, name)"));
+    q.open();
+    return q.field(0).asString();
+}
+
+TEST(DatabaseFileTest, CompactionKeepsVersionRowsSequenceSchemaAndStatisticsAndShrinksTheFile)
 {
     TestDb db;
     fill(db);
     const QString stats = statistics(db.path());
     ASSERT_FALSE(stats.isEmpty());
+    const QString schema = schemaOf(db.path());
+    ASSERT_TRUE(schema.contains(QStringLiteral("trigger ")));
     db.conn().close();
     const FileCheck before = checkDatabaseFile(db.path(), TestDb::password(), true);
     ASSERT_TRUE(before.ok());
@@ -70,6 +85,7 @@ TEST(DatabaseFileTest, CompactionKeepsVersionRowsSequenceAndStatisticsAndShrinks
     EXPECT_EQ(after.schemaVersion, before.schemaVersion);
     EXPECT_EQ(after.rows, before.rows);
     EXPECT_EQ(statistics(db.path()), stats);
+    EXPECT_EQ(schemaOf(db.path()), schema);
     EXPECT_LT(QFileInfo(db.path()).size(), sizeBefore);
     // The next order continues the sequence instead of reusing a number.
     db.conn().open();
@@ -97,19 +113,25 @@ TEST(DatabaseFileTest, AFailedCompactionLeavesTheFileAsItWasAndNoTemporaryFile)
 TEST(DatabaseFileTest, TheCheckNamesWhatIsWrongWithAFile)
 {
     TestDb db;
-    db.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion + 1));
     db.conn().close();
-    const QString newer = db.dir() + QStringLiteral("/newer.zpd");
-    ASSERT_TRUE(QFile::copy(db.path(), newer));
-    db.conn().open();
-    db.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
-    db.conn().close();
+    const auto copyWithVersion = [&](const QString& name, int version) {
+        const QString path = db.dir() + name;
+        EXPECT_TRUE(QFile::copy(db.path(), path));
+        Connection c;
+        c.setDatabase(path, TestDb::password());
+        c.openForBuilding();
+        c.execScript(QStringLiteral("PRAGMA user_version = %1").arg(version));
+        return path;
+    };
+    const QString newer = copyWithVersion(QStringLiteral("/newer.zpd"), kSchemaVersion + 1);
+    const QString unversioned = copyWithVersion(QStringLiteral("/unversioned.zpd"), 0);
 
     const QString dir = db.dir();
     write(dir + "/text.zpb", "这不是数据库\n");
     write(dir + "/empty.zpb", "");
     const QByteArray whole = contents(db.path());
-    write(dir + "/truncated.zpb", whole.left(whole.size() / 2));
+    write(dir + "/truncated.zpb", whole.left(whole.size() / 2 / 1024 * 1024));  // whole pages, some missing
+    write(dir + "/cut.zpb", whole.left(whole.size() - 100));
     Connection::createDatabase(dir + "/foreign.zpb", TestDb::password());
     QDir(dir).mkdir(QStringLiteral("folder.zpb"));
 
@@ -123,7 +145,9 @@ TEST(DatabaseFileTest, TheCheckNamesWhatIsWrongWithAFile)
         {dir + "/empty.zpb", TestDb::password(), false, FileProblem::NotOurs},
         {dir + "/foreign.zpb", TestDb::password(), false, FileProblem::NotOurs},
         {dir + "/truncated.zpb", TestDb::password(), true, FileProblem::Damaged},
+        {dir + "/cut.zpb", TestDb::password(), false, FileProblem::Damaged},
         {newer, TestDb::password(), false, FileProblem::Newer},
+        {unversioned, TestDb::password(), false, FileProblem::NotOurs},
     };
     for (const Case& c : cases) {
         const FileCheck r = checkDatabaseFile(c.file, c.password, c.thorough);
