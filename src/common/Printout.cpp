@@ -50,7 +50,7 @@ int bandOrder(PrintBand::Kind kind)
 }
 
 template <class Value>
-void fillRows(std::vector<PrintBand>& bands, std::size_t count, Value value)
+void fillRows(std::list<PrintBand>& bands, std::size_t count, Value value)
 {
     for (PrintBand& band : bands) {
         if (band.kind == PrintBand::Kind::Detail) {

@@ -5,6 +5,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <list>
 #include <map>
 #include <vector>
 
@@ -95,7 +96,7 @@ public:
     bool firstPageHeader = true;  // the page header on page 1 as well
     bool lastPageFooter = true;   // the page footer on the last page as well
     std::vector<PrintItem> items;  // placed on every page (a form has only these)
-    std::vector<PrintBand> bands;
+    std::list<PrintBand> bands;  // a list: a band's reference stays good when others are added
 
     // The paper as printed (turned when landscape) and the room inside the margins.
     QSizeF paperMm() const;
@@ -105,7 +106,8 @@ public:
                         Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
     PrintItem& addRectangle(const QString& name, const QRectF& mm, double penMm = 0.2);
 
-    // The band of that kind, added (with that height) when the printout has none yet.
+    // The band of that kind, added (with that height) when the printout has none yet. The reference
+    // stays valid while the printout lives.
     PrintBand& band(PrintBand::Kind kind, double heightMm = 0);
     const PrintBand* findBand(PrintBand::Kind kind) const;
 
