@@ -5,11 +5,13 @@
 #include "Wire.h"
 
 #include <QGraphicsScene>
+#include <QGuiApplication>
 #include <QGraphicsView>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QToolBar>
 #include <QToolButton>
@@ -41,6 +43,9 @@ TVeskPreview::TVeskPreview(const Printout& printout, QWidget* parent)
     setObjectName(QStringLiteral("VeskPreview"));
     setWindowTitle(QStringLiteral("打印预览"));
     resize(700, 500);
+    // Restored from maximised it sits in the middle of the screen.
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     setUpPrinter(printer_, printout_);
 
     ToolBar1 = new QToolBar(this);
@@ -196,7 +201,8 @@ void TVeskPreview::ToolButton10Click()
 
 void TVeskPreview::ToolButton11Click()
 {
-    if (printer_.outputFormat() == QPrinter::PdfFormat && printer_.outputFileName().isEmpty()) {
+    const bool noPrinter = printer_.outputFormat() == QPrinter::PdfFormat || printer_.printerName().isEmpty();
+    if (noPrinter && printer_.outputFileName().isEmpty()) {
         // No printer on this machine: the pages go to a PDF file the user names.
         const QString file = ui::chooseSaveFile(this, QStringLiteral("打印到文件"), printout_.title + QStringLiteral(".pdf"),
                                                 QStringLiteral("PDF 文件 (*.pdf)"));
