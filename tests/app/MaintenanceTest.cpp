@@ -59,6 +59,26 @@ protected:
     std::map<QString, QDate> created;
 };
 
+TEST_F(MaintenanceTest, TheAutomaticCopiesGoToASettingWithAFolderInTheHomeAsDefault)
+{
+    const QString ini = QDir(work.path()).filePath(QStringLiteral("pelmar.INI"));
+    write(ini, "[backup]\nAutoBackupFolder=/srv/影楼备份\n");
+    EXPECT_EQ(ReadInstallSettings(ini).autoBackupFolder, QStringLiteral("/srv/影楼备份"));
+    write(ini, "[pelmar]\nInput=\n");
+    EXPECT_EQ(ReadInstallSettings(ini).autoBackupFolder, QString());
+    Installation().autoBackupFolder.clear();
+    EXPECT_EQ(AutoBackupFolder(), QDir::home().filePath(QStringLiteral("qvbak")));
+    EXPECT_EQ(AutoBackupFileName(QDate(2025, 12, 31)), QStringLiteral("pelm251231.zpb"));
+    EXPECT_EQ(AutoBackupFileName(QDate(2026, 6, 5)), QStringLiteral("pelm260605.zpb"));
+
+    // A file made now was created today in universal time, by its birth time where there is one.
+    const QDate before = QDateTime::currentDateTimeUtc().date();
+    write(ini, "x");
+    const QDate after = QDateTime::currentDateTimeUtc().date();
+    const QDate created = FileCreationDate(QFileInfo(ini));
+    EXPECT_TRUE(created == before || created == after) << created.toString().toStdString();
+}
+
 TEST_F(MaintenanceTest, ExitOnFifteenJuneKeepsTodaysCheckedCopyAndTheLastThreeDays)
 {
     ASSERT_TRUE(QDir().mkpath(folder));
