@@ -46,7 +46,7 @@ bool CompactDataModuleFile()
     try {
         compactDatabaseFile(file, Installation().databasePassword, CompactionTempPath(file));
         return true;
-    } catch (const DbError&) {
+    } catch (const UserError&) {
         return false;
     }
 }
@@ -109,7 +109,7 @@ AutoBackupResult WriteAutomaticBackup(const QString& databaseFile, const QString
         return AutoBackupResult::NoFolder;
     try {
         copyDatabaseFile(databaseFile, password, QDir(folder).filePath(AutoBackupFileName(today)));
-    } catch (const DbError&) {
+    } catch (const UserError&) {
         return AutoBackupResult::CopyFailed;  // the older copies are all there is: keep them
     }
     PruneAutomaticBackups(folder, today);
@@ -143,7 +143,7 @@ QString BackupDatabaseTo(const QString& target)
     try {
         copyDatabaseFile(DM().mainADOC.path(), Installation().databasePassword, target);
         return {};
-    } catch (const DbError& e) {
+    } catch (const UserError& e) {
         return QStringLiteral("备份失败：%1").arg(e.message());
     }
 }
