@@ -1,98 +1,87 @@
 #include "TwinReceipts.h"
 
-#include "Clock.h"
 #include "PelmarDM.h"
 #include "Session.h"
 #include "Values.h"
+#include "YyreportForm.h"
 
 namespace pelm {
 
 namespace {
 
-// Printing kit stand-ins until the shared receipt is merged.
-QString StudioPhone()
-{
-    const auto studio = DM().firstOf(QStringLiteral("select [联系电话] from [用户信息]"));
-    return studio ? studio->text(QStringLiteral("联系电话")) : QString();
-}
-QString AmountToCapitals(int, double) { return QString(); }
+// What both receipts hold beside the couple, the item, the remark and the appointment.
+struct TwinReceipt {
+    QString customerNo;
+    double price = 0;
+    double deposit = 0;
+    double extra = 0;
+    QString artist;
+    QString bookingDate;
+    // The cells these orders word their own way.
+    QString couple;
+    QString phone;
+    QString item;
+    QString remark;
+    QString appointment;
+};
 
-// "服务人员：", the artist, a blank and the artist's phone (nothing when he has no staff row).
-QString servedBy(const QString& artist)
+Printout receiptOf(const TwinReceipt& t)
 {
-    const auto staff = DM().ADOQ_ygxmxx.first({{QStringLiteral("ygxm"), artist}});
-    return QStringLiteral("服务人员：") + artist + QLatin1Char(' ') + (staff ? staff->text(QStringLiteral("联系电话")) : QString());
-}
-
-// What every receipt of these orders says beside the couple, the number and the appointment.
-void addTotals(ReceiptTexts& t, double price, double deposit, double extra)
-{
-    const double paid = roundMoney(deposit + extra);
-    t[QStringLiteral("QRLabel1")] = StudioName + QStringLiteral("收款凭证");
-    t[QStringLiteral("QRLabel2")] = QStringLiteral("电话：") + StudioPhone() + QStringLiteral("  ");
-    t[QStringLiteral("QRLabel8")] = QStringLiteral("交费金额：") + formatMoney(paid);
-    t[QStringLiteral("QRLabel9")] = QStringLiteral("欠款：") + formatMoney(TwinOwed(price, deposit, extra));
-    t[QStringLiteral("QRLabel10")] = QStringLiteral("交费大写：") + AmountToCapitals(0, paid);
-    t[QStringLiteral("QRLabel13")] = QStringLiteral("制单人员：") + CurrentOperator;
-    t[QStringLiteral("QRLabel16")] = QStringLiteral("打印日期：") + now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-}
-
-Printout receiptOf(const ReceiptTexts& texts)
-{
-    Printout r;
-    r.title = QStringLiteral("收款凭证");
-    r.pageMm = QSizeF(190, 93);
-    double y = 0;
-    for (const auto& [label, text] : texts) {
-        r.addLabel(label, QRectF(0, y, 160, 5), text);
-        y += 5;
-    }
+    ReceiptValues v;
+    v.studioName = StudioName;
+    v.phone = StudioPhone();
+    v.customerNo = t.customerNo;
+    v.amount = roundMoney(t.deposit + t.extra);
+    v.owed = TwinOwed(t.price, t.deposit, t.extra);
+    // The artist and his phone; nothing after the blank when he has no staff row.
+    const auto staff = DM().ADOQ_ygxmxx.first({{QStringLiteral("ygxm"), t.artist}});
+    v.staff = t.artist + QLatin1Char(' ') + (staff ? staff->text(QStringLiteral("联系电话")) : QString());
+    v.paymentDate = t.bookingDate;
+    v.operatorName = CurrentOperator;
+    Printout r = PaymentReceipt(v);
+    r.setText(QStringLiteral("QRLabel3"), t.couple);
+    r.setText(QStringLiteral("QRLabel4"), QStringLiteral("电话：") + t.phone);
+    r.setText(QStringLiteral("QRLabel5"), t.item);
+    r.setText(QStringLiteral("QRLabel7"), QStringLiteral("备注：") + t.remark);
+    r.setText(QStringLiteral("QRLabel17"), t.appointment);
     return r;
 }
 
 } // namespace
 
-ReceiptTexts TwinReceiptTextsFromPage(const TwinConfig& c, const TwinOrderPage& p, const QString& customerNo)
-{
-    ReceiptTexts t;
-    addTotals(t, p.price, p.deposit, p.extra);
-    t[QStringLiteral("QRLabel3")] = c.receiptCoupleLabel + (c.forGroom ? p.groomName : p.brideName).trimmed();
-    t[QStringLiteral("QRLabel4")] = QStringLiteral("电话：") + (c.forGroom ? p.groomPhone : p.bridePhone).trimmed();
-    t[QStringLiteral("QRLabel5")] = c.receiptItemFromPage;
-    t[QStringLiteral("QRLabel6")] = QStringLiteral("编号：") + customerNo.trimmed();
-    t[QStringLiteral("QRLabel7")] = QStringLiteral("备注：") + p.remark.trimmed();
-    t[QStringLiteral("QRLabel11")] = servedBy(p.artist);
-    t[QStringLiteral("QRLabel12")] = QStringLiteral("收款日期：") + p.bookingDate;
-    t[QStringLiteral("QRLabel17")] = c.appointmentLabel + p.appointmentDate + QLatin1Char(' ') + p.appointmentTime;
-    return t;
-}
-
-ReceiptTexts TwinReceiptTextsFromRow(const TwinConfig& c, const Record& row)
-{
-    ReceiptTexts t;
-    addTotals(t, row.money(QStringLiteral("价格")), row.money(QStringLiteral("定金")), row.money(QStringLiteral("补款")));
-    const QString couple = c.forGroom ? QStringLiteral("男宾") : QStringLiteral("女宾");
-    t[QStringLiteral("QRLabel3")] = c.receiptCoupleLabel + row.text(couple + QStringLiteral("姓名"));
-    t[QStringLiteral("QRLabel4")] = QStringLiteral("电话：") + row.text(couple + QStringLiteral("电话"));
-    t[QStringLiteral("QRLabel5")] = c.receiptItemReprint;
-    t[QStringLiteral("QRLabel6")] = QStringLiteral("编号：") + row.text(QStringLiteral("客户编号"));
-    t[QStringLiteral("QRLabel7")] = QStringLiteral("备注：") + row.text(QStringLiteral("流程备注"));
-    t[QStringLiteral("QRLabel11")] = servedBy(row.text(c.artistColumn));
-    t[QStringLiteral("QRLabel12")] = QStringLiteral("收款日期：") + dateText(row.date(QStringLiteral("预约日期")));
-    const QDateTime at = QDateTime::fromString(row.text(c.appointmentColumn), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    t[QStringLiteral("QRLabel17")] = c.appointmentLabel + (at.isValid() ? at.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
-                                                                        : row.text(c.appointmentColumn));
-    return t;
-}
-
 Printout TwinReceiptFromPage(const TwinConfig& c, const TwinOrderPage& p, const QString& customerNo)
 {
-    return receiptOf(TwinReceiptTextsFromPage(c, p, customerNo));
+    TwinReceipt t;
+    t.customerNo = customerNo.trimmed();
+    t.price = p.price;
+    t.deposit = p.deposit;
+    t.extra = p.extra;
+    t.artist = p.artist;
+    t.bookingDate = p.bookingDate;
+    t.couple = c.receiptCoupleLabel + (c.forGroom ? p.groomName : p.brideName).trimmed();
+    t.phone = (c.forGroom ? p.groomPhone : p.bridePhone).trimmed();
+    t.item = c.receiptItemFromPage;
+    t.remark = p.remark.trimmed();
+    t.appointment = c.appointmentLabel + p.appointmentDate + QLatin1Char(' ') + p.appointmentTime;
+    return receiptOf(t);
 }
 
 Printout TwinReceiptFromRow(const TwinConfig& c, const Record& row)
 {
-    return receiptOf(TwinReceiptTextsFromRow(c, row));
+    const QString partner = c.forGroom ? QStringLiteral("男宾") : QStringLiteral("女宾");
+    TwinReceipt t;
+    t.customerNo = row.text(QStringLiteral("客户编号"));
+    t.price = row.money(QStringLiteral("价格"));
+    t.deposit = row.money(QStringLiteral("定金"));
+    t.extra = row.money(QStringLiteral("补款"));
+    t.artist = row.text(c.artistColumn);
+    t.bookingDate = dateText(row.date(QStringLiteral("预约日期")));
+    t.couple = c.receiptCoupleLabel + row.text(partner + QStringLiteral("姓名"));
+    t.phone = row.text(partner + QStringLiteral("电话"));
+    t.item = c.receiptItemReprint;
+    t.remark = row.text(QStringLiteral("流程备注"));
+    t.appointment = c.appointmentLabel + row.text(c.appointmentColumn);
+    return receiptOf(t);
 }
 
 } // namespace pelm

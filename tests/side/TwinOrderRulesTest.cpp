@@ -200,8 +200,8 @@ TEST_F(TwinOrderRules, ReceiptStatesEverythingPaidAndWhatIsOwed)
     CurrentOperator = QStringLiteral("小王");
     TwinOrderPage p = validPage();
     p.extra = 150;
-    ReceiptTexts t = TwinReceiptTextsFromPage(MakeUpConfig(), p, " XN4 ");
-    const ReceiptTexts expected{
+    Printout r = TwinReceiptFromPage(MakeUpConfig(), p, " XN4 ");
+    const std::pair<const char*, const char*> expected[] = {
         {"QRLabel1", "示例婚纱摄影收款凭证"},
         {"QRLabel2", "电话：0000-12345678  "},
         {"QRLabel3", "女宾姓名：李娜"},
@@ -211,37 +211,45 @@ TEST_F(TwinOrderRules, ReceiptStatesEverythingPaidAndWhatIsOwed)
         {"QRLabel7", "备注：早到半小时"},
         {"QRLabel8", "交费金额：350.00"},
         {"QRLabel9", "欠款：650.00"},
-        {"QRLabel10", t["QRLabel10"]},
+        {"QRLabel10", "交费大写：叁佰伍拾元整"},
         {"QRLabel11", "服务人员：王芳 13900000001"},
         {"QRLabel12", "收款日期：2026-06-15"},
         {"QRLabel13", "制单人员：小王"},
+        {"QRLabel14", "贵宾签字："},
+        {"QRLabel15", "收银签字："},
         {"QRLabel16", "打印日期：2026-06-15 10:00:00"},
         {"QRLabel17", "化妆时间：2026-06-20 14:30:00"},
     };
-    EXPECT_EQ(t, expected);
+    for (const auto& [label, text] : expected)
+        EXPECT_EQ(r.text(QString::fromLatin1(label)), QString::fromUtf8(text)) << label;
+    EXPECT_EQ(r.pageMm, QSizeF(190, 93));
 
     // Videography: the groom, and its own item line; an artist without a staff row has no phone.
     p.artist = QStringLiteral("外聘");
-    t = TwinReceiptTextsFromPage(VideographyConfig(), p, "SX2");
-    EXPECT_EQ(t["QRLabel3"], QStringLiteral("男宾姓名：张伟"));
-    EXPECT_EQ(t["QRLabel4"], QStringLiteral("电话：13800000001"));
-    EXPECT_EQ(t["QRLabel5"], QStringLiteral("交费项目：婚礼摄像"));
-    EXPECT_EQ(t["QRLabel11"], QStringLiteral("服务人员：外聘 "));
-    EXPECT_EQ(t["QRLabel17"], QStringLiteral("拍摄时间：2026-06-20 14:30:00"));
+    p.price = 200;
+    r = TwinReceiptFromPage(VideographyConfig(), p, "SX2");
+    EXPECT_EQ(r.text("QRLabel3"), QStringLiteral("男宾姓名：张伟"));
+    EXPECT_EQ(r.text("QRLabel4"), QStringLiteral("电话：13800000001"));
+    EXPECT_EQ(r.text("QRLabel5"), QStringLiteral("交费项目：婚礼摄像"));
+    EXPECT_EQ(r.text("QRLabel9"), QStringLiteral("欠款：-150.00")) << "over-paid";
+    EXPECT_EQ(r.text("QRLabel11"), QStringLiteral("服务人员：外聘 "));
+    EXPECT_EQ(r.text("QRLabel17"), QStringLiteral("拍摄时间：2026-06-20 14:30:00"));
 
     // The reprint reads the row.
     addOrder(VideographyConfig(), "SX3", 900, 300, 100, "2026-06-01", "赵敏");
     const auto row = DM().ADOQ_hlsxcx.first({{"time1", "2026-06-01"}, {"time2", "2026-06-30"}});
     ASSERT_TRUE(row);
-    t = TwinReceiptTextsFromRow(VideographyConfig(), *row);
-    EXPECT_EQ(t["QRLabel3"], QStringLiteral("男宾姓名：张伟"));
-    EXPECT_EQ(t["QRLabel5"], QStringLiteral("项目：婚礼摄像"));
-    EXPECT_EQ(t["QRLabel6"], QStringLiteral("编号：SX3"));
-    EXPECT_EQ(t["QRLabel8"], QStringLiteral("交费金额：400.00"));
-    EXPECT_EQ(t["QRLabel9"], QStringLiteral("欠款：500.00"));
-    EXPECT_EQ(t["QRLabel11"], QStringLiteral("服务人员：赵敏 13900000002"));
-    EXPECT_EQ(t["QRLabel12"], QStringLiteral("收款日期：2026-06-01"));
-    EXPECT_EQ(t["QRLabel17"], QStringLiteral("拍摄时间：2026-06-20 14:30:00"));
+    r = TwinReceiptFromRow(VideographyConfig(), *row);
+    EXPECT_EQ(r.text("QRLabel3"), QStringLiteral("男宾姓名：张伟"));
+    EXPECT_EQ(r.text("QRLabel4"), QStringLiteral("电话：13800000001"));
+    EXPECT_EQ(r.text("QRLabel5"), QStringLiteral("项目：婚礼摄像"));
+    EXPECT_EQ(r.text("QRLabel6"), QStringLiteral("编号：SX3"));
+    EXPECT_EQ(r.text("QRLabel8"), QStringLiteral("交费金额：400.00"));
+    EXPECT_EQ(r.text("QRLabel9"), QStringLiteral("欠款：500.00"));
+    EXPECT_EQ(r.text("QRLabel10"), QStringLiteral("交费大写：肆佰元整"));
+    EXPECT_EQ(r.text("QRLabel11"), QStringLiteral("服务人员：赵敏 13900000002"));
+    EXPECT_EQ(r.text("QRLabel12"), QStringLiteral("收款日期：2026-06-01"));
+    EXPECT_EQ(r.text("QRLabel17"), QStringLiteral("拍摄时间：2026-06-20 14:30:00"));
 }
 
 } // namespace
