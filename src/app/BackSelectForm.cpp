@@ -136,4 +136,9 @@ void TBackSelectForm::BitBtn2Click()
     SaveBackgroundPicturePath(ChosenPicturePath);
 }
 
+void TBackSelectForm::OpenFrom(QWidget*)
+{
+    ui::execModal(backSelectForm());
+}
+
 } // namespace pelm

@@ -34,6 +34,9 @@ public:
     // The file last picked; kept for the rest of the run.
     QString ChosenPicturePath;
 
+    // The opener of the main window's command: shown modally as it is.
+    static void OpenFrom(QWidget* from);
+
 public slots:
     void BitBtn1Click();
     void BitBtn2Click();

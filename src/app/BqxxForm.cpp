@@ -1,5 +1,7 @@
 #include "BqxxForm.h"
 
+#include "WindowRegistry.h"
+
 #include "Pictures.h"
 #include "Ui.h"
 
@@ -10,6 +12,8 @@
 #include <QVBoxLayout>
 
 namespace pelm {
+
+PELM_WINDOW(TbqxxForm, bqxxForm)
 
 namespace {
 
@@ -103,6 +107,11 @@ TbqxxForm::TbqxxForm(QWidget* parent) : QDialog(parent)
 void TbqxxForm::LinkClick(const QString& link)
 {
     ui::openUrl(QUrl(link));
+}
+
+void TbqxxForm::OpenFrom(QWidget*)
+{
+    ui::execModal(bqxxForm());
 }
 
 } // namespace pelm

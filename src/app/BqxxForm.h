@@ -20,9 +20,14 @@ public:
     QLabel* Label9;     // business mailboxes
     QLabel* Label11;    // technical mailboxes
 
+    // The opener of the main window's command: shown modally as it is.
+    static void OpenFrom(QWidget* from);
+
 public slots:
     // A link of the contact block: the web site opens in the browser, a mailbox in a new mail.
     void LinkClick(const QString& link);
 };
+
+TbqxxForm* bqxxForm();
 
 } // namespace pelm

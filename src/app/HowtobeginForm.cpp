@@ -1,10 +1,15 @@
 #include "HowtobeginForm.h"
 
+#include "WindowRegistry.h"
+#include "Ui.h"
+
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace pelm {
+
+PELM_WINDOW(ThowtobeginForm, howtobeginForm)
 
 namespace {
 
@@ -116,6 +121,13 @@ ThowtobeginForm::ThowtobeginForm(QWidget* parent) : QDialog(parent)
 void ThowtobeginForm::Prepare()
 {
     PageControl1->setCurrentIndex(0);
+}
+
+void ThowtobeginForm::OpenFrom(QWidget*)
+{
+    ThowtobeginForm* f = howtobeginForm();
+    f->Prepare();
+    ui::execModal(f);
 }
 
 } // namespace pelm

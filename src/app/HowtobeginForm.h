@@ -19,6 +19,10 @@ public:
 
     // Before each showing: back to the first page.
     void Prepare();
+    // The opener of the main window's command: prepared, shown modally.
+    static void OpenFrom(QWidget* from);
 };
+
+ThowtobeginForm* howtobeginForm();
 
 } // namespace pelm

@@ -1,6 +1,7 @@
 #include "MrtxForm.h"
 
 #include "Clock.h"
+#include "Ui.h"
 #include "Navigation.h"
 #include "WindowRegistry.h"
 #include "Wire.h"
@@ -148,6 +149,13 @@ void TmrtxForm::runButton(const QString& handler)
 {
     if (const NavItem* item = FindNavItem(NavPlace::Hub, handler))
         RunNavItem(*item, this);
+}
+
+void TmrtxForm::OpenFrom(QWidget*)
+{
+    TmrtxForm* f = mrtxForm();
+    f->Prepare();
+    ui::execModal(f);
 }
 
 } // namespace pelm

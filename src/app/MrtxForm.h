@@ -28,6 +28,8 @@ public:
 
     // Before each showing: today's heading, the first tab.
     void Prepare();
+    // The opener of the main window's command: prepared, shown modally.
+    static void OpenFrom(QWidget* from);
 
 public slots:
     void BitBtn1Click();

@@ -52,6 +52,7 @@ TsrfForm::TsrfForm(QWidget* parent) : QDialog(parent)
     pelm::wire(BitBtn1, &QPushButton::clicked, this, &TsrfForm::BitBtn1Click);
     pelm::wire(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
+    IniFile = IniFilePath();
     FillList(InstalledInputMethods());
 }
 
@@ -64,8 +65,13 @@ void TsrfForm::FillList(const QStringList& inputMethods)
 
 void TsrfForm::BitBtn1Click()
 {
-    WriteInputMethodSetting(IniFilePath(), ComboBox1->currentText().trimmed());
+    WriteInputMethodSetting(IniFile, ComboBox1->currentText().trimmed());
     accept();
+}
+
+void TsrfForm::OpenFrom(QWidget*)
+{
+    ui::execModal(srfForm());
 }
 
 } // namespace pelm

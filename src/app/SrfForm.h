@@ -19,8 +19,14 @@ public:
     QPushButton* BitBtn1;  // 确定
     QPushButton* BitBtn2;  // 取消
 
+    // The INI file the choice is written to: the one beside the program.
+    QString IniFile;
+
     // Refills the list (done once, when the window is created); no entry is selected.
     void FillList(const QStringList& inputMethods);
+
+    // The opener of the main window's command: shown modally as it is.
+    static void OpenFrom(QWidget* from);
 
 public slots:
     void BitBtn1Click();

@@ -1,6 +1,7 @@
 #include "UserinfoForm.h"
 
 #include "DialogLayout.h"
+#include "Ui.h"
 #include "EntryKit.h"
 #include "ErrorReport.h"
 #include "InputMethod.h"
@@ -89,6 +90,13 @@ void TuserinfoForm::done(int r)
     });
     if (saved)
         QDialog::done(r);
+}
+
+void TuserinfoForm::OpenFrom(QWidget*)
+{
+    TuserinfoForm* f = userinfoForm();
+    f->Prepare();
+    ui::execModal(f);
 }
 
 } // namespace pelm

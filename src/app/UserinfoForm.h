@@ -24,6 +24,8 @@ public:
 
     // Before each showing: the fields from the studio record.
     void Prepare();
+    // The opener of the main window's command: prepared, shown modally.
+    static void OpenFrom(QWidget* from);
     // Saves the fields; the caption and the status bar follow.
     void FormClose();
 

@@ -1,11 +1,16 @@
 #include "XtjsForm.h"
 
+#include "WindowRegistry.h"
+#include "Ui.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace pelm {
+
+PELM_WINDOW(TxtjsForm, xtjsForm)
 
 namespace {
 
@@ -60,6 +65,11 @@ TxtjsForm::TxtjsForm(QWidget* parent) : QDialog(parent)
     layout->addWidget(Label1);
     layout->addWidget(Memo1, 1);
     layout->addWidget(BitBtn1, 0, Qt::AlignHCenter);
+}
+
+void TxtjsForm::OpenFrom(QWidget*)
+{
+    ui::execModal(xtjsForm());
 }
 
 } // namespace pelm

@@ -17,6 +17,11 @@ public:
     QLabel* Label1;
     QTextEdit* Memo1;
     QPushButton* BitBtn1;  // 关闭
+
+    // The opener of the main window's command: shown modally as it is.
+    static void OpenFrom(QWidget* from);
 };
+
+TxtjsForm* xtjsForm();
 
 } // namespace pelm

@@ -209,4 +209,11 @@ void TzwdzszForm::done(int r)
     QDialog::done(r);
 }
 
+void TzwdzszForm::OpenFrom(QWidget*)
+{
+    TzwdzszForm* f = zwdzszForm();
+    f->Prepare();
+    ui::execModal(f);
+}
+
 } // namespace pelm

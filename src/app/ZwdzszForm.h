@@ -31,6 +31,8 @@ public:
 
     // Before each showing: the list opened, the fields empty, AddMode 1.
     void Prepare();
+    // The opener of the main window's command: prepared, shown modally.
+    static void OpenFrom(QWidget* from);
 
 public slots:
     void BitBtn1Click();

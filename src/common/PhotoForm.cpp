@@ -1,5 +1,7 @@
 #include "PhotoForm.h"
 
+#include "WindowRegistry.h"
+
 #include "Ui.h"
 
 #include <QApplication>
@@ -10,6 +12,8 @@
 #include <QVBoxLayout>
 
 namespace pelm {
+
+PELM_WINDOW(TphotoForm, photoForm)
 
 QString LocalPicturePath(const QString& stored)
 {

@@ -40,4 +40,6 @@ private:
     bool shownBefore_ = false;
 };
 
+TphotoForm* photoForm();
+
 } // namespace pelm
