@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace pelm {
@@ -157,6 +158,9 @@ void TLoginForm::ShowMainWindow()
     main->ShowStudio(StudioName);
     main->SetOperatorPanel(QStringLiteral(" 操作人员：") + CurrentOperator);
     hide();
+    // The screen's size first: a desktop without a window manager does not maximise.
+    if (const QScreen* screen = main->screen())
+        main->setGeometry(screen->availableGeometry());
     main->showMaximized();
     main->FocusPicture();
 }
