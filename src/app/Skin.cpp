@@ -4,8 +4,9 @@ namespace pelm {
 
 QString ProgramStyleSheet()
 {
-    // Silver and steel blue, as business programs of that time were skinned; edits keep their
-    // palette colours (the focus highlight paints them) and only get the skin's border.
+    // Silver and steel blue, as business programs of that time were skinned. Line and text edits
+    // are not named: a style sheet rule on them would hide their palette, which the focus
+    // highlight and the information backgrounds paint.
     return QStringLiteral(R"css(
 QMenuBar {
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fdfdfd, stop:1 #dfe6f0);
@@ -54,7 +55,7 @@ QPushButton:focus { border: 1px solid #2f62b0; }
 QPushButton:default { border: 2px solid #4f7fc0; }
 QPushButton:disabled { color: #9a9a9a; border-color: #b8c2cf; background: #eef1f5; }
 
-QLineEdit, QComboBox, QSpinBox, QPlainTextEdit, QTextEdit { border: 1px solid #7f9db9; }
+QComboBox, QSpinBox { border: 1px solid #7f9db9; }
 QComboBox { padding: 1px 4px; }
 
 QGroupBox { border: 1px solid #9aa9bd; border-radius: 4px; margin-top: 10px; padding-top: 6px; }

@@ -6,6 +6,7 @@
 #include "LoginForm.h"
 #include "MainForm.h"
 #include "Positions.h"
+#include "Skin.h"
 #include "SrfForm.h"
 #include "StudioRecord.h"
 #include "TypeText.h"
@@ -346,6 +347,25 @@ TEST_F(ShellWindows, AboutLinksOpenTheSiteAndNewMails)
     intro->show();
     QTest::mouseClick(intro->BitBtn1, Qt::LeftButton);
     EXPECT_FALSE(intro->isVisible());
+}
+
+// ---------------------------------------------------------------- skin
+
+// The skin paints borders and bars but leaves the edits' colours to their palette: the focus
+// highlight (aqua) must still show under it.
+TEST_F(ShellWindows, TheSkinLeavesTheFocusHighlightVisible)
+{
+    qApp->setStyleSheet(ProgramStyleSheet());
+    TuserinfoForm* f = userinfoForm();
+    f->show();
+    QApplication::setActiveWindow(f);
+    f->Edit3->setFocus(Qt::TabFocusReason);
+    f->Edit3->clear();
+    QApplication::processEvents();
+    const QImage shot = f->Edit3->grab().toImage();
+    const QColor middle = shot.pixelColor(shot.width() - 12, shot.height() / 2);
+    qApp->setStyleSheet(QString());
+    EXPECT_EQ(middle, QColor(0, 255, 255)) << middle.name().toStdString();
 }
 
 // ---------------------------------------------------------------- input method
