@@ -90,8 +90,8 @@ TmrtxForm::TmrtxForm(QWidget* parent) : QDialog(parent)
             page->setObjectName(QStringLiteral("TabSheet%1").arg(PageControl1->count() + 1));
             PageControl1->addTab(page, item.group);
             grid = new QGridLayout(page);
-            grid->setContentsMargins(14, 10, 14, 10);
-            grid->setVerticalSpacing(6);
+            grid->setContentsMargins(14, 8, 14, 8);
+            grid->setVerticalSpacing(4);
             grid->setColumnStretch(0, 1);
             row = 0;
             if (PageControl1->count() == 1) {
@@ -111,16 +111,15 @@ TmrtxForm::TmrtxForm(QWidget* parent) : QDialog(parent)
             // The calendar tab: buttons only.
             button->setMinimumSize(160, 40);
             grid->addWidget(button, row++, 0, 1, 2, Qt::AlignCenter);
-        } else if (item.caption != QLatin1String("查看") && item.caption != QLatin1String("进入")) {
+        } else if (item.caption != QStringLiteral("查看") && item.caption != QStringLiteral("进入")) {
             // The post-production tab: its one question above its button.
             auto* q = new QLabel(item.question, page);
             q->setWordWrap(true);
             grid->addWidget(q, row++, 0, 1, 2);
             grid->addWidget(button, row++, 0, 1, 2, Qt::AlignCenter);
         } else {
-            auto* q = new QLabel(item.question, page);
-            q->setWordWrap(true);
-            grid->addWidget(q, row, 0);
+            button->setFixedSize(72, 24);
+            grid->addWidget(new QLabel(item.question, page), row, 0);
             grid->addWidget(button, row++, 1);
         }
         if (item.handler == QLatin1String("BitBtn26Click")) {

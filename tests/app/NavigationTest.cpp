@@ -3,8 +3,10 @@
 #include "MrtxForm.h"
 #include "Navigation.h"
 #include "OutlookBar.h"
+#include "Skin.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMetaMethod>
@@ -291,6 +293,33 @@ TEST_F(Navigation, HubOpensOnTheFirstTabWithTodaysHeading)
     EXPECT_EQ(mrtxForm()->BitBtn(9)->text(), u8("进入"));
     EXPECT_EQ(mrtxForm()->BitBtn(27)->text(), u8("后期加工查询"));
     EXPECT_EQ(mrtxForm()->BitBtn(33)->text(), u8("门市工作日历"));
+}
+
+// Each question stands on the line of its button, and every button is within its page.
+TEST_F(Navigation, HubQuestionsStandBesideTheirButtonsWithinThePage)
+{
+    qApp->setStyleSheet(ProgramStyleSheet());
+    TmrtxForm* hub = mrtxForm();
+    hub->show();
+    for (const NavItem& item : NavigationTable()) {
+        if (item.place != NavPlace::Hub)
+            continue;
+        QPushButton* b = hub->findChild<QPushButton*>(item.handler.chopped(5));
+        QWidget* page = b->parentWidget();
+        hub->PageControl1->setCurrentWidget(page);
+        QApplication::processEvents();
+        EXPECT_TRUE(page->rect().contains(b->geometry())) << item.handler.toStdString();
+        if (item.question.isEmpty() || item.handler == u8("BitBtn27Click"))
+            continue;
+        QLabel* question = nullptr;
+        for (QLabel* l : page->findChildren<QLabel*>())
+            if (l->text() == item.question)
+                question = l;
+        ASSERT_NE(question, nullptr) << item.handler.toStdString();
+        EXPECT_NEAR(question->geometry().center().y(), b->geometry().center().y(), 3) << item.handler.toStdString();
+        EXPECT_LT(question->geometry().right(), b->geometry().left()) << item.handler.toStdString();
+    }
+    qApp->setStyleSheet(QString());
 }
 
 // The pages and lists the hub's buttons ask for, as the hub's Part names them: today's business on
