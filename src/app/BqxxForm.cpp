@@ -1,9 +1,8 @@
 #include "BqxxForm.h"
 
-#include "WindowRegistry.h"
-
 #include "Pictures.h"
 #include "Ui.h"
+#include "WindowRegistry.h"
 
 #include <QFrame>
 #include <QLabel>

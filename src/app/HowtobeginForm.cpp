@@ -1,7 +1,7 @@
 #include "HowtobeginForm.h"
 
-#include "WindowRegistry.h"
 #include "Ui.h"
+#include "WindowRegistry.h"
 
 #include <QPlainTextEdit>
 #include <QTabWidget>

@@ -1,8 +1,8 @@
 #include "MrtxForm.h"
 
 #include "Clock.h"
-#include "Ui.h"
 #include "Navigation.h"
+#include "Ui.h"
 #include "WindowRegistry.h"
 #include "Wire.h"
 

@@ -1,13 +1,13 @@
 #include "UserinfoForm.h"
 
 #include "DialogLayout.h"
-#include "Ui.h"
 #include "EntryKit.h"
 #include "ErrorReport.h"
 #include "InputMethod.h"
 #include "MainForm.h"
 #include "Session.h"
 #include "StudioRecord.h"
+#include "Ui.h"
 #include "WindowRegistry.h"
 
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "XtjsForm.h"
 
-#include "WindowRegistry.h"
 #include "Ui.h"
+#include "WindowRegistry.h"
 
 #include <QLabel>
 #include <QPushButton>

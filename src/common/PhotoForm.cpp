@@ -1,8 +1,7 @@
 #include "PhotoForm.h"
 
-#include "WindowRegistry.h"
-
 #include "Ui.h"
+#include "WindowRegistry.h"
 
 #include <QApplication>
 #include <QFileInfo>
