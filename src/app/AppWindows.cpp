@@ -1,6 +1,7 @@
 #include "AppWindows.h"
 
 #include "BackSelectForm.h"
+#include "BackupForm.h"
 #include "BqxxForm.h"
 #include "ChangemmForm.h"
 #include "CzszForm.h"
@@ -11,10 +12,15 @@
 #include "MrtxForm.h"
 #include "PhotoForm.h"
 #include "ReloginForm.h"
+#include "RestoreForm.h"
+#include "SelctdirectoryForm.h"
+#include "SjqlForm.h"
+#include "SjysForm.h"
 #include "SrfForm.h"
 #include "UserinfoForm.h"
 #include "WindowRegistry.h"
 #include "XtjsForm.h"
+#include "YsgcForm.h"
 #include "ZwdzszForm.h"
 
 namespace pelm {
@@ -37,6 +43,13 @@ void RegisterAppWindows()
     registerWindow(QStringLiteral("TzwdzszForm"), &zwdzszForm, &TzwdzszForm::OpenFrom);
     registerWindow(QStringLiteral("TphotoForm"), &photoForm);
     registerWindow(QStringLiteral("TsrfForm"), &srfForm, &TsrfForm::OpenFrom);
+    // Maintenance (系统维护): the main window's items open these keys.
+    registerWindow(QStringLiteral("TrestoreForm"), &restoreForm, &TrestoreForm::OpenFrom);
+    registerWindow(QStringLiteral("TbackupForm"), &backupForm, &TbackupForm::OpenFrom);
+    registerWindow(QStringLiteral("TsjysForm"), &sjysForm, &TsjysForm::OpenFrom);
+    registerWindow(QStringLiteral("TsjqlForm"), &sjqlForm, &TsjqlForm::OpenFrom);
+    registerWindow(QStringLiteral("TselctdirectoryForm"), &selctdirectoryForm);
+    registerWindow(QStringLiteral("TysgcForm"), &ysgcForm);
 }
 
 } // namespace pelm
