@@ -1,6 +1,5 @@
 #include "HlsxForm.h"
 
-#include "FunctionRights.h"
 #include "WindowRegistry.h"
 
 namespace pelm {
@@ -12,10 +11,8 @@ ThlsxForm::ThlsxForm(QWidget* parent) : TwinOrderWindow(VideographyConfig(), par
     setObjectName(QStringLiteral("hlsxForm"));
 }
 
-void ThlsxForm::OpenFrom(QWidget* from, int startPage)
+void ThlsxForm::OpenFrom(QWidget*, int startPage)
 {
-    if (!CheckFunctionRight(QStringLiteral("婚礼摄像"), QStringLiteral("对不起，您无权进行婚礼摄像操作！"), from))
-        return;
     hlsxForm()->Open(startPage);
 }
 

@@ -1,6 +1,5 @@
 #include "XnzForm.h"
 
-#include "FunctionRights.h"
 #include "WindowRegistry.h"
 
 namespace pelm {
@@ -12,10 +11,8 @@ TxnzForm::TxnzForm(QWidget* parent) : TwinOrderWindow(MakeUpConfig(), parent)
     setObjectName(QStringLiteral("xnzForm"));
 }
 
-void TxnzForm::OpenFrom(QWidget* from, int startPage)
+void TxnzForm::OpenFrom(QWidget*, int startPage)
 {
-    if (!CheckFunctionRight(QStringLiteral("新娘妆"), QStringLiteral("对不起，您无权进行新娘妆操作！"), from))
-        return;
     xnzForm()->Open(startPage);
 }
 
