@@ -13,7 +13,6 @@ namespace PackageText {
 inline const QString NameEmpty = QStringLiteral("套系名称不能为空！");
 inline const QString NameTaken = QStringLiteral("重复的套系名称！");
 inline const QString ConfirmDelete = QStringLiteral("删除该套系名称其套系商品将一并删除，确定删除吗？");
-inline const QString Refused = QStringLiteral("对不起，您无权进行套系名称设置！");
 } // namespace PackageText
 
 struct PackageEntry {
