@@ -8,7 +8,7 @@ Check SaveDepartment(const QString& typedName, bool adding, qint64 rowId, qint64
 {
     const QString name = typedName.trimmed();
     if (name.isEmpty())
-        return Refusal{DepartmentText::NameEmpty, Icon::Error, QStringLiteral("Edit1")};
+        return Refusal{DepartmentText::NameEmpty, Icon::Error, QStringLiteral("Edit1"), {}};
     const Params values{{QStringLiteral("部门名称"), name}};
     qint64 saved = rowId;
     if (adding)

@@ -15,14 +15,14 @@ Check SaveGoods(const GoodsEntry& entry, bool adding, qint64 editedRowId)
 {
     const QString code = entry.code.trimmed();
     if (code.isEmpty())
-        return Refusal{GoodsText::CodeEmpty, Icon::Error, QStringLiteral("Edit1")};
+        return Refusal{GoodsText::CodeEmpty, Icon::Error, QStringLiteral("Edit1"), {}};
     const QString name = entry.name.trimmed();
     if (name.isEmpty())
-        return Refusal{GoodsText::NameEmpty, Icon::Error, QStringLiteral("Edit2")};
+        return Refusal{GoodsText::NameEmpty, Icon::Error, QStringLiteral("Edit2"), {}};
     if (entry.category.trimmed().isEmpty())
-        return Refusal{GoodsText::CategoryEmpty, Icon::Error, QStringLiteral("ComboBox1")};
+        return Refusal{GoodsText::CategoryEmpty, Icon::Error, QStringLiteral("ComboBox1"), {}};
     if (adding && DM().ADOQ_spbhxx.exists({{QStringLiteral("spbh"), code}}))
-        return Refusal{GoodsText::CodeTaken, Icon::Error, QStringLiteral("Edit1")};
+        return Refusal{GoodsText::CodeTaken, Icon::Error, QStringLiteral("Edit1"), {}};
 
     Params values{
         {QStringLiteral("商品名称"), name},

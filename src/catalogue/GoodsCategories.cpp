@@ -13,7 +13,7 @@ Check SaveCategory(const CategoryEntry& entry, bool adding, qint64 editedRowId)
 {
     const QString name = entry.name.trimmed();
     if (name.isEmpty())
-        return Refusal{CategoryText::NameEmpty, Icon::Error, QStringLiteral("Edit1")};
+        return Refusal{CategoryText::NameEmpty, Icon::Error, QStringLiteral("Edit1"), {}};
     const Params values{{QStringLiteral("商品类型"), name}, {QStringLiteral("商品属性"), CategoryAttribute(entry.physical)}};
     if (adding)
         DM().insert(QStringLiteral("商品类型"), values);

@@ -34,7 +34,7 @@ std::optional<PackageHeader> LoadPackageIntoWork(const QString& package)
 Check AddGoodsToWork(const QString& code, const QString& name, double costPrice)
 {
     if (DM().firstOf(QStringLiteral("select 1 from [临时套系商品] where [编号]=:bh"), {{QStringLiteral("bh"), code}}))
-        return Refusal{PackageGoodsText::AlreadyIn, Icon::Exclamation};
+        return Refusal{PackageGoodsText::AlreadyIn, Icon::Exclamation, {}, {}};
     DM().insert(kWork, {{QStringLiteral("编号"), code},
                         {QStringLiteral("商品名称"), name},
                         {QStringLiteral("数量"), 1},
@@ -70,7 +70,7 @@ double CostAfterRemove(double cost, double unitCost, qint64 quantity)
 Check SavePackageGoods(const QString& package, double runningCost)
 {
     if (package.isEmpty())
-        return Refusal{PackageGoodsText::NoPackage, Icon::Exclamation, QStringLiteral("ComboBox1")};
+        return Refusal{PackageGoodsText::NoPackage, Icon::Exclamation, QStringLiteral("ComboBox1"), {}};
     Transaction tx(DM().mainADOC);
     DM().remove(QStringLiteral("套系商品"), {{QStringLiteral("套系名称"), package}});
     for (const Record& line : DM().ADODS_tmptxsp.all())

@@ -8,9 +8,9 @@ Check SavePackage(const PackageEntry& entry, bool adding, qint64 editedRowId)
 {
     const QString name = entry.name.trimmed();
     if (name.isEmpty())
-        return Refusal{PackageText::NameEmpty, Icon::Error, QStringLiteral("Edit1")};
+        return Refusal{PackageText::NameEmpty, Icon::Error, QStringLiteral("Edit1"), {}};
     if (adding && DM().ADOQ_txmcxx.exists({{QStringLiteral("txmc"), name}}))
-        return Refusal{PackageText::NameTaken, Icon::Error, QStringLiteral("Edit1")};
+        return Refusal{PackageText::NameTaken, Icon::Error, QStringLiteral("Edit1"), {}};
 
     const Params values{{QStringLiteral("套系价格"), entry.price},
                         {QStringLiteral("赠送张数"), entry.freePhotos.trimmed().toLongLong()}};

@@ -9,8 +9,10 @@
 #include "WindowRegistry.h"
 #include "Wire.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>

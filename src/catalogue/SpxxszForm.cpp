@@ -1,5 +1,6 @@
 #include "SpxxszForm.h"
 
+#include "EntryKit.h"
 #include "Goods.h"
 #include "GridKit.h"
 #include "GridSizing.h"

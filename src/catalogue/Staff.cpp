@@ -8,11 +8,11 @@ Check SaveStaff(const StaffEntry& e, bool adding, qint64 editedRowId)
 {
     const QString name = e.name.trimmed();
     if (name.isEmpty())
-        return Refusal{StaffText::NameEmpty, Icon::Error, QStringLiteral("Edit1")};
+        return Refusal{StaffText::NameEmpty, Icon::Error, QStringLiteral("Edit1"), {}};
     if (e.department.trimmed().isEmpty())
-        return Refusal{StaffText::DepartmentEmpty, Icon::Error, QStringLiteral("ComboBox2")};
+        return Refusal{StaffText::DepartmentEmpty, Icon::Error, QStringLiteral("ComboBox2"), {}};
     if (adding && DM().ADOQ_ygxmxx.exists({{QStringLiteral("ygxm"), name}}))
-        return Refusal{StaffText::NameTaken, Icon::Error, QStringLiteral("Edit1")};
+        return Refusal{StaffText::NameTaken, Icon::Error, QStringLiteral("Edit1"), {}};
 
     Params values{
         {QStringLiteral("出生日期"), e.birthDate},

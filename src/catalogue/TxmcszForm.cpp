@@ -1,5 +1,6 @@
 #include "TxmcszForm.h"
 
+#include "EntryKit.h"
 #include "FunctionRights.h"
 #include "GridKit.h"
 #include "GridSizing.h"

@@ -2,6 +2,7 @@
 
 #include "EntryKit.h"
 #include "GridKit.h"
+#include "GridSizing.h"
 #include "PelmarDM.h"
 #include "Staff.h"
 #include "Ui.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -69,8 +71,10 @@ TygszForm::TygszForm(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(DBGrid1, 1);
-    // Sixteen columns are wider than a counter screen's dialog: the grid scrolls sideways.
-    resize(1000, 520);
+    // All sixteen columns where the screen has room; on a smaller screen the grid scrolls sideways.
+    const int wanted = gridWidthFor(DBGrid1, kWidths) + layout->contentsMargins().left() + layout->contentsMargins().right();
+    const QScreen* shown = screen();
+    resize(shown ? qMin(wanted, shown->availableGeometry().width() - 40) : wanted, 520);
 
     wire(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
     wire(BitBtn1, &QPushButton::clicked, this, &TygszForm::BitBtn1Click);

@@ -126,18 +126,19 @@ TygszsForm::TygszsForm(QWidget* parent) : QDialog(parent)
         grid->addWidget(label(wages[r].first), r, 3);
         grid->addWidget(wages[r].second, r, 4);
     }
-    grid->addWidget(label(QStringLiteral("照片：")), wages.size(), 3, Qt::AlignTop);
-    grid->addWidget(Image1, wages.size(), 4, 3, 1, Qt::AlignLeft | Qt::AlignTop);
+    grid->setColumnMinimumWidth(5, 16);
+    grid->addWidget(label(QStringLiteral("照片：")), 0, 6, Qt::AlignTop);
+    grid->addWidget(Image1, 0, 7, wages.size(), 1, Qt::AlignLeft | Qt::AlignTop);
     const int memoRow = personal.size();
     grid->addWidget(label(QStringLiteral("备注：")), memoRow, 0, Qt::AlignTop);
-    grid->addWidget(Memo1, memoRow, 1, 1, 4);
+    grid->addWidget(Memo1, memoRow, 1, 1, 7);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(BitBtn1);
     buttons->addSpacing(16);
     buttons->addWidget(BitBtn2);
     buttons->addStretch();
-    grid->addLayout(buttons, memoRow + 1, 0, 1, 5);
+    grid->addLayout(buttons, memoRow + 1, 0, 1, 8);
     grid->setSizeConstraint(QLayout::SetFixedSize);
 
     wire(N1, &QAction::triggered, this, [this] { N1Click(); });

@@ -5,6 +5,7 @@
 #include "PackageGoods.h"
 #include "Packages.h"
 #include "Staff.h"
+#include "Values.h"
 
 namespace pelm::test {
 namespace {
@@ -31,8 +32,10 @@ TEST_F(CatalogueRules, CategorySaveStoresTheTickAsTheAttributeAndTrimsTheName)
     addGoods(QStringLiteral("XK01"), QStringLiteral("小相框"), QStringLiteral("相框"));
     const qint64 id = qint64(number(QStringLiteral("select [编号] from [商品类型] where [商品类型]='相框'")));
     EXPECT_FALSE(SaveCategory({QStringLiteral("画框"), true}, false, id));
-    EXPECT_EQ(text(QStringLiteral("select [商品类型]||'/'||[商品属性] from [商品类型] where [编号]=%1").arg(id)),
-              QStringLiteral("画框/实物商品"));
+    const auto changed = DM().firstOf(QStringLiteral("select [商品类型]||'/'||[商品属性] as t from [商品类型] where [编号]=:bh"),
+                                      {{QStringLiteral("bh"), id}});
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(changed->text(QStringLiteral("t")), QStringLiteral("画框/实物商品"));
     EXPECT_EQ(text(QStringLiteral("select [商品分类] from [商品信息]")), QStringLiteral("相框"));
 }
 

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -135,9 +136,19 @@ TEST_F(CatalogueWindows, ListsOpenWithTheirColumnsSizedAndTheRowNumberHidden)
                     EXPECT_EQ(view->columnWidth(c), g.widths[c]) << g.key << " " << c;
             }
             EXPECT_GE(m->rowCount(), 1) << g.key;
+            QApplication::processEvents();
             if (!shots.isEmpty())
                 w->grab().save(shots + QLatin1Char('/') + key + QLatin1Char('-') + QString::fromLatin1(g.grid) + QStringLiteral(".png"));
         });
+    }
+    if (!shots.isEmpty()) {
+        ygszsForm()->FillLists();
+        for (QDialog* editor : std::initializer_list<QDialog*>{splbszsForm(), spxxszsForm(), txmcszsForm(), txspslForm(), ygszsForm()}) {
+            editor->show();
+            QApplication::processEvents();
+            editor->grab().save(shots + QLatin1Char('/') + QString::fromLatin1(editor->metaObject()->className()).section(QStringLiteral("::"), -1) + QStringLiteral(".png"));
+            editor->hide();
+        }
     }
     // The lists close their data sets when they close.
     for (DataSet* ds : {&DM().ADODS_splx, &DM().ADODS_spxx, &DM().ADODS_txmc, &DM().ADODS_tmptxsp, &DM().ADODS_xssp,
@@ -277,7 +288,7 @@ TEST_F(CatalogueWindows, GoodsWhoseCategoryIsGoneOpenWithNoCategory)
             EXPECT_EQ(e->ComboBox1->currentIndex(), -1);
             e->BitBtn1Click();
             EXPECT_EQ(ui.lastText(), QStringLiteral("商品分类不能为空！"));
-            EXPECT_EQ(QApplication::focusWidget(), e->ComboBox1);
+            EXPECT_EQ(d->focusWidget(), e->ComboBox1);
             return d->result();
         };
         w->DBGrid1DblClick();
@@ -570,7 +581,7 @@ TEST_F(CatalogueWindows, StaffEditorAddsTrimmedAndRefusesTheSameNameAgain)
             fill(e);
             e->BitBtn1Click();
             EXPECT_EQ(ui.lastText(), QStringLiteral("员工姓名不同重复！"));
-            EXPECT_EQ(QApplication::focusWidget(), e->Edit1);
+            EXPECT_EQ(d->focusWidget(), e->Edit1);
             return d->result();
         };
         w->BitBtn1Click();
