@@ -8,6 +8,13 @@
 #include "WindowRegistry.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
+
+// Failures show texts as text.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace pelm::test {
 

@@ -551,13 +551,13 @@ TEST_F(CatalogueWindows, DepartmentsAreAddedAndChangedInTheWindow)
 
 TEST_F(CatalogueWindows, StaffEditorAddsTrimmedAndRefusesTheSameNameAgain)
 {
-    DM().insert(QStringLiteral("部门名称"), {{QStringLiteral("部门名称"), QStringLiteral("摄影部")}});
+    DM().insert(QStringLiteral("部门名称"), {{QStringLiteral("部门名称"), QStringLiteral("摄影'部")}});
     DM().insert(QStringLiteral("部门名称"), {{QStringLiteral("部门名称"), QStringLiteral("门市部")}});
     DM().insert(QStringLiteral("职位信息"), {{QStringLiteral("职位"), QStringLiteral("摄影师")}});
 
     auto fill = [](TygszsForm* e) {
         typeText(e->Edit1, QStringLiteral(" 王五 "));
-        e->ComboBox2->setCurrentIndex(e->ComboBox2->findText(QStringLiteral("摄影部")));
+        e->ComboBox2->setCurrentIndex(e->ComboBox2->findText(QStringLiteral("摄影'部")));
         e->ComboBox1->setCurrentIndex(0);
         typeText(e->DateEdit1, QStringLiteral("1990-2-3"));
         e->CurrencyEdit2->setValue(2500);
@@ -586,7 +586,10 @@ TEST_F(CatalogueWindows, StaffEditorAddsTrimmedAndRefusesTheSameNameAgain)
         };
         w->BitBtn1Click();
 
-        // The filter shows one department's staff; an empty department leaves nothing to change.
+        // The filter shows one department's staff (a quote in the name is just a character);
+        // an empty department leaves nothing to change.
+        w->ComboBox1->setCurrentIndex(w->ComboBox1->findText(QStringLiteral("摄影'部")));
+        EXPECT_EQ(DM().ADODS_ygxx.recordCount(), 1);
         w->ComboBox1->setCurrentIndex(w->ComboBox1->findText(QStringLiteral("门市部")));
         EXPECT_TRUE(DM().ADODS_ygxx.isEmpty());
         const size_t before = ui.messages.size();
@@ -596,7 +599,7 @@ TEST_F(CatalogueWindows, StaffEditorAddsTrimmedAndRefusesTheSameNameAgain)
     });
     EXPECT_EQ(text(QStringLiteral("select [员工姓名]||'|'||[出生日期]||'|'||ifnull([合同日期],'Null')||'|'||[岗位级别]||'|'||"
                                   "[所在部门]||'|'||[基本工资]||'|'||[备注] from [员工信息]")),
-              QStringLiteral("王五|1990-02-03|Null|摄影师|摄影部|2500.0|第一行\n第二行"));
+              QStringLiteral("王五|1990-02-03|Null|摄影师|摄影'部|2500.0|第一行\n第二行"));
 }
 
 TEST_F(CatalogueWindows, StaffPhotoIsChosenFromTheDocumentsFolderAndKeptAsAPath)
