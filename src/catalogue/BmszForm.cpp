@@ -3,6 +3,7 @@
 #include "Departments.h"
 #include "DialogLayout.h"
 #include "GridKit.h"
+#include "InputMethod.h"
 #include "GridSizing.h"
 #include "PelmarDM.h"
 #include "Refuse.h"
@@ -59,6 +60,8 @@ TbmszForm::TbmszForm(QWidget* parent) : QDialog(parent)
     layout->addWidget(DBGrid1, 1);
     DBGrid1->setMinimumWidth(gridWidthFor(DBGrid1, kWidths));
     resize(minimumSizeHint().width(), 320);
+
+    FollowInputMethod({Edit1});
 
     wire(BitBtn1, &QPushButton::clicked, this, &TbmszForm::BitBtn1Click);
     wire(BitBtn2, &QPushButton::clicked, this, &TbmszForm::BitBtn2Click);

@@ -2,6 +2,7 @@
 
 #include "DialogLayout.h"
 #include "EntryKit.h"
+#include "InputMethod.h"
 #include "GoodsCategories.h"
 #include "Refuse.h"
 #include "SplbszForm.h"
@@ -55,6 +56,7 @@ TsplbszsForm::TsplbszsForm(QWidget* parent) : QDialog(parent)
 
     wire(BitBtn1, &QPushButton::clicked, this, &TsplbszsForm::BitBtn1Click);
     wire(BitBtn2, &QPushButton::clicked, this, &TsplbszsForm::BitBtn2Click);
+    FollowInputMethod({Edit1});
     EnterAsTab(this);
 }
 

@@ -2,6 +2,7 @@
 
 #include "DialogLayout.h"
 #include "EntryKit.h"
+#include "InputMethod.h"
 #include "Goods.h"
 #include "PelmarDM.h"
 #include "Refuse.h"
@@ -72,6 +73,7 @@ TspxxszsForm::TspxxszsForm(QWidget* parent) : QDialog(parent)
     wire(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
     wire(BitBtn1, &QPushButton::clicked, this, &TspxxszsForm::BitBtn1Click);
     wire(BitBtn2, &QPushButton::clicked, this, &TspxxszsForm::BitBtn2Click);
+    FollowInputMethod({Edit1, Edit2, Edit3, Edit4, Edit5});
     EnterAsTab(this);
 }
 

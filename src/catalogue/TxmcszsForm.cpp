@@ -2,6 +2,7 @@
 
 #include "DialogLayout.h"
 #include "EntryKit.h"
+#include "InputMethod.h"
 #include "Packages.h"
 #include "Refuse.h"
 #include "TxmcszForm.h"
@@ -36,6 +37,7 @@ TtxmcszsForm::TtxmcszsForm(QWidget* parent) : QDialog(parent)
 
     wire(BitBtn1, &QPushButton::clicked, this, &TtxmcszsForm::BitBtn1Click);
     wire(BitBtn2, &QPushButton::clicked, this, &TtxmcszsForm::BitBtn2Click);
+    FollowInputMethod({Edit1});
     EnterAsTab(this);
 }
 

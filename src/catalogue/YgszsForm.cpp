@@ -2,7 +2,9 @@
 
 #include "DialogLayout.h"
 #include "EntryKit.h"
+#include "InputMethod.h"
 #include "PelmarDM.h"
+#include "PhotoForm.h"
 #include "Refuse.h"
 #include "Staff.h"
 #include "Ui.h"
@@ -12,7 +14,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -48,12 +49,6 @@ CurrencyEdit* moneyEdit(QWidget* parent, const QString& name)
 }
 
 } // namespace
-
-QString LocalPhotoPath(const QString& stored)
-{
-    QString path = stored;
-    return path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-}
 
 TygszsForm::TygszsForm(QWidget* parent) : QDialog(parent)
 {
@@ -146,6 +141,7 @@ TygszsForm::TygszsForm(QWidget* parent) : QDialog(parent)
     wire(N3, &QAction::triggered, this, [this] { N3Click(); });
     wire(BitBtn1, &QPushButton::clicked, this, &TygszsForm::BitBtn1Click);
     wire(BitBtn2, &QPushButton::clicked, this, &TygszsForm::BitBtn2Click);
+    FollowInputMethod({Edit1, Edit2, Edit3, Edit4, Memo1});
     EnterAsTab(this, true);
 }
 
@@ -179,11 +175,8 @@ void TygszsForm::Clear()
 void TygszsForm::ShowPhoto()
 {
     Image1->clear();
-    if (PhotoPath.isEmpty())
-        return;
-    const QString file = LocalPhotoPath(PhotoPath);
-    if (QFileInfo(file).isFile())
-        Image1->setPixmap(QPixmap(file));
+    if (PictureFileExists(PhotoPath))
+        Image1->setPixmap(QPixmap(LocalPicturePath(PhotoPath)));
 }
 
 void TygszsForm::N1Click()
@@ -199,12 +192,7 @@ void TygszsForm::N1Click()
 
 void TygszsForm::N2Click()
 {
-    const QString file = LocalPhotoPath(PhotoPath);
-    if (PhotoPath.isEmpty() || !QFileInfo(file).isFile()) {
-        ui::warn(this, StaffText::NoPhoto);
-        return;
-    }
-    // PHOTO-VIEWER: the main window's photo viewer shows the file here.
+    photoForm()->ShowPhoto(PhotoPath, StaffText::NoPhoto, this);
 }
 
 void TygszsForm::N3Click()

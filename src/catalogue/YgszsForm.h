@@ -69,7 +69,4 @@ protected:
 
 TygszsForm* ygszsForm();
 
-// The photo file's path as this platform reads it (an older file may hold Windows separators).
-QString LocalPhotoPath(const QString& stored);
-
 } // namespace pelm

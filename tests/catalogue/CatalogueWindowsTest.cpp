@@ -2,6 +2,7 @@
 #include "CatalogueFixture.h"
 #include "EntryKit.h"
 #include "GoodsCategories.h"
+#include "PhotoForm.h"
 #include "SplbszForm.h"
 #include "SplbszsForm.h"
 #include "SpxxszForm.h"
@@ -635,6 +636,13 @@ TEST_F(CatalogueWindows, StaffPhotoIsChosenFromTheDocumentsFolderAndKeptAsAPath)
             EXPECT_TRUE(ui.filesAsked.back().filter.contains(QStringLiteral("*.png")));
             EXPECT_EQ(e->PhotoPath, photo);
             EXPECT_FALSE(e->Image1->pixmap().isNull());
+            QSize viewed;
+            ui.onModal["TphotoForm"] = [&](QDialog* viewer) {
+                viewed = static_cast<TphotoForm*>(viewer)->Image1->pixmap().size();
+                return QDialog::Rejected;
+            };
+            e->N2Click();
+            EXPECT_EQ(viewed, QSize(40, 30)) << "the viewer shows the chosen file";
 
             e->BitBtn1Click();
             EXPECT_EQ(ui.lastText(), QStringLiteral("部门名称不能为空！"));
