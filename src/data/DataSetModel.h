@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <QPointer>
+#include <QStringList>
 #include <QVector>
 
 namespace pelm {
@@ -26,6 +27,8 @@ public:
 
     // Centred column titles (every grid of the program has them).
     void setTitlesCentred(bool on) { centred_ = on; }
+    // Fields the SQL computes (no declared type) that show as money, "0.00", by name.
+    void setMoneyFields(const QStringList& fields) { moneyFields_ = fields; }
     // Columns whose yes/no cells the user may tick (only the rights grid).
     void setCheckableColumn(int column, bool on);
     bool isBooleanColumn(int column) const;
@@ -34,6 +37,7 @@ private:
     QPointer<DataSet> ds_;
     bool centred_ = true;
     QVector<int> checkable_;
+    QStringList moneyFields_;
 };
 
 } // namespace pelm
