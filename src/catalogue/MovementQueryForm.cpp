@@ -145,7 +145,7 @@ void MovementQueryForm::BitBtn2Click()
         summary.setFilter(f);
         summary.setFiltered(true);
     }
-    const std::vector<GoodsSummaryRow> rows = goodsSummaryRows(summary.rows());
+    const std::vector<GoodsSummaryRow> rows = GoodsSummaryRows(summary.rows());
     summary.setFiltered(false);
     summary.close();
     ui::preview(this, GoodsSummary(rows, query_.summaryTitle, QStringLiteral("统计日期：") + periodText(from, to)));

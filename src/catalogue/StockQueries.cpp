@@ -42,14 +42,4 @@ Filter MovementFilter(const QString& goodsName, const QString& otherField, const
     return f;
 }
 
-std::vector<GoodsSummaryRow> goodsSummaryRows(const std::vector<Record>& rows)
-{
-    std::vector<GoodsSummaryRow> out;
-    out.reserve(rows.size());
-    for (const Record& r : rows)
-        out.push_back({r.text(QStringLiteral("商品名称")), r.integer(QStringLiteral("数量汇总")),
-                       roundMoney(r.real(QStringLiteral("金额汇总")))});
-    return out;
-}
-
 } // namespace pelm

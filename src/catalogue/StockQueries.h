@@ -1,12 +1,10 @@
 #pragma once
 
 #include "Filter.h"
-#include "Record.h"
 #include "Refusal.h"
 
 #include <QDate>
 #include <QString>
-#include <vector>
 
 namespace pelm {
 
@@ -30,15 +28,6 @@ QString periodText(const QDate& from, const QDate& to);
 // The search within a queried list: goods name and the other column each contain the trimmed text;
 // an empty filter when both fields are empty.
 Filter MovementFilter(const QString& goodsName, const QString& otherField, const QString& otherText);
-
-// One line of a summary per goods name.
-struct GoodsSummaryRow {
-    QString name;
-    qint64 quantity = 0;
-    double amount = 0;
-};
-// The rows of a summary query (商品名称, 数量汇总, 金额汇总), amounts rounded to cents.
-std::vector<GoodsSummaryRow> goodsSummaryRows(const std::vector<Record>& rows);
 
 namespace QueryText {
 inline const QString PeriodInvalid = QStringLiteral("请输入正确的查询日期！");
