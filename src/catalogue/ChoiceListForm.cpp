@@ -2,6 +2,7 @@
 
 #include "DialogLayout.h"
 #include "GridKit.h"
+#include "InputMethod.h"
 #include "PelmarDM.h"
 #include "Refuse.h"
 #include "SettingLists.h"
@@ -51,6 +52,7 @@ ChoiceListForm::ChoiceListForm(const QString& caption, const QString& label, Dat
     layout->addLayout(right, 1);
     resize(440, 300);
 
+    FollowInputMethod({Edit1});
     wire(DBGrid1, &QTableView::clicked, this, &ChoiceListForm::DBGrid1CellClick);
     wire(BitBtn1, &QPushButton::clicked, this, &ChoiceListForm::BitBtn1Click);
     wire(BitBtn2, &QPushButton::clicked, this, &ChoiceListForm::BitBtn2Click);

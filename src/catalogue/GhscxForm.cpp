@@ -2,6 +2,7 @@
 
 #include "DialogLayout.h"
 #include "EntryKit.h"
+#include "InputMethod.h"
 #include "PelmarDM.h"
 #include "Suppliers.h"
 #include "WindowRegistry.h"
@@ -32,6 +33,7 @@ TghscxForm::TghscxForm(QWidget* parent) : QDialog(parent)
                        {QStringLiteral("联系地址："), Edit4}},
                       {BitBtn1, BitBtn2});
 
+    FollowInputMethod({Edit1, Edit2, Edit3, Edit4});
     wire(BitBtn1, &QPushButton::clicked, this, &TghscxForm::BitBtn1Click);
     wire(BitBtn2, &QPushButton::clicked, this, &TghscxForm::BitBtn2Click);
     EnterAsTab(this);

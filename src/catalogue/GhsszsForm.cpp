@@ -2,6 +2,7 @@
 
 #include "DialogLayout.h"
 #include "EntryKit.h"
+#include "InputMethod.h"
 #include "PelmarDM.h"
 #include "Refuse.h"
 #include "Suppliers.h"
@@ -39,6 +40,7 @@ TghsszsForm::TghsszsForm(QWidget* parent) : QDialog(parent)
                        {QStringLiteral("备    注："), Memo1}},
                       {BitBtn1, BitBtn2});
 
+    FollowInputMethod({Edit1, Edit2, Edit3, Edit4, Memo1});
     wire(BitBtn1, &QPushButton::clicked, this, &TghsszsForm::BitBtn1Click);
     wire(BitBtn2, &QPushButton::clicked, this, &TghsszsForm::BitBtn2Click);
     EnterAsTab(this, true);

@@ -1,6 +1,5 @@
 #include "JhspcxForm.h"
 
-#include "FunctionRights.h"
 #include "JhspcxreportForm.h"
 #include "PelmarDM.h"
 #include "StockQueries.h"
@@ -18,10 +17,8 @@ TjhspcxForm::TjhspcxForm(QWidget* parent)
     setObjectName(QStringLiteral("jhspcxForm"));
 }
 
-void TjhspcxForm::OpenFrom(QWidget* from)
+void TjhspcxForm::OpenFrom(QWidget*)
 {
-    if (!CheckFunctionRight(QStringLiteral("进货商品查询"), QStringLiteral("对不起，您无权进行进货商品查询！"), from))
-        return;
     TjhspcxForm* f = jhspcxForm();
     f->Reset();
     ui::execModal(f);

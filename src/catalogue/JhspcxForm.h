@@ -10,7 +10,7 @@ class TjhspcxForm : public MovementQueryForm {
 public:
     explicit TjhspcxForm(QWidget* parent = nullptr);
 
-    // From the menu "库存" > "进货商品查询": the rights check, Reset, then modally.
+    // From the menu "库存" > "进货商品查询" once the navigation has checked its right: Reset, then modally.
     static void OpenFrom(QWidget* from);
 
 protected:

@@ -1,8 +1,8 @@
 #include "KhdcszForm.h"
 
 #include "DialogLayout.h"
-#include "FunctionRights.h"
 #include "GridKit.h"
+#include "InputMethod.h"
 #include "PelmarDM.h"
 #include "Refuse.h"
 #include "SettingLists.h"
@@ -73,6 +73,7 @@ TkhdcszForm::TkhdcszForm(QWidget* parent) : QDialog(parent)
     layout->addWidget(PageControl1);
     resize(560, 380);
 
+    FollowInputMethod({Edit1, Edit2, Edit3, Edit4});
     wire(DBGrid1, &QTableView::clicked, this, &TkhdcszForm::DBGrid1CellClick);
     wire(DBGrid2, &QTableView::clicked, this, &TkhdcszForm::DBGrid2CellClick);
     wire(DBGrid3, &QTableView::clicked, this, &TkhdcszForm::DBGrid3CellClick);
@@ -87,10 +88,8 @@ TkhdcszForm::TkhdcszForm(QWidget* parent) : QDialog(parent)
     wire(BitBtn8, &QPushButton::clicked, this, &TkhdcszForm::BitBtn8Click);
 }
 
-void TkhdcszForm::OpenFrom(QWidget* from)
+void TkhdcszForm::OpenFrom(QWidget*)
 {
-    if (!CheckFunctionRight(QStringLiteral("客户调查设置"), QStringLiteral("对不起，您无权进行客户调查设置！"), from))
-        return;
     TkhdcszForm* f = khdcszForm();
     f->Reset();
     ui::execModal(f);

@@ -38,7 +38,7 @@ public:
     QPushButton* BitBtn7;
     QPushButton* BitBtn8;
 
-    // From the menu "客户调查设置": the rights check, Reset, then modally.
+    // From the menu "客户调查设置" once the navigation has checked its right: Reset, then modally.
     static void OpenFrom(QWidget* from);
     // The four lists opened on their first rows, the fields empty, the first page shown.
     void Reset();

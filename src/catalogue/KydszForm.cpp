@@ -1,6 +1,5 @@
 #include "KydszForm.h"
 
-#include "FunctionRights.h"
 #include "PelmarDM.h"
 #include "SettingLists.h"
 #include "Ui.h"
@@ -16,10 +15,8 @@ TkydszForm::TkydszForm(QWidget* parent)
     setObjectName(QStringLiteral("kydszForm"));
 }
 
-void TkydszForm::OpenFrom(QWidget* from)
+void TkydszForm::OpenFrom(QWidget*)
 {
-    if (!CheckFunctionRight(QStringLiteral("客源地设置"), QStringLiteral("对不起，您无权进行客源地设置！"), from))
-        return;
     TkydszForm* f = kydszForm();
     f->Reset();
     ui::execModal(f);

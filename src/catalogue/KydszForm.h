@@ -10,7 +10,7 @@ class TkydszForm : public ChoiceListForm {
 public:
     explicit TkydszForm(QWidget* parent = nullptr);
 
-    // From the menu "客源地设置": the rights check, Reset (add mode), then modally.
+    // From the menu "客源地设置" once the navigation has checked its right: Reset (add mode), then modally.
     static void OpenFrom(QWidget* from);
 };
 

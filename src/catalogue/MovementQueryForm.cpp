@@ -3,6 +3,7 @@
 #include "DialogLayout.h"
 #include "EntryKit.h"
 #include "GridKit.h"
+#include "InputMethod.h"
 #include "PelmarDM.h"
 #include "Refuse.h"
 #include "StockQueries.h"
@@ -77,6 +78,7 @@ MovementQueryForm::MovementQueryForm(const MovementQuery& query, DataSet* list, 
     layout->addWidget(DBGrid1, 1);
     resize(900, 480);
 
+    FollowInputMethod({Edit1, Edit2});
     wire(ToolButton1, &QToolButton::clicked, this, &MovementQueryForm::ToolButton1Click);
     wire(ToolButton2, &QToolButton::clicked, this, &MovementQueryForm::ToolButton2Click);
     wire(BitBtn1, &QPushButton::clicked, this, &MovementQueryForm::BitBtn1Click);

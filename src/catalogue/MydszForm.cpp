@@ -2,7 +2,6 @@
 
 #include "DialogLayout.h"
 #include "EntryKit.h"
-#include "FunctionRights.h"
 #include "GridKit.h"
 #include "PelmarDM.h"
 #include "Refuse.h"
@@ -62,10 +61,8 @@ TmydszForm::TmydszForm(QWidget* parent) : QDialog(parent)
     wire(BitBtn2, &QPushButton::clicked, this, &TmydszForm::BitBtn2Click);
 }
 
-void TmydszForm::OpenFrom(QWidget* from)
+void TmydszForm::OpenFrom(QWidget*)
 {
-    if (!CheckFunctionRight(QStringLiteral("满意度设置"), QStringLiteral("对不起，您无权进行满意度设置！"), from))
-        return;
     TmydszForm* f = mydszForm();
     f->Reset();
     ui::execModal(f);

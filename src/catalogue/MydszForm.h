@@ -20,7 +20,7 @@ public:
     QPushButton* BitBtn1;  // 保存
     QPushButton* BitBtn2;  // 关闭
 
-    // From the menu "满意度设置": the rights check, Reset, then modally.
+    // From the menu "满意度设置" once the navigation has checked its right: Reset, then modally.
     static void OpenFrom(QWidget* from);
     // The grades, the first one in the fields.
     void Reset();

@@ -1,8 +1,8 @@
 #include "PsxqszForm.h"
 
 #include "DialogLayout.h"
-#include "FunctionRights.h"
 #include "GridKit.h"
+#include "InputMethod.h"
 #include "PelmarDM.h"
 #include "Refuse.h"
 #include "SettingLists.h"
@@ -82,6 +82,7 @@ TpsxqszForm::TpsxqszForm(QWidget* parent) : QDialog(parent)
     layout->addWidget(PageControl1);
     resize(420, 400);
 
+    FollowInputMethod({Edit1, Edit2});
     wire(BitBtn1, &QPushButton::clicked, this, &TpsxqszForm::BitBtn1Click);
     wire(BitBtn2, &QPushButton::clicked, this, &TpsxqszForm::BitBtn2Click);
     wire(PageControl1, &QTabWidget::currentChanged, this, &TpsxqszForm::PageControl1Change);
@@ -90,10 +91,8 @@ TpsxqszForm::TpsxqszForm(QWidget* parent) : QDialog(parent)
     wire(BitBtn5, &QPushButton::clicked, this, &TpsxqszForm::BitBtn5Click);
 }
 
-void TpsxqszForm::OpenFrom(QWidget* from)
+void TpsxqszForm::OpenFrom(QWidget*)
 {
-    if (!CheckFunctionRight(QStringLiteral("客户拍摄需求设置"), QStringLiteral("对不起，您无权进行客户拍摄需求设置！"), from))
-        return;
     TpsxqszForm* f = psxqszForm();
     f->Reset();
     ui::execModal(f);

@@ -28,7 +28,7 @@ public:
     QPushButton* BitBtn4;  // 添加
     QPushButton* BitBtn5;  // 删除
 
-    // From the menu "客户拍摄需求设置": the rights check, Reset, then modally.
+    // From the menu "客户拍摄需求设置" once the navigation has checked its right: Reset, then modally.
     static void OpenFrom(QWidget* from);
     // The questions, an empty answers grid, both fields empty, the questions page shown.
     void Reset();

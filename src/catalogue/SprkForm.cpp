@@ -2,9 +2,9 @@
 
 #include "DialogLayout.h"
 #include "EntryKit.h"
-#include "FunctionRights.h"
 #include "GhsszForm.h"
 #include "GridKit.h"
+#include "InputMethod.h"
 #include "PelmarDM.h"
 #include "Refuse.h"
 #include "StockIn.h"
@@ -117,6 +117,7 @@ TsprkForm::TsprkForm(QWidget* parent) : QDialog(parent)
     layout->addLayout(right);
     resize(640, 420);
 
+    FollowInputMethod({Edit4, Edit5});
     wire(ComboBox1, &QComboBox::currentIndexChanged, this, &TsprkForm::ComboBox1Change);
     wire(DBGrid1, &QTableView::doubleClicked, this, &TsprkForm::DBGrid1DblClick);
     wire(Edit3, &QLineEdit::editingFinished, this, &TsprkForm::Edit3Exit);
@@ -126,10 +127,8 @@ TsprkForm::TsprkForm(QWidget* parent) : QDialog(parent)
     EnterAsTab(this);
 }
 
-void TsprkForm::OpenFrom(QWidget* from)
+void TsprkForm::OpenFrom(QWidget*)
 {
-    if (!CheckFunctionRight(QStringLiteral("商品入库"), QStringLiteral("对不起，您无权进行商品入库操作！"), from))
-        return;
     TsprkForm* f = sprkForm();
     f->Reset();
     ui::execModal(f);

@@ -31,7 +31,7 @@ public:
     QPushButton* BitBtn1;          // 保存
     QPushButton* BitBtn2;          // 关闭
 
-    // From the menu or the outlook bar "商品入库": the rights check, Reset, then modally.
+    // From the menu or the outlook bar "商品入库" once the navigation has checked its right: Reset, then modally.
     static void OpenFrom(QWidget* from);
     // Categories, staff and goods lists refilled, every field empty.
     void Reset();

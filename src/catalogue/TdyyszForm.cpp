@@ -1,6 +1,5 @@
 #include "TdyyszForm.h"
 
-#include "FunctionRights.h"
 #include "PelmarDM.h"
 #include "SettingLists.h"
 #include "Ui.h"
@@ -17,10 +16,8 @@ TtdyyszForm::TtdyyszForm(QWidget* parent)
     setObjectName(QStringLiteral("tdyyszForm"));
 }
 
-void TtdyyszForm::OpenFrom(QWidget* from)
+void TtdyyszForm::OpenFrom(QWidget*)
 {
-    if (!CheckFunctionRight(QStringLiteral("退单原因设置"), QStringLiteral("对不起，您无权进行退单原因设置！"), from))
-        return;
     TtdyyszForm* f = tdyyszForm();
     f->Reset();
     ui::execModal(f);

@@ -10,7 +10,7 @@ class TtdyyszForm : public ChoiceListForm {
 public:
     explicit TtdyyszForm(QWidget* parent = nullptr);
 
-    // From the menu "退单原因设置": the rights check, Reset (add mode), then modally.
+    // From the menu "退单原因设置" once the navigation has checked its right: Reset (add mode), then modally.
     static void OpenFrom(QWidget* from);
 };
 

@@ -1,6 +1,5 @@
 #include "XsspcxForm.h"
 
-#include "FunctionRights.h"
 #include "PelmarDM.h"
 #include "StockQueries.h"
 #include "Ui.h"
@@ -18,10 +17,8 @@ TxsspcxForm::TxsspcxForm(QWidget* parent)
     setObjectName(QStringLiteral("xsspcxForm"));
 }
 
-void TxsspcxForm::OpenFrom(QWidget* from)
+void TxsspcxForm::OpenFrom(QWidget*)
 {
-    if (!CheckFunctionRight(QStringLiteral("销售商品查询"), QStringLiteral("对不起，您无权进行销售商品查询！"), from))
-        return;
     TxsspcxForm* f = xsspcxForm();
     f->Reset();
     ui::execModal(f);

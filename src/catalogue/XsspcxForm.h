@@ -10,7 +10,7 @@ class TxsspcxForm : public MovementQueryForm {
 public:
     explicit TxsspcxForm(QWidget* parent = nullptr);
 
-    // From the menu "库存" > "销售商品查询": the rights check, Reset, then modally.
+    // From the menu "库存" > "销售商品查询" once the navigation has checked its right: Reset, then modally.
     static void OpenFrom(QWidget* from);
 
 protected:

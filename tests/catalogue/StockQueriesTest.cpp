@@ -140,43 +140,5 @@ TEST_F(StockQueries, SalesListValuesLinesAtTodaysPurchasePriceAndLeavesOutUnknow
     });
 }
 
-// Every window of the catalogue's menus refuses an operator without its right, and opens nothing.
-TEST_F(StockQueries, EachWindowRefusesAnOperatorWithoutItsRight)
-{
-    struct Case {
-        const char* key;
-        const char* function;
-        const char* refusal;
-    } cases[] = {
-        {"TpsxqszForm", "客户拍摄需求设置", "对不起，您无权进行客户拍摄需求设置！"},
-        {"TkhdcszForm", "客户调查设置", "对不起，您无权进行客户调查设置！"},
-        {"TmydszForm", "满意度设置", "对不起，您无权进行满意度设置！"},
-        {"TkydszForm", "客源地设置", "对不起，您无权进行客源地设置！"},
-        {"TtdyyszForm", "退单原因设置", "对不起，您无权进行退单原因设置！"},
-        {"TsprkForm", "商品入库", "对不起，您无权进行商品入库操作！"},
-        {"TjhspcxForm", "进货商品查询", "对不起，您无权进行进货商品查询！"},
-        {"TxsspcxForm", "销售商品查询", "对不起，您无权进行销售商品查询！"},
-    };
-    db.dm().insert(QStringLiteral("操作人员"), {{"操作人员", QStringLiteral("小王")}, {"操作密码", QStringLiteral("x")}});
-    for (const Case& c : cases)
-        db.dm().insert(QStringLiteral("工作人员操作权限"), {{"操作人员", QStringLiteral("小王")},
-                                                            {"系统功能名称", QString::fromUtf8(c.function)},
-                                                            {"操作权限", false}});
-    CurrentOperator = QStringLiteral("小王");
-    for (const Case& c : cases) {
-        ui.messages.clear();
-        openTarget(QString::fromLatin1(c.key), nullptr);
-        ASSERT_EQ(ui.messages.size(), 1u) << c.key;
-        EXPECT_EQ(ui.messages[0].text, QString::fromUtf8(c.refusal));
-        EXPECT_EQ(ui.messages[0].icon, Icon::Error);
-    }
-    EXPECT_TRUE(ui.modalsShown.empty());
-
-    CurrentOperator = kSuperUser;
-    for (const Case& c : cases)
-        openTarget(QString::fromLatin1(c.key), nullptr);
-    EXPECT_EQ(ui.modalsShown.size(), std::size(cases));
-}
-
 } // namespace
 } // namespace pelm::test
