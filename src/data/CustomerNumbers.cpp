@@ -12,24 +12,8 @@ void requireTable(const QString& table)
 {
     const bool plain = !table.isEmpty() && !table.contains(QLatin1Char(']')) && !table.contains(QLatin1Char('['));
     if (!plain
-        || DM().sum(QStringLiteral("select count(*) from sqlite_master where type='table' and name=:t"), {{"t", table}}) == 0)
+        || !DM().firstOf(QStringLiteral("select [name] from sqlite_master where type='table' and name=:t"), {{QStringLiteral("t"), table}}))
         throw DbError(QStringLiteral("没有订单表 %1").arg(table));
-}
-
-QStringList readTexts(const QString& sql, const QString& like = {})
-{
-    DataSet& q = DM().ADOQ_change;
-    q.close();
-    q.setSql(sql);
-    q.clearParams();
-    if (!like.isNull())
-        q.setParam(QStringLiteral("p"), like);
-    q.open();
-    QStringList out;
-    for (q.first(); !q.eof(); q.next())
-        out << q.field(0).asString();
-    q.close();
-    return out;
 }
 
 } // namespace
@@ -52,15 +36,15 @@ QString NextCustomerNumber(const QString& table, const QString& prefix)
 {
     requireTable(table);
     const QString quoted = QLatin1Char('[') + table + QLatin1Char(']');
-    const QStringList newest = readTexts(QStringLiteral("select [客户编号] from %1 order by [编号] desc limit 1").arg(quoted));
-    if (newest.isEmpty())
+    const auto newest = DM().firstOf(QStringLiteral("select [客户编号] from %1 order by [编号] desc limit 1").arg(quoted));
+    if (!newest)
         return prefix + QLatin1Char('1');
-    qint64 n = CustomerNumberSerial(newest.first(), prefix);
+    qint64 n = CustomerNumberSerial(newest->text(QStringLiteral("客户编号")), prefix);
     if (n == 0) {
-        const QStringList numbers =
-            readTexts(QStringLiteral("select [客户编号] from %1 where substr([客户编号],1,length(:p))=:p").arg(quoted), prefix);
-        for (const QString& no : numbers)
-            n = qMax(n, CustomerNumberSerial(no, prefix));
+        const auto numbers = DM().allOf(
+            QStringLiteral("select [客户编号] from %1 where substr([客户编号],1,length(:p))=:p").arg(quoted), {{QStringLiteral("p"), prefix}});
+        for (const Record& no : numbers)
+            n = qMax(n, CustomerNumberSerial(no.text(QStringLiteral("客户编号")), prefix));
     }
     return prefix + QString::number(n + 1);
 }

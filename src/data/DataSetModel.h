@@ -3,6 +3,7 @@
 #include "DataSet.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QPointer>
 #include <QVector>
 
@@ -29,11 +30,14 @@ public:
     // Columns whose yes/no cells the user may tick (only the rights grid).
     void setCheckableColumn(int column, bool on);
     bool isBooleanColumn(int column) const;
+    // The text colour (a QColor or QBrush) of a column's cells; an invalid value restores the default.
+    void setColumnForeground(int column, const QVariant& colour);
 
 private:
     QPointer<DataSet> ds_;
     bool centred_ = true;
     QVector<int> checkable_;
+    QHash<int, QVariant> foreground_;
 };
 
 } // namespace pelm

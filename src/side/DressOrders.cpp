@@ -3,14 +3,11 @@
 #include "CustomerNumbers.h"
 #include "DressStock.h"
 #include "Session.h"
-#include "Ui.h"
+#include "Values.h"
+#include "Clock.h"
 
 namespace pelm {
 
-using standin::DMK;
-using standin::Icon;
-using standin::Params;
-using standin::Refusal;
 
 namespace {
 const QString kLedger = QStringLiteral("交款明细");
@@ -56,12 +53,12 @@ Params orderValues(const DressOrderPage& p)
 // The order's ledger rows afresh: one per non-zero payment, in slot order, dated today.
 void repostPayments(const QString& no, const QString& staff, std::initializer_list<double> payments)
 {
-    DMK().remove(kLedger, {{kNo, no}});
-    const QDate today = ui::today();
+    DM().remove(kLedger, {{kNo, no}});
+    const QDate today = pelm::today();
     for (double amount : payments) {
         if (roundMoney(amount) == 0)
             continue;
-        DMK().insert(kLedger, {{QStringLiteral("会员编号"), QString(QLatin1String(""))},
+        DM().insert(kLedger, {{QStringLiteral("会员编号"), QString(QLatin1String(""))},
                                {kNo, no},
                                {QStringLiteral("交款项目"), DressOrderText::LedgerItem},
                                {QStringLiteral("金额"), amount},
@@ -74,7 +71,7 @@ void repostPayments(const QString& no, const QString& staff, std::initializer_li
 
 void setDressSold(const QString& code, bool sold)
 {
-    DMK().update(QStringLiteral("婚纱库"), {{QStringLiteral("已售"), sold}}, {{QStringLiteral("婚纱编号"), code}});
+    DM().update(QStringLiteral("婚纱库"), {{QStringLiteral("已售"), sold}}, {{QStringLiteral("婚纱编号"), code}});
 }
 } // namespace
 
@@ -173,13 +170,13 @@ QString SaveDressOrder(const DressOrderPage& p, bool isNewOrder)
         no = NextCustomerNumber(DressOrderText::Table, DressOrderText::Prefix);
         Params row{{kNo, no}};
         row.insert(row.end(), values.begin(), values.end());
-        DMK().insert(DressOrderText::Table, row);
+        DM().insert(DressOrderText::Table, row);
     } else {
         no = p.customerNo;
-        DMK().updateOne(DressOrderText::Table, values, {{kNo, no}});
+        DM().updateOne(DressOrderText::Table, values, {{kNo, no}});
     }
     if (p.isSale())
-        DMK().updateOne(QStringLiteral("婚纱库"), {{QStringLiteral("已售"), true}},
+        DM().updateOne(QStringLiteral("婚纱库"), {{QStringLiteral("已售"), true}},
                         {{QStringLiteral("婚纱编号"), p.dressCode.trimmed()}});
     repostPayments(no, p.counterStaff.trimmed(), {p.first, p.second, p.third});
     tx.commit();
@@ -191,12 +188,12 @@ bool CancelDressOrder(const QString& customerNo)
     if (customerNo.isEmpty())
         return false;
     Transaction tx(DM().mainADOC);
-    const auto orders = standin::all(DM().ADOQ_hszskhbhxx, {{QStringLiteral("khbh"), customerNo}});
+    const auto orders = DM().ADOQ_hszskhbhxx.all({{QStringLiteral("khbh"), customerNo}});
     for (const Record& o : orders)
         if (o.text(QStringLiteral("租售状态")) == DressOrderText::Sale)
             setDressSold(o.text(QStringLiteral("婚纱编号")), false);
-    const int deleted = DMK().remove(DressOrderText::Table, {{kNo, customerNo}});
-    DMK().remove(kLedger, {{kNo, customerNo}});
+    const int deleted = DM().remove(DressOrderText::Table, {{kNo, customerNo}});
+    DM().remove(kLedger, {{kNo, customerNo}});
     tx.commit();
     return deleted > 0;
 }
@@ -204,7 +201,7 @@ bool CancelDressOrder(const QString& customerNo)
 void CorrectDressPayments(const DressPaymentCorrection& c)
 {
     Transaction tx(DM().mainADOC);
-    DMK().updateOne(DressOrderText::Table,
+    DM().updateOne(DressOrderText::Table,
                     {{QStringLiteral("实际价格"), c.price},
                      {QStringLiteral("一次交款"), c.first},
                      {QStringLiteral("二次交款"), c.second},

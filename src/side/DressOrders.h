@@ -1,6 +1,7 @@
 #pragma once
 
-#include "KitStandIn.h"
+#include "PelmarDM.h"
+#include "Refusal.h"
 
 #include <QDateTime>
 #include <QString>
@@ -8,8 +9,6 @@
 
 namespace pelm {
 
-using standin::Check;
-using standin::Record;
 
 namespace DressOrderText {
 inline const QString Table = QStringLiteral("婚纱租售");

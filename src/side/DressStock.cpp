@@ -1,5 +1,7 @@
 #include "DressStock.h"
 
+#include "Values.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -8,9 +10,6 @@
 
 namespace pelm {
 
-using standin::DMK;
-using standin::Params;
-using standin::Refusal;
 
 namespace {
 const QString kStock = QStringLiteral("婚纱库");
@@ -41,13 +40,13 @@ QString csvField(const QString& s)
 Check CheckDressEntry(const DressEntry& e, bool addMode)
 {
     if (e.code.trimmed().isEmpty())
-        return Refusal{DressText::CodeEmpty, standin::Icon::Error, QStringLiteral("Edit1"), {}};
+        return Refusal{DressText::CodeEmpty, Icon::Error, QStringLiteral("Edit1"), {}};
     if (e.name.trimmed().isEmpty())
-        return Refusal{DressText::NameEmpty, standin::Icon::Error, QStringLiteral("Edit2"), {}};
+        return Refusal{DressText::NameEmpty, Icon::Error, QStringLiteral("Edit2"), {}};
     if (e.rent == 0)
-        return Refusal{DressText::RentZero, standin::Icon::Error, QStringLiteral("CurrencyEdit2"), {}};
+        return Refusal{DressText::RentZero, Icon::Error, QStringLiteral("CurrencyEdit2"), {}};
     if (addMode && FindDress(e.code))
-        return Refusal{DressText::CodeTaken, standin::Icon::Error, QStringLiteral("Edit1"), {}};
+        return Refusal{DressText::CodeTaken, Icon::Error, QStringLiteral("Edit1"), {}};
     return std::nullopt;
 }
 
@@ -57,9 +56,9 @@ void SaveDress(const DressEntry& e, bool addMode, qint64 editedId)
     Params values = entryValues(e);
     if (addMode) {
         values.emplace_back(QStringLiteral("已售"), false);
-        DMK().insert(kStock, values);
+        DM().insert(kStock, values);
     } else {
-        DMK().updateOne(kStock, values, {{QStringLiteral("编号"), editedId}});
+        DM().updateOne(kStock, values, {{QStringLiteral("编号"), editedId}});
     }
     tx.commit();
 }
@@ -67,13 +66,13 @@ void SaveDress(const DressEntry& e, bool addMode, qint64 editedId)
 void DeleteDress(qint64 id)
 {
     Transaction tx(DM().mainADOC);
-    DMK().remove(kStock, {{QStringLiteral("编号"), id}});
+    DM().remove(kStock, {{QStringLiteral("编号"), id}});
     tx.commit();
 }
 
 std::optional<Record> FindDress(const QString& code)
 {
-    return standin::first(DM().ADOQ_hskhsbhxx, {{QStringLiteral("hsbh"), code.trimmed()}});
+    return DM().ADOQ_hskhsbhxx.first({{QStringLiteral("hsbh"), code.trimmed()}});
 }
 
 void ExportDressesCsv(const std::vector<Record>& dresses, const QString& path)
@@ -85,7 +84,7 @@ void ExportDressesCsv(const std::vector<Record>& dresses, const QString& path)
     static const QStringList money = {QStringLiteral("进价"), QStringLiteral("租价"), QStringLiteral("售价")};
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw standin::UserError(QStringLiteral("无法写入文件：%1").arg(QDir::toNativeSeparators(path)));
+        throw UserError(QStringLiteral("无法写入文件：%1").arg(QDir::toNativeSeparators(path)));
     QTextStream out(&file);
     out.setEncoding(QStringConverter::Utf8);
     out.setGenerateByteOrderMark(true);
@@ -104,7 +103,7 @@ void ExportDressesCsv(const std::vector<Record>& dresses, const QString& path)
     }
     out.flush();
     if (out.status() != QTextStream::Ok || !file.commit())
-        throw standin::UserError(QStringLiteral("无法写入文件：%1").arg(QDir::toNativeSeparators(path)));
+        throw UserError(QStringLiteral("无法写入文件：%1").arg(QDir::toNativeSeparators(path)));
 }
 
 QString PicturePath(const QString& stored)

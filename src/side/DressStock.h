@@ -1,14 +1,13 @@
 #pragma once
 
-#include "KitStandIn.h"
+#include "PelmarDM.h"
+#include "Refusal.h"
 
 #include <QString>
 #include <vector>
 
 namespace pelm {
 
-using standin::Check;
-using standin::Record;
 
 // One dress of the stock (婚纱库) as the dress editor holds it.
 struct DressEntry {

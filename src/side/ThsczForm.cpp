@@ -13,6 +13,7 @@
 #include "ThskszForm.h"
 #include "ThszsbkForm.h"
 #include "Ui.h"
+#include "Values.h"
 #include "WindowRegistry.h"
 #include "Wire.h"
 

@@ -38,19 +38,19 @@ protected:
     double orders() { return number(QStringLiteral("select count(*) from [婚纱租售]")); }
     double ledgerRows(const QString& no)
     {
-        return number(QStringLiteral("select count(*) from [交款明细] where [客户编号]='%1'").arg(no));
+        return number(QStringLiteral("select count(*) from [交款明细] where [客户编号]=:n"), {{"n", no}});
     }
     double column(const QString& no, const QString& col)
     {
-        return number(QStringLiteral("select [%1] from [婚纱租售] where [客户编号]='%2'").arg(col, no));
+        return number(QStringLiteral("select [%1] from [婚纱租售] where [客户编号]=:n").arg(col), {{"n", no}});
     }
 };
 
 TEST_F(DressOrderRules, SaveRefusesMissingFieldsAndUnusableDresses)
 {
-    struct Case { QString what; std::function<void(DressOrderPage&)> change; QString message, focus; standin::Icon icon; };
-    const auto E = standin::Icon::Error;
-    const auto X = standin::Icon::Exclamation;
+    struct Case { QString what; std::function<void(DressOrderPage&)> change; QString message, focus; Icon icon; };
+    const auto E = Icon::Error;
+    const auto X = Icon::Exclamation;
     const Case cases[] = {
         {"bride", [](DressOrderPage& p) { p.brideName = QStringLiteral("  "); }, DressOrderText::BrideEmpty, "Edit3", E},
         {"mobile", [](DressOrderPage& p) { p.brideMobile.clear(); }, DressOrderText::MobileEmpty, "Edit4", E},
@@ -137,7 +137,7 @@ TEST_F(DressOrderRules, RentalStoresItsOwedAmountAndRepostsItsPayments)
     }
 
     // Saved again on a later day with a third payment added: the rows follow the slots and the day.
-    ui.clock = ui.clock.addDays(3);
+    ui.pinClock(QDateTime(QDate(2026, 6, 18), QTime(9, 0)));
     p.customerNo = no;
     p.second = 20;
     EXPECT_EQ(SaveDressOrder(p, false), no);
@@ -217,7 +217,7 @@ TEST_F(DressOrderRules, CorrectionStoresPriceAndPaymentsAndRepostsTheLedger)
     const QString no = SaveDressOrder(page(500, 300, 0, 0), true);
     ASSERT_EQ(column(no, QStringLiteral("欠款")), 200);
     const qint64 id = qint64(number(QStringLiteral("select [编号] from [婚纱租售]")));
-    ui.clock = ui.clock.addDays(10);
+    ui.pinClock(QDateTime(QDate(2026, 6, 25), QTime(9, 0)));
 
     DressPaymentCorrection c{id, no, QStringLiteral("王芳"), 500, 300, 200, 0};
     CorrectDressPayments(c);

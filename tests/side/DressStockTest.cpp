@@ -36,7 +36,7 @@ TEST_F(DressStock, EditorRefusesInTheCounterOrder)
         EXPECT_EQ(r ? r->message : QString(), c.message) << c.e.code.toStdString();
         EXPECT_EQ(r ? r->focus : QString(), c.focus);
         if (r) {
-            EXPECT_EQ(r->icon, standin::Icon::Error);
+            EXPECT_EQ(r->icon, Icon::Error);
         }
     }
     EXPECT_EQ(DressText::CodeTaken, QStringLiteral("重复的婚纱编号！"));
@@ -73,7 +73,7 @@ TEST_F(DressStock, ExportWritesTheListedDressesAsCsv)
 {
     addDress(QStringLiteral("A01"), 300, 3000, false, QStringLiteral("白纱"));
     addDress(QStringLiteral("A02"), 250.5, 0, true, QStringLiteral("红色, \"中式\""));
-    const auto rows = standin::all(DM().ADODS_hsk);
+    const auto rows = DM().ADODS_hsk.all();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("婚纱库.csv"));
     ExportDressesCsv(rows, path);

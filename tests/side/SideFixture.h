@@ -3,24 +3,23 @@
 #include "PelmarDM.h"
 #include "Session.h"
 #include "TestDb.h"
-#include "Ui.h"
+#include "ScriptedUi.h"
 
 #include <gtest/gtest.h>
 
 namespace pelm::test {
 
-// A fresh database, the super user at the counter and a clock pinned to 15 June 2026.
+// A fresh database, the super user at the counter and the clock pinned to 15 June 2026, 10:00.
 class SideTest : public ::testing::Test {
 protected:
     void SetUp() override { CurrentOperator = kSuperUser; }
     void TearDown() override { CurrentOperator.clear(); }
 
-    double number(const QString& sql) { return db.number(sql); }
-    QString text(const QString& sql)
+    double number(const QString& sql, const Params& params = {}) { return db.dm().sum(sql, params); }
+    QString text(const QString& sql, const Params& params = {})
     {
-        DataSet q(&db.conn(), QStringLiteral("probe"), sql);
-        q.open();
-        return q.eof() ? QString() : q.field(0).asString();
+        const auto row = db.dm().firstOf(sql, params);
+        return row ? row->field(row->fieldNames().value(0)).asString() : QString();
     }
     void addDress(const QString& code, double rent, double sale, bool sold = false, const QString& name = {})
     {
@@ -33,7 +32,7 @@ protected:
     }
     bool sold(const QString& code)
     {
-        return number(QStringLiteral("select [已售] from [婚纱库] where [婚纱编号]='%1'").arg(code)) != 0;
+        return number(QStringLiteral("select [已售] from [婚纱库] where [婚纱编号]=:c"), {{"c", code}}) != 0;
     }
 
     TestDb db;
