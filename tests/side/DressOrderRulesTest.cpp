@@ -158,7 +158,7 @@ TEST_F(DressOrderRules, UpdateOfAnOrderThatIsGoneWritesNothing)
     db.exec(QStringLiteral("insert into [交款明细] ([客户编号],[金额]) values ('ZS9', 80)"));
     DressOrderPage p = page(3000, 3000, 0, 0, DressOrderText::Sale);
     p.customerNo = QStringLiteral("ZS9");
-    EXPECT_THROW(SaveDressOrder(p, false), DbError);
+    EXPECT_THROW(SaveDressOrder(p, false), UserError);
     EXPECT_EQ(orders(), 0);
     EXPECT_EQ(ledgerRows(QStringLiteral("ZS9")), 1) << "the old ledger rows stay";
     EXPECT_FALSE(sold(QStringLiteral("A01")));
@@ -238,7 +238,7 @@ TEST_F(DressOrderRules, CorrectionStoresPriceAndPaymentsAndRepostsTheLedger)
 
     c.orderId = id + 1;
     c.first = 100;
-    EXPECT_THROW(CorrectDressPayments(c), DbError);
+    EXPECT_THROW(CorrectDressPayments(c), UserError);
     EXPECT_EQ(ledgerRows(no), 0);
 }
 

@@ -64,7 +64,7 @@ TEST_F(DressStock, AddTrimsAndEditKeepsTheSoldMark)
     EXPECT_EQ(number(QStringLiteral("select [租价] from [婚纱库] where [婚纱编号]='B07'")), 400);
     EXPECT_EQ(number(QStringLiteral("select count(*) from [婚纱库]")), 1);
 
-    EXPECT_THROW(SaveDress(e, false, id + 100), DbError) << "editing a dress deleted meanwhile is an error";
+    EXPECT_THROW(SaveDress(e, false, id + 100), UserError) << "editing a dress deleted meanwhile is an error";
     DeleteDress(id);
     EXPECT_EQ(number(QStringLiteral("select count(*) from [婚纱库]")), 0);
 }
@@ -86,7 +86,7 @@ TEST_F(DressStock, ExportWritesTheListedDressesAsCsv)
                              "A01,白纱,,,0.00,300.00,3000.00,,否,\r\n"
                              "A02,\"红色, \"\"中式\"\"\",,,0.00,250.50,0.00,,是,\r\n").toStdString());
 
-    EXPECT_THROW(ExportDressesCsv(rows, dir.filePath(QStringLiteral("没有的文件夹/x.csv"))), DbError);
+    EXPECT_THROW(ExportDressesCsv(rows, dir.filePath(QStringLiteral("没有的文件夹/x.csv"))), UserError);
 }
 
 TEST(DressPictures, PathsWrittenWithEitherSeparatorAreFound)

@@ -159,7 +159,8 @@ TEST_F(DressWindows, StockListSearchesAddsAndEditsDresses)
             return editor->result();
         };
         w->DBGrid1DblClick();
-        return QDialog::Rejected;
+        w->reject();
+        return w->result();
     };
     ThskszForm::OpenFrom(nullptr);
     EXPECT_EQ(number(QStringLiteral("select [租价] from [婚纱库] where [婚纱编号]='A05'")), 280);
@@ -498,7 +499,7 @@ TEST_F(DressWindows, QueryPagesFilterAndCountBothEndsOfTheRange)
         ASSERT_EQ(w->DBGrid3->model()->rowCount(), 1);
         EXPECT_EQ(cell(w->DBGrid3, 0, QStringLiteral("婚纱编号")), QStringLiteral("A01"));
         EXPECT_EQ(cell(w->DBGrid3, 0, QStringLiteral("次数")), QStringLiteral("2"));
-        EXPECT_EQ(cell(w->DBGrid3, 0, QStringLiteral("总金额")), QStringLiteral("620.00"));
+        EXPECT_EQ(cell(w->DBGrid3, 0, QStringLiteral("总金额")), QStringLiteral("620"));
 
         w->DateEdit7->setDate(QDate(2026, 5, 31));
         w->BitBtn8Click();

@@ -12,8 +12,16 @@ namespace pelm::test {
 // A fresh database, the super user at the counter and the clock pinned to 15 June 2026, 10:00.
 class SideTest : public ::testing::Test {
 protected:
-    void SetUp() override { CurrentOperator = kSuperUser; }
-    void TearDown() override { CurrentOperator.clear(); }
+    void SetUp() override
+    {
+        CurrentOperator = kSuperUser;
+        StudioName = QStringLiteral("示例婚纱摄影");  // as the log-in reads it from 用户信息
+    }
+    void TearDown() override
+    {
+        CurrentOperator.clear();
+        StudioName.clear();
+    }
 
     double number(const QString& sql, const Params& params = {}) { return db.dm().sum(sql, params); }
     QString text(const QString& sql, const Params& params = {})
