@@ -115,7 +115,7 @@ ThsczForm::ThsczForm(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(PageControl1);
-    resize(900, 640);
+    resize(900, 580);
 
     ComboBox2->addItems({DressOrderText::Rental, DressOrderText::Sale});
 
@@ -220,9 +220,12 @@ void ThsczForm::buildOrderPage()
     g->setVerticalSpacing(8);
     int r = 0;
     g->addWidget(caption(QStringLiteral("客户编号："), p), r, 0);
-    g->addLayout(row({ComboBox1}), r, 1);
-    g->addWidget(caption(QStringLiteral("从约单调入客户信息，请输入会员卡号："), p), r, 2);
-    g->addLayout(row({Edit1, BitBtn1}), r, 3);
+    auto* numberLine = row({ComboBox1});
+    numberLine->insertSpacing(1, 40);
+    numberLine->insertWidget(2, new QLabel(QStringLiteral("从约单调入客户信息，请输入会员卡号："), p));
+    numberLine->insertWidget(3, Edit1);
+    numberLine->insertWidget(4, BitBtn1);
+    g->addLayout(numberLine, r, 1, 1, 3);
     ++r;
     g->addWidget(caption(QStringLiteral("男宾姓名："), p), r, 0);
     g->addWidget(Edit2, r, 1);
