@@ -136,6 +136,7 @@ ThsczForm::ThsczForm(QWidget* parent) : QDialog(parent)
     for (QPushButton* close : {BitBtn6, BitBtn14, BitBtn7, BitBtn12, BitBtn9})
         wire(close, &QPushButton::clicked, this, [this] { reject(); });
     Edit6->installEventFilter(this);
+    wire(PageControl1, &QTabWidget::currentChanged, this, [this](int index) { openListOf(PageControl1->widget(index)); });
 
     EnterAsTab(this, true);
     FocusHighlight({Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, MaskEdit1, MaskEdit2, DateEdit1, DateEdit2, DateEdit3,
@@ -404,9 +405,11 @@ void ThsczForm::Prepare()
     FillStaffList(ComboBox3);
     resetAfterOpening();
 
+    // The name and schedule lists hold every order: they are read when their page is first shown,
+    // so that the window opens at once on a file of many years.
     for (DataSet* ds : {&DM().ADODS_hszsxmcx, &DM().ADODS_hszslfcx}) {
         ds->setFiltered(false);
-        ds->open();
+        ds->close();
     }
     for (DataSet* ds : {&DM().ADOQ_hszsjetj, &DM().ADOQ_hszsqkcx}) {
         ds->close();
@@ -414,7 +417,7 @@ void ThsczForm::Prepare()
         ds->setParam(QStringLiteral("time2"), dateText(emptyGridSentinelDate()));
         ds->open();
     }
-    for (QTableView* view : {DBGrid1, DBGrid2, DBGrid3, DBGrid4})
+    for (QTableView* view : {DBGrid3, DBGrid4})
         CentreColumnTitles(view);
 
     IsNewOrder = true;
@@ -647,9 +650,9 @@ void ThsczForm::BitBtn2Click()
     if (ui::confirm(this, DressOrderText::AskPrintOrder))
         ui::preview(this, DressReceiptFromPage(p, saved));
 
-    // Ready for the next order.
+    // Ready for the next order; the name and schedule lists are read again when next shown.
     for (DataSet* ds : {&DM().ADODS_hszsxmcx, &DM().ADODS_hszslfcx})
-        ds->open();
+        ds->close();
     NewOrderNumber = NextCustomerNumber(DressOrderText::Table, DressOrderText::Prefix);
     fillOrderList();
     resetAfterOpening();
@@ -678,8 +681,21 @@ void ThsczForm::BitBtn5Click()
 
 // ---------------------------------------------------------------- query pages
 
+void ThsczForm::openListOf(QWidget* page)
+{
+    const std::pair<QWidget*, std::pair<DataSet*, QTableView*>> lists[] = {
+        {TabSheet2, {&DM().ADODS_hszsxmcx, DBGrid1}}, {TabSheet3, {&DM().ADODS_hszslfcx, DBGrid2}}};
+    for (const auto& [tab, list] : lists) {
+        if (tab != page || list.first->isOpen())
+            continue;
+        list.first->open();
+        CentreColumnTitles(list.second);
+    }
+}
+
 void ThsczForm::BitBtn13Click()
 {
+    openListOf(TabSheet2);
     DataSet& ds = DM().ADODS_hszsxmcx;
     ds.setFiltered(false);
     const QString typed = Edit8->text().trimmed();
@@ -691,6 +707,7 @@ void ThsczForm::BitBtn13Click()
 
 void ThsczForm::BitBtn3Click()
 {
+    openListOf(TabSheet3);
     DataSet& ds = DM().ADODS_hszslfcx;
     ds.setFiltered(false);
     const QString typed = Edit9->text().trimmed();

@@ -146,6 +146,8 @@ private:
     void resetOrderPage();
     void resetAfterOpening();
     void setPriceCaption();
+    // Reads the name or the schedule list when its page is shown and the list is not open.
+    void openListOf(QWidget* page);
 };
 
 ThsczForm* hsczForm();

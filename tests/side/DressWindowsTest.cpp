@@ -276,6 +276,11 @@ TEST_F(DressWindows, WholeRentalThroughTheWindow)
         EXPECT_TRUE(w->Edit3->text().isEmpty());
         EXPECT_EQ(w->ComboBox3->count(), 2) << "the staff list stays";
 
+        w->PageControl1->setCurrentWidget(w->TabSheet2);
+        EXPECT_EQ(w->DBGrid1->model()->rowCount(), 1);
+        EXPECT_EQ(cell(w->DBGrid1, 0, QStringLiteral("客户编号")), QStringLiteral("ZS1"));
+        w->PageControl1->setCurrentWidget(w->TabSheet1);
+
         // Chosen again, it shows as stored; saved again it still has its two ledger rows.
         choose(w->ComboBox1, QStringLiteral("ZS1"));
         EXPECT_FALSE(w->IsNewOrder);
@@ -481,6 +486,8 @@ TEST_F(DressWindows, QueryPagesFilterAndCountBothEndsOfTheRange)
     save(QStringLiteral("孙悦"), QStringLiteral("A02"), QString(), 260, 0, false);
 
     inRentalWindow([this](ThsczForm* w) {
+        EXPECT_FALSE(DM().ADODS_hszsxmcx.isOpen()) << "read when its page is shown";
+        w->PageControl1->setCurrentWidget(w->TabSheet2);
         EXPECT_EQ(w->DBGrid1->model()->rowCount(), 4);
         typeText(w->Edit8, QStringLiteral("王"));
         w->BitBtn13Click();
@@ -490,6 +497,9 @@ TEST_F(DressWindows, QueryPagesFilterAndCountBothEndsOfTheRange)
         w->BitBtn13Click();
         EXPECT_EQ(w->DBGrid1->model()->rowCount(), 4) << "the groom's name counts too";
 
+        w->PageControl1->setCurrentWidget(w->TabSheet3);
+        EXPECT_EQ(w->DBGrid2->model()->rowCount(), 4);
+        EXPECT_EQ(cell(w->DBGrid2, 0, QStringLiteral("取件时间")), QStringLiteral("2026-06-10 09:30:00"));
         typeText(w->Edit9, QStringLiteral("A02"));
         w->BitBtn3Click();
         EXPECT_EQ(w->DBGrid2->model()->rowCount(), 2);
