@@ -21,6 +21,10 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QFile>
+#include <QImage>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace pelm::test {
 namespace {
@@ -167,6 +171,74 @@ TEST_F(DressWindows, StockListSearchesAddsAndEditsDresses)
     EXPECT_EQ(number(QStringLiteral("select [售价] from [婚纱库] where [婚纱编号]='S09'")), 4800);
     EXPECT_TRUE(sold(QStringLiteral("S09")));
     EXPECT_FALSE(DM().ADODS_hsk.isOpen()) << "closing the list closes its data set";
+}
+
+TEST_F(DressWindows, EditorTakesAPictureFromTheDocumentsFolderAndTheListExportsWhatItShows)
+{
+    QTemporaryDir dir;
+    QImage picture(40, 60, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const QString file = dir.filePath(QStringLiteral("a01.png"));
+    ASSERT_TRUE(picture.save(file));
+    ui.onModal["ThskszForm"] = [&](QDialog* d) {
+        auto* w = static_cast<ThskszForm*>(d);
+        ui.onModal["ThskszsForm"] = [&](QDialog* e) {
+            auto* editor = static_cast<ThskszsForm*>(e);
+            ui.files = {QString()};
+            editor->N1Click();  // cancelled: nothing changes
+            EXPECT_TRUE(editor->PhotoPath.isEmpty());
+            ui.files = {file};
+            editor->N1Click();
+            EXPECT_EQ(ui.fileAsks.back().dir, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+            EXPECT_EQ(editor->PhotoPath, file);
+            EXPECT_FALSE(editor->Image1->pixmap().isNull());
+            editor->BitBtn1Click();
+            return editor->result();
+        };
+        w->BitBtn2Click();
+        // Stored in the Windows form, the path still shows its picture; moved away, none.
+        db.dm().exec("update [婚纱库] set [照片]=:p where [婚纱编号]='A01'", {{"p", QString(file).replace('/', '\\')}});
+        ui.onModal["ThskszsForm"] = [&](QDialog* e) {
+            auto* editor = static_cast<ThskszsForm*>(e);
+            EXPECT_FALSE(editor->Image1->pixmap().isNull());
+            QFile::rename(file, file + QStringLiteral(".moved"));
+            editor->PrepareEdit(*DM().ADOQ_hskhsbhxx.first({{QStringLiteral("hsbh"), QStringLiteral("A01")}}));
+            EXPECT_TRUE(editor->Image1->pixmap().isNull());
+            editor->N2Click();
+            EXPECT_EQ(ui.lastText(), QStringLiteral("婚纱照片不存在！"));
+            return QDialog::Rejected;
+        };
+        w->ReopenList(QStringLiteral("A01"));
+        w->BitBtn2Click();
+
+        typeText(w->Edit1, QStringLiteral("A0"));
+        const QString csv = dir.filePath(QStringLiteral("婚纱.csv"));
+        ui.files = {dir.filePath(QStringLiteral("婚纱"))};
+        w->BitBtn5Click();
+        EXPECT_EQ(ui.lastText(), QStringLiteral("已导出2件婚纱。"));
+        QFile out(csv);
+        EXPECT_TRUE(out.open(QIODevice::ReadOnly));
+        EXPECT_EQ(out.readAll().count('\n'), 3) << "a heading and the two dresses listed";
+        w->reject();
+        return w->result();
+    };
+    ThskszForm::OpenFrom(nullptr);
+    EXPECT_EQ(text(QStringLiteral("select [照片] from [婚纱库] where [婚纱编号]='A01'")).replace('\\', '/'), file);
+}
+
+TEST_F(DressWindows, PhotoButtonNeedsACodeAndAPictureFile)
+{
+    ThsczForm* w = hsczForm();
+    w->Prepare();
+    w->SpeedButton2Click();
+    EXPECT_EQ(ui.lastText(), QStringLiteral("请输入婚纱编号！"));
+    EXPECT_EQ(ui.messages.back().icon, Icon::Exclamation);
+    w->Edit6->setText(QStringLiteral("A01"));
+    w->SpeedButton2Click();
+    EXPECT_EQ(ui.lastText(), QStringLiteral("婚纱照片不存在！"));
+    w->Edit6->setText(QStringLiteral("Z99"));
+    w->SpeedButton2Click();
+    EXPECT_EQ(ui.lastText(), QStringLiteral("婚纱照片不存在！"));
 }
 
 TEST_F(DressWindows, WithoutTheRightNeitherTheStockNorThePickerOpens)

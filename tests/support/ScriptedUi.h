@@ -37,6 +37,13 @@ public:
     std::deque<bool> answers;     // for confirm(); an unscripted question is answered defaultAnswer
     bool defaultAnswer = true;
     std::deque<QString> files;    // for the file choosers; none left means the user cancelled
+    // Each file chooser shown: its kind ("open", "save" or "dir") and the folder it starts in.
+    struct FileAsk {
+        QString kind;
+        QString caption;
+        QString dir;
+    };
+    std::vector<FileAsk> fileAsks;
     std::vector<QString> modalsShown;  // class names of the windows shown modally
     std::vector<Printed> printouts;
     std::vector<QUrl> opened;
