@@ -305,7 +305,7 @@ void ThsczForm::buildQueryPages()
         PageControl1->addTab(w, QString::fromUtf8(title));
         return w;
     };
-    auto bar = [](QWidget* p, std::initializer_list<QWidget*> widgets, QTableView* view) {
+    auto bar = [](QWidget* p, std::initializer_list<QWidget*> widgets) {
         auto* h = new QHBoxLayout;
         for (QWidget* w : widgets)
             h->addWidget(w);
@@ -321,7 +321,7 @@ void ThsczForm::buildQueryPages()
     BitBtn14 = button(TabSheet2, "BitBtn14", "关闭");
     DBGrid1 = grid(TabSheet2, "DBGrid1");
     DBGrid1->setToolTip(QStringLiteral("点击右键补打帐单"));
-    bar(TabSheet2, {new QLabel(QStringLiteral("宾客姓名："), TabSheet2), Edit8, BitBtn13, BitBtn14}, DBGrid1)->addWidget(DBGrid1, 1);
+    bar(TabSheet2, {new QLabel(QStringLiteral("宾客姓名："), TabSheet2), Edit8, BitBtn13, BitBtn14})->addWidget(DBGrid1, 1);
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
     N2 = PopupMenu2->addAction(QStringLiteral("补打帐单"));
@@ -332,7 +332,7 @@ void ThsczForm::buildQueryPages()
     BitBtn3 = button(TabSheet3, "BitBtn3", "查询");
     BitBtn7 = button(TabSheet3, "BitBtn7", "关闭");
     DBGrid2 = grid(TabSheet3, "DBGrid2");
-    auto* schedule = bar(TabSheet3, {new QLabel(QStringLiteral("礼服名称："), TabSheet3), Edit9, BitBtn3, BitBtn7}, DBGrid2);
+    auto* schedule = bar(TabSheet3, {new QLabel(QStringLiteral("礼服名称："), TabSheet3), Edit9, BitBtn3, BitBtn7});
     auto* scheduleNote = new QLabel(QStringLiteral("说明：在婚纱开始出租前请到这里查看一下，欲出租的婚纱或\n"
                                                    "礼服与下面的客户在时间上是否有冲突，如果没有才可以出租。"),
                                     TabSheet3);
@@ -347,8 +347,7 @@ void ThsczForm::buildQueryPages()
     BitBtn12 = button(TabSheet4, "BitBtn12", "关闭");
     DBGrid3 = grid(TabSheet4, "DBGrid3");
     bar(TabSheet4, {new QLabel(QStringLiteral("查询日期："), TabSheet4), DateEdit5, new QLabel(QStringLiteral("至"), TabSheet4),
-                    DateEdit6, BitBtn11, BitBtn12},
-        DBGrid3)
+                    DateEdit6, BitBtn11, BitBtn12})
         ->addWidget(DBGrid3, 1);
 
     TabSheet5 = page("TabSheet5", "欠款查询");
@@ -360,8 +359,7 @@ void ThsczForm::buildQueryPages()
     auto* arrearsNote = new QLabel(QStringLiteral("注：欠款客户点击右键补款。"), TabSheet5);
     arrearsNote->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
     bar(TabSheet5, {new QLabel(QStringLiteral("查询日期："), TabSheet5), DateEdit7, new QLabel(QStringLiteral("至"), TabSheet5),
-                    DateEdit8, BitBtn8, BitBtn9, arrearsNote},
-        DBGrid4)
+                    DateEdit8, BitBtn8, BitBtn9, arrearsNote})
         ->addWidget(DBGrid4, 1);
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -382,8 +380,8 @@ void ThsczForm::buildQueryPages()
         view->setContextMenuPolicy(Qt::CustomContextMenu);
         QMenu* m = menu;
         QTableView* v = view;
-        connect(view, &QWidget::customContextMenuRequested, this,
-                [m, v](const QPoint& at) { m->popup(v->viewport()->mapToGlobal(at)); });
+        wire(view, &QWidget::customContextMenuRequested, this,
+             [m, v](const QPoint& at) { m->popup(v->viewport()->mapToGlobal(at)); });
     }
 }
 

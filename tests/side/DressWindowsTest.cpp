@@ -588,6 +588,13 @@ TEST_F(DressWindows, QueryPagesFilterAndCountBothEndsOfTheRange)
         ASSERT_EQ(w->DBGrid4->model()->rowCount(), 2);
         EXPECT_EQ(cell(w->DBGrid4, 0, QStringLiteral("客户编号")), QStringLiteral("ZS2"));
         EXPECT_EQ(cell(w->DBGrid4, 1, QStringLiteral("客户编号")), QStringLiteral("ZS3"));
+        w->PageControl1->setCurrentWidget(w->TabSheet5);
+        const QRect second = w->DBGrid4->visualRect(w->DBGrid4->model()->index(1, 1));
+        QTest::mouseClick(w->DBGrid4->viewport(), Qt::RightButton, {}, second.center());
+        EXPECT_EQ(DM().ADOQ_hszsqkcx.currentRow(), 1) << "the right click that opens 客户补款 picks its row";
+        QApplication::processEvents();
+        if (QWidget* menu = QApplication::activePopupWidget())
+            menu->close();
 
         // The reprint of a rental not yet returned: the pickup time and an empty return time.
         w->Edit8->clear();
