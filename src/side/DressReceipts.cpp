@@ -4,32 +4,11 @@
 #include "PelmarDM.h"
 #include "Session.h"
 #include "Values.h"
-
-#include <map>
+#include "YyreportForm.h"
 
 namespace pelm {
 
 namespace {
-
-using Captions = std::map<QString, QString>;
-
-// Until the printing kit's receipt is merged.
-QString AmountToCapitals(int, double) { return QString(); }
-Printout PaymentReceipt(const Captions& captions)
-{
-    Printout p;
-    p.pageMm = {190, 93};
-    double y = 0;
-    for (const auto& [name, text] : captions)
-        p.addLabel(name, QRectF(0, y += 4, 150, 4), text);
-    return p;
-}
-
-QString studioPhone()
-{
-    const auto studio = DM().firstOf(QStringLiteral("select [联系电话] from [用户信息] order by rowid limit 1"));
-    return studio ? studio->text(QStringLiteral("联系电话")) : QString();
-}
 
 QString staffPhone(const QString& name)
 {
@@ -60,14 +39,19 @@ QString storedDayAndTime(const Record& order, const QString& column)
     return dayAndTime(stored.left(10), stored.mid(11, 8));
 }
 
-// The captions every dress receipt shares.
-Captions common(double paid)
+// What every dress receipt fills as the shared receipt does.
+ReceiptValues receiptValues(double paid, double owed, const QString& customerNo, const QString& staff, const QString& date)
 {
-    return {{QStringLiteral("QRLabel1"), StudioName + QStringLiteral("收款凭证")},
-            {QStringLiteral("QRLabel2"), QStringLiteral("电话：") + studioPhone() + QStringLiteral("  ")},
-            {QStringLiteral("QRLabel10"), QStringLiteral("交费大写：") + AmountToCapitals(0, paid)},
-            {QStringLiteral("QRLabel13"), QStringLiteral("制单人员：") + CurrentOperator},
-            {QStringLiteral("QRLabel16"), QStringLiteral("打印日期：") + pelm::now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))}};
+    ReceiptValues v;
+    v.studioName = StudioName;
+    v.phone = StudioPhone();
+    v.customerNo = customerNo;
+    v.amount = paid;
+    v.owed = owed;
+    v.staff = staff;
+    v.paymentDate = date;
+    v.operatorName = CurrentOperator;
+    return v;
 }
 
 struct OrderFigures {
@@ -78,19 +62,20 @@ struct OrderFigures {
 Printout orderReceipt(const OrderFigures& f)
 {
     const double paid = roundMoney(f.first + f.second + f.third);
-    Captions c = common(paid);
-    c[QStringLiteral("QRLabel3")] = QStringLiteral("女宾姓名：") + f.bride;
-    c[QStringLiteral("QRLabel4")] = QStringLiteral("电话：") + f.mobile;
-    c[QStringLiteral("QRLabel5")] = QStringLiteral("项目：婚纱租售");
-    c[QStringLiteral("QRLabel6")] = QStringLiteral("编号：") + f.no;
-    c[QStringLiteral("QRLabel7")] = QStringLiteral("备注：") + f.remark;
-    c[QStringLiteral("QRLabel8")] = QStringLiteral("交费金额：") + formatMoney(paid) + QStringLiteral("  婚纱：") + f.dress;
-    c[QStringLiteral("QRLabel9")] = QStringLiteral("欠款：") + formatMoney(DressOwed(f.price, f.first, f.second, f.third))
-        + QStringLiteral(" 押金：") + plainAmount(f.deposit) + QStringLiteral(" 返还：") + plainAmount(f.returned);
-    c[QStringLiteral("QRLabel11")] = QStringLiteral("服务人员：") + f.staff + QLatin1Char(' ') + staffPhone(f.staff);
-    c[QStringLiteral("QRLabel12")] = QStringLiteral("收款日期：") + f.tryOn;
-    c[QStringLiteral("QRLabel17")] = QStringLiteral("取件：") + f.pickup + QStringLiteral(" 还件：") + f.back;
-    return PaymentReceipt(c);
+    const double owed = DressOwed(f.price, f.first, f.second, f.third);
+    ReceiptValues v = receiptValues(paid, owed, f.no, f.staff, f.tryOn);
+    v.bride = f.bride;
+    Printout r = PaymentReceipt(v);
+    // The dress window puts its own things in the party and item cells.
+    r.setText(QStringLiteral("QRLabel4"), QStringLiteral("电话：") + f.mobile);
+    r.setText(QStringLiteral("QRLabel5"), QStringLiteral("项目：婚纱租售"));
+    r.setText(QStringLiteral("QRLabel7"), QStringLiteral("备注：") + f.remark);
+    r.setText(QStringLiteral("QRLabel8"), QStringLiteral("交费金额：") + formatMoney(paid) + QStringLiteral("  婚纱：") + f.dress);
+    r.setText(QStringLiteral("QRLabel9"), QStringLiteral("欠款：") + formatMoney(owed) + QStringLiteral(" 押金：")
+                                              + plainAmount(f.deposit) + QStringLiteral(" 返还：") + plainAmount(f.returned));
+    r.setText(QStringLiteral("QRLabel11"), QStringLiteral("服务人员：") + f.staff + QLatin1Char(' ') + staffPhone(f.staff));
+    r.setText(QStringLiteral("QRLabel17"), QStringLiteral("取件：") + f.pickup + QStringLiteral(" 还件：") + f.back);
+    return r;
 }
 
 } // namespace
@@ -115,21 +100,14 @@ Printout DressReceiptFromOrder(const Record& o)
 
 Printout DressCorrectionReceipt(const DressPaymentCorrection& k)
 {
-    const double paid = roundMoney(k.first + k.second + k.third);
     const auto order = DM().ADOQ_hszskhbhxx.first({{QStringLiteral("khbh"), k.customerNo}});
-    const QString staff = order ? order->text(QStringLiteral("门市负责")) : QString();
-    Captions c = common(paid);
-    c[QStringLiteral("QRLabel3")] = QStringLiteral("女宾姓名：") + (order ? order->text(QStringLiteral("女宾姓名")) : QString());
-    c[QStringLiteral("QRLabel4")] = QStringLiteral("男宾姓名：") + (order ? order->text(QStringLiteral("男宾姓名")) : QString());
-    c[QStringLiteral("QRLabel5")] = QStringLiteral("卡号：");
-    c[QStringLiteral("QRLabel6")] = QStringLiteral("编号：") + k.customerNo;
-    c[QStringLiteral("QRLabel7")] = QStringLiteral("交费项目：婚纱租售(汇总)");
-    c[QStringLiteral("QRLabel8")] = QStringLiteral("交费金额：") + formatMoney(paid);
-    c[QStringLiteral("QRLabel9")] = QStringLiteral("欠款：") + formatMoney(DressOwed(k.price, k.first, k.second, k.third));
-    c[QStringLiteral("QRLabel11")] = QStringLiteral("服务人员：") + staff;
-    c[QStringLiteral("QRLabel12")] = QStringLiteral("收款日期：") + dateText(pelm::today());
-    c[QStringLiteral("QRLabel17")] = QStringLiteral("套系名称：");
-    return PaymentReceipt(c);
+    const auto stored = [&order](const char* column) { return order ? order->text(QString::fromUtf8(column)) : QString(); };
+    ReceiptValues v = receiptValues(roundMoney(k.first + k.second + k.third), DressOwed(k.price, k.first, k.second, k.third),
+                                    k.customerNo, stored("门市负责"), dateText(pelm::today()));
+    v.bride = stored("女宾姓名");
+    v.groom = stored("男宾姓名");
+    v.paymentItem = QStringLiteral("婚纱租售(汇总)");
+    return PaymentReceipt(v);
 }
 
 } // namespace pelm
