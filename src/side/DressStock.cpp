@@ -3,7 +3,6 @@
 #include "Values.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringConverter>
 #include <QTextStream>
@@ -104,17 +103,6 @@ void ExportDressesCsv(const std::vector<Record>& dresses, const QString& path)
     out.flush();
     if (out.status() != QTextStream::Ok || !file.commit())
         throw UserError(QStringLiteral("无法写入文件：%1").arg(QDir::toNativeSeparators(path)));
-}
-
-QString PicturePath(const QString& stored)
-{
-    return QString(stored.trimmed()).replace(QLatin1Char('\\'), QLatin1Char('/'));
-}
-
-bool PictureExists(const QString& stored)
-{
-    const QString path = PicturePath(stored);
-    return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
 } // namespace pelm

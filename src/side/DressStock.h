@@ -50,10 +50,4 @@ std::optional<Record> FindDress(const QString& code);
 // order mark, a heading line, one line per dress. The file is replaced only once it is complete.
 void ExportDressesCsv(const std::vector<Record>& dresses, const QString& path);
 
-// A stored picture path as this system can open it: paths written on Windows use '\'.
-QString PicturePath(const QString& stored);
-
-// Whether a stored picture path names a file that exists.
-bool PictureExists(const QString& stored);
-
 } // namespace pelm

@@ -2,13 +2,13 @@
 
 #include "CustomerNumbers.h"
 #include "DialogLayout.h"
-#include "DressPhoto.h"
 #include "DressReceipts.h"
 #include "DressStock.h"
 #include "EntryKit.h"
 #include "FunctionRights.h"
 #include "GridKit.h"
 #include "PelmarDM.h"
+#include "PhotoForm.h"
 #include "Refuse.h"
 #include "ThskszForm.h"
 #include "ThszsbkForm.h"
@@ -387,10 +387,8 @@ void ThsczForm::buildQueryPages()
 
 // ---------------------------------------------------------------- opening
 
-void ThsczForm::OpenFrom(QWidget* from)
+void ThsczForm::OpenFrom(QWidget*)
 {
-    if (!CheckFunctionRight(QStringLiteral("婚纱租售"), QStringLiteral("对不起，您无权进行婚纱租售操作！"), from))
-        return;
     ThsczForm* w = hsczForm();
     w->Prepare();
     ui::execModal(w);
@@ -624,12 +622,7 @@ void ThsczForm::SpeedButton2Click()
         return;
     }
     const auto dress = FindDress(code);
-    const QString path = dress ? dress->text(QStringLiteral("照片")) : QString();
-    if (!PictureExists(path)) {
-        ui::warn(this, DressOrderText::NoPhoto);
-        return;
-    }
-    ShowDressPhoto(this, path);
+    photoForm()->ShowPhoto(dress ? dress->text(QStringLiteral("照片")) : QString(), DressOrderText::NoPhoto, this);
 }
 
 void ThsczForm::BitBtn2Click()

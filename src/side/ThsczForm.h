@@ -101,7 +101,7 @@ public:
     QString NewOrderNumber;   // the number a new order would get, last in ComboBox1
     QString LoadedCustomerNo; // the number of the order loaded on the page; empty for a new one
 
-    // The main menu's 婚纱租售: the rights check, then the window prepared for a new order.
+    // The main menu's 婚纱租售 (its right checked by the menu): the window prepared for a new order.
     static void OpenFrom(QWidget* from);
     // Everything the openers prepare: the next number, the order list, the staff list, an empty page,
     // the query pages' dates and lists.

@@ -4,7 +4,6 @@
 #include "DressOrders.h"
 #include "DressStock.h"
 #include "EntryKit.h"
-#include "FunctionRights.h"
 #include "GridKit.h"
 #include "PelmarDM.h"
 #include "ThsczForm.h"
@@ -65,10 +64,8 @@ ThskszForm::ThskszForm(QWidget* parent) : QDialog(parent)
     wire(BitBtn5, &QPushButton::clicked, this, &ThskszForm::BitBtn5Click);
 }
 
-void ThskszForm::OpenFrom(QWidget* from)
+void ThskszForm::OpenFrom(QWidget*)
 {
-    if (!CheckFunctionRight(QStringLiteral("婚纱库设置"), QStringLiteral("对不起，您无权进行婚纱库设置！"), from))
-        return;
     ThskszForm* w = hskszForm();
     w->Open(0, QString());
     ui::execModal(w);

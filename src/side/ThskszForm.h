@@ -27,7 +27,7 @@ public:
     int DressPickerMode = 0;   // 0 the stock, 1 the rental window's picker
     QString DressPickerState;  // the picker's "出租" or "出售"
 
-    // The main menu's 婚纱库设置: the rights check, then the list as the stock.
+    // The main menu's 婚纱库设置 (its right checked by the menu): the list as the stock.
     static void OpenFrom(QWidget* from);
     // Both openers after their rights check: the list opened in full, in that mode.
     void Open(int mode, const QString& state);

@@ -1,8 +1,8 @@
 #include "ThskszsForm.h"
 
 #include "DialogLayout.h"
-#include "DressPhoto.h"
 #include "EntryKit.h"
+#include "PhotoForm.h"
 #include "Refuse.h"
 #include "ThskszForm.h"
 #include "Ui.h"
@@ -181,11 +181,7 @@ void ThskszsForm::N1Click()
 
 void ThskszsForm::N2Click()
 {
-    if (!PictureExists(PhotoPath)) {
-        ui::warn(this, DressText::NoPhoto);
-        return;
-    }
-    ShowDressPhoto(this, PhotoPath);
+    photoForm()->ShowPhoto(PhotoPath, DressText::NoPhoto, this);
 }
 
 void ThskszsForm::N3Click()
@@ -197,8 +193,8 @@ void ThskszsForm::N3Click()
 void ThskszsForm::showPicture(const QString& path)
 {
     Image1->clear();
-    if (PictureExists(path))
-        Image1->setPixmap(QPixmap(PicturePath(path)));
+    if (PictureFileExists(path))
+        Image1->setPixmap(QPixmap(LocalPicturePath(path)));
 }
 
 bool ThskszsForm::eventFilter(QObject* watched, QEvent* event)

@@ -89,20 +89,5 @@ TEST_F(DressStock, ExportWritesTheListedDressesAsCsv)
     EXPECT_THROW(ExportDressesCsv(rows, dir.filePath(QStringLiteral("没有的文件夹/x.csv"))), UserError);
 }
 
-TEST(DressPictures, PathsWrittenWithEitherSeparatorAreFound)
-{
-    QTemporaryDir dir;
-    QDir(dir.path()).mkpath(QStringLiteral("照片"));
-    QFile f(dir.filePath(QStringLiteral("照片/a.jpg")));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.close();
-    const QString windowsForm = QDir::toNativeSeparators(dir.path()) + QStringLiteral("\\照片\\a.jpg");
-    EXPECT_TRUE(PictureExists(windowsForm));
-    EXPECT_TRUE(PictureExists(dir.filePath(QStringLiteral("照片/a.jpg"))));
-    EXPECT_FALSE(PictureExists(dir.filePath(QStringLiteral("照片/b.jpg"))));
-    EXPECT_FALSE(PictureExists(QString()));
-    EXPECT_FALSE(PictureExists(dir.filePath(QStringLiteral("照片"))));  // a folder is no picture
-}
-
 } // namespace
 } // namespace pelm::test

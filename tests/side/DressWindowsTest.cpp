@@ -9,6 +9,10 @@
 #include "ThszsbkForm.h"
 #include "TypeText.h"
 #include "WindowRegistry.h"
+#include "MainForm.h"
+#include "PhotoForm.h"
+#include "Windows.h"
+#include <QDir>
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -239,19 +243,43 @@ TEST_F(DressWindows, PhotoButtonNeedsACodeAndAPictureFile)
     w->Edit6->setText(QStringLiteral("Z99"));
     w->SpeedButton2Click();
     EXPECT_EQ(ui.lastText(), QStringLiteral("婚纱照片不存在！"));
+    EXPECT_TRUE(ui.modalsShown.empty());
+
+    // A picture stored in the Windows form opens in the photo viewer at its own size.
+    QTemporaryDir dir;
+    QImage picture(120, 160, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    ASSERT_TRUE(picture.save(dir.filePath(QStringLiteral("a01.jpg"))));
+    db.dm().exec("update [婚纱库] set [照片]=:p where [婚纱编号]='A01'",
+                 {{"p", QDir::toNativeSeparators(dir.path()).replace('/', '\\') + QStringLiteral("\\a01.jpg")}});
+    QSize shown;
+    ui.onModal["TphotoForm"] = [&shown](QDialog* d) {
+        shown = static_cast<TphotoForm*>(d)->Image1->pixmap().size();
+        return QDialog::Rejected;
+    };
+    w->Edit6->setText(QStringLiteral(" A01 "));
+    w->SpeedButton2Click();
+    EXPECT_EQ(shown, QSize(120, 160));
 }
 
-TEST_F(DressWindows, WithoutTheRightNeitherTheStockNorThePickerOpens)
+TEST_F(DressWindows, MenuItemsOpenTheirWindowsUnderTheirRights)
 {
+    RegisterAllWindows();
+    mainForm()->N39Click();
+    mainForm()->N38Click();
+    EXPECT_EQ(ui.modalsShown, (std::vector<QString>{QStringLiteral("pelm::ThskszForm"), QStringLiteral("pelm::ThsczForm")}));
+
+    ui.modalsShown.clear();
+    db.dm().exec("insert into [操作人员] ([操作人员],[操作密码]) values ('小王','x')");
     CurrentOperator = QStringLiteral("小王");
-    ThskszForm::OpenFrom(nullptr);
+    mainForm()->N39Click();
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, QStringLiteral("对不起，您无权进行婚纱库设置！"));
     EXPECT_EQ(ui.messages[0].icon, Icon::Error);
-    hsczForm()->SpeedButton1Click();
-    EXPECT_EQ(ui.lastText(), QStringLiteral("对不起，您无权进行婚纱库设置！"));
-    ThsczForm::OpenFrom(nullptr);
+    mainForm()->N38Click();
     EXPECT_EQ(ui.lastText(), QStringLiteral("对不起，您无权进行婚纱租售操作！"));
+    hsczForm()->SpeedButton1Click();  // the picker checks the stock right itself
+    EXPECT_EQ(ui.lastText(), QStringLiteral("对不起，您无权进行婚纱库设置！"));
     EXPECT_TRUE(ui.modalsShown.empty());
 }
 
