@@ -193,7 +193,7 @@ TEST_F(DressWindows, EditorTakesAPictureFromTheDocumentsFolderAndTheListExportsW
             EXPECT_TRUE(editor->PhotoPath.isEmpty());
             ui.files = {file};
             editor->N1Click();
-            EXPECT_EQ(ui.fileAsks.back().dir, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+            EXPECT_EQ(ui.filesAsked.back().dir, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
             EXPECT_EQ(editor->PhotoPath, file);
             EXPECT_FALSE(editor->Image1->pixmap().isNull());
             editor->BitBtn1Click();

@@ -51,9 +51,10 @@ int ScriptedUi::execModal(QDialog* dialog)
     return QDialog::Rejected;
 }
 
-QString ScriptedUi::chooseFile(QWidget*, const QString& kind, const QString& caption, const QString& dir, const QString&)
+QString ScriptedUi::chooseFile(QWidget*, const QString& kind, const QString& caption, const QString& dir,
+                               const QString& filter)
 {
-    fileAsks.push_back({kind, caption, dir});
+    filesAsked.push_back({kind, caption, dir, filter});
     if (files.empty())
         return QString();
     QString f = files.front();
