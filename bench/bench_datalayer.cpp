@@ -149,6 +149,18 @@ void readRow(const pelm::DataSet& ds, const QStringList& names, const std::vecto
     }
 }
 
+void readRecord(const pelm::Record& r, const QStringList& names, const std::vector<bool>& numeric, Tally& t)
+{
+    ++t.rows;
+    for (int i = 0; i < names.size(); ++i) {
+        const pelm::Field f = r.field(names[i]);
+        if (numeric[i])
+            t.numbers += f.asFloat();
+        else if (!f.asString().isEmpty())
+            ++t.texts;
+    }
+}
+
 // ---------------------------------------------------------------- report
 
 struct Line {
@@ -255,6 +267,39 @@ int run(const QString& path, int runs)
                 }
             });
     check(tLayer == tBare && tLayer.rows == kLookups, "the lookups");
+
+    // ---- (a') the same lookups as records, leaving the named object alone
+    measure("lookup by order number, first() (per lookup)", runs, kLookups,
+            [&] {
+                tLayer = {};
+                for (const std::string& k : keys)
+                    if (const std::optional<pelm::Record> r = byKey.first({{"khbh", QString::fromStdString(k)}}))
+                        readRecord(*r, names, numeric, tLayer);
+            },
+            [&] {
+                tBare = {};
+                for (const std::string& k : keys) {
+                    bareByKey.restart();
+                    bareByKey.bind(1, k);
+                    bareByKey.readAll(tBare);
+                }
+            });
+    check(tLayer == tBare && tLayer.rows == kLookups, "the lookups through first()");
+    int found = 0;
+    measure("exists() by order number (per lookup)", runs, kLookups,
+            [&] {
+                found = 0;
+                for (const std::string& k : keys)
+                    found += byKey.exists({{"khbh", QString::fromStdString(k)}}) ? 1 : 0;
+            },
+            [&] {
+                for (const std::string& k : keys) {
+                    bareByKey.restart();
+                    bareByKey.bind(1, k);
+                    sqlite3_step(bareByKey.get());
+                }
+            });
+    check(found == kLookups, "the lookups through exists()");
 
     // ---- (b) opening the whole order list
     pelm::DataSet& all = dm.ADODS_sylcxx;
