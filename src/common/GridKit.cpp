@@ -370,6 +370,12 @@ void setColumnWidths(QTableView* view, const QList<int>& widthsInPixels)
     gridState(view)->setWidths(widthsInPixels);
 }
 
+void setMoneyFields(QTableView* view, const QStringList& fieldNames)
+{
+    if (auto* model = qobject_cast<DataSetModel*>(view->model()))
+        model->setMoneyFields(fieldNames);
+}
+
 QDate emptyGridSentinelDate()
 {
     return QDate(2000, 1, 1);

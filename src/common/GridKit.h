@@ -32,6 +32,10 @@ void CentreColumnTitles(QTableView* view);
 // keep their width. The list is kept and applied again after every re-open of the data set.
 void setColumnWidths(QTableView* view, const QList<int>& widthsInPixels);
 
+// Fields of the grid's data set shown as money ("0.00") whose column the schema does not type as
+// money, such as sum([金额]); kept while the data set is re-opened.
+void setMoneyFields(QTableView* view, const QStringList& fieldNames);
+
 // The font of the grids' titles and cells: 12-pixel 宋体, or another font with Chinese glyphs.
 QFont gridFont();
 

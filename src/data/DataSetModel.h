@@ -29,11 +29,14 @@ public:
     // Columns whose yes/no cells the user may tick (only the rights grid).
     void setCheckableColumn(int column, bool on);
     bool isBooleanColumn(int column) const;
+    // Fields shown as money ("0.00") although their column has no money type, such as a sum.
+    void setMoneyFields(const QStringList& fieldNames) { moneyFields_ = fieldNames; }
 
 private:
     QPointer<DataSet> ds_;
     bool centred_ = true;
     QVector<int> checkable_;
+    QStringList moneyFields_;
 };
 
 } // namespace pelm

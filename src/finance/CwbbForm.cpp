@@ -136,8 +136,8 @@ QWidget* TcwbbForm::buildPerformancePage()
     setupGrid(DBGrid1, &DM().ADOQ_ygycyj);
     setupGrid(DBGrid2, &DM().ADOQ_ygecyj);
     setupGrid(DBGrid3, &DM().ADOQ_yytxhz);
-    setMoneyColumns(DBGrid1, {1});
-    setMoneyColumns(DBGrid2, {1});
+    setMoneyFields(DBGrid1, {QStringLiteral("一次业绩")});
+    setMoneyFields(DBGrid2, {QStringLiteral("二次业绩")});
     auto* t1 = gridTab(page, QStringLiteral("PageControl3"), QStringLiteral("门市一次业绩汇总"), DBGrid1);
     auto* t2 = gridTab(page, QStringLiteral("PageControl4"), QStringLiteral("门市二次业绩汇总"), DBGrid2);
     auto* t3 = gridTab(page, QStringLiteral("PageControl5"), QStringLiteral("预约套系汇总"), DBGrid3);
@@ -208,8 +208,9 @@ QWidget* TcwbbForm::buildIncomePage()
     setupGrid(DBGrid4, &DM().ADOQ_srhz);
     setupGrid(DBGrid5, &DM().ADOQ_xjzchz);
     setupGrid(DBGrid6, &DM().ADOQ_gdfyzchz);
-    for (QTableView* g : {DBGrid4, DBGrid5, DBGrid6})
-        setMoneyColumns(g, {1});
+    setMoneyFields(DBGrid4, {QStringLiteral("金额")});
+    setMoneyFields(DBGrid5, {QStringLiteral("支出金额")});
+    setMoneyFields(DBGrid6, {QStringLiteral("支出金额")});
     auto* t4 = gridTab(page, QStringLiteral("PageControl7"), QStringLiteral("收入汇总"), DBGrid4);
     auto* t5 = gridTab(page, QStringLiteral("PageControl8"), QStringLiteral("日常支出汇总"), DBGrid5);
     auto* t6 = gridTab(page, QStringLiteral("PageControl9"), QStringLiteral("经营(固定)费用支出汇总"), DBGrid6);

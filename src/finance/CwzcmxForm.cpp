@@ -8,6 +8,7 @@
 #include "PelmarDM.h"
 #include "Refuse.h"
 #include "Session.h"
+#include "Values.h"
 #include "Ui.h"
 #include "WindowRegistry.h"
 #include "Wire.h"
