@@ -54,8 +54,9 @@ PrintFont titleFont()
 
 bool isMoneyField(const QString& field)
 {
-    return field == QLatin1String("金额") || field == QLatin1String("支出金额") || field == QLatin1String("营业收入")
-        || field == QLatin1String("日常支出") || field == QLatin1String("经营支出") || field == QLatin1String("该日毛利");
+    static const QStringList money{QStringLiteral("金额"), QStringLiteral("支出金额"), QStringLiteral("营业收入"),
+                                   QStringLiteral("日常支出"), QStringLiteral("经营支出"), QStringLiteral("该日毛利")};
+    return money.contains(field);
 }
 
 QString cellText(const Record& r, const QString& field)
