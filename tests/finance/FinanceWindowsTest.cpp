@@ -17,6 +17,8 @@
 #include "XjzcForm.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -383,6 +385,18 @@ TEST_F(FinanceWindowTest, PeriodReportPrintoutsAndDetailLists)
             list->DateEdit1->setText(QStringLiteral("2024-03-15"));
             list->BitBtn1Click();
             EXPECT_EQ(list->DBGrid1->model()->rowCount(), 3);
+            // "导出" writes the rows as the grid shows them.
+            const QString path = QDir(db.dir()).filePath(QStringLiteral("明细.csv"));
+            ui.files.push_back(path);
+            list->SpeedButton2Click();
+            QFile csv(path);
+            EXPECT_TRUE(csv.open(QIODevice::ReadOnly));
+            const QByteArray bytes = csv.readAll();
+            EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));  // a mark spreadsheet programs read as UTF-8
+            const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+            EXPECT_EQ(lines.size(), 4);
+            EXPECT_EQ(lines.value(0), QStringLiteral("会员卡号,客户编号,金额,收款项目,收款日期,负责人,操作人员"));
+            EXPECT_EQ(lines.value(1), QStringLiteral("V1,KH1,200.00,预约收款,2024-03-15,B,超级用户"));
         }
         list->SpeedButton3->click();
         return list->result();
