@@ -25,7 +25,7 @@ QString textValue(const QSettings& ini, const QString& key, const QString& fallb
 
 InstallSettings defaults()
 {
-    return {QString(), defaultDatabasePassword(), QStringLiteral("8888")};
+    return {QString(), defaultDatabasePassword(), QStringLiteral("8888"), QString()};
 }
 
 } // namespace
@@ -60,6 +60,7 @@ InstallSettings ReadInstallSettings(const QString& iniFile)
     s.inputMethodName = textValue(ini, QStringLiteral("pelmar/Input"), QString());
     s.databasePassword = textValue(ini, QStringLiteral("database/password"), s.databasePassword);
     s.initialPassword = textValue(ini, QStringLiteral("database/InitialPassword"), s.initialPassword);
+    s.autoBackupFolder = textValue(ini, QStringLiteral("backup/AutoBackupFolder"), s.autoBackupFolder);
     return s;
 }
 

@@ -9,6 +9,7 @@ struct InstallSettings {
     QString inputMethodName;   // [pelmar] Input; empty when missing
     QString databasePassword;  // [database] password; the delivered password when missing
     QString initialPassword;   // [database] InitialPassword: 超级用户's password as delivered
+    QString autoBackupFolder;  // [backup] AutoBackupFolder: the folder of the copies made at exit; empty: the default
 };
 
 // The folder of the running program file.

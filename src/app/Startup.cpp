@@ -94,11 +94,6 @@ void ShowLogInWindow()
     login->activateWindow();
 }
 
-bool CompactAndBackupOnExit()
-{
-    return true;
-}
-
 int RunProgram(int& argc, char** argv)
 {
     PelmApplication app(argc, argv);
