@@ -35,8 +35,9 @@ QStringList FinanceListFields(FinanceList form);
 QString FinanceListFormName(FinanceList form);
 QString FinanceListCaption(FinanceList form);
 
-// Names a test reads the printouts by: the title, the period line, the summary's caption and
-// sum; each detail row's texts are keyed by the column's heading.
+// Names a test reads the printouts by: the title, the period line, the summary's caption and sum
+// (the calendar's sums are kPrintSum + the field); the columns are the list kit's "ColumnHeader1"..
+// and "QRDBText1"...
 inline const QString kPrintTitle = QStringLiteral("QRLabelTitle");
 inline const QString kPrintPeriod = QStringLiteral("QRLabelPeriod");
 inline const QString kPrintSumCaption = QStringLiteral("QRLabelSum");

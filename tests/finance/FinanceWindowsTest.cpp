@@ -6,6 +6,8 @@
 #include "FinanceFixture.h"
 #include "FinanceListPrintout.h"
 #include "FinanceWindows.h"
+#include "PrintRenderer.h"
+#include "../common/PdfTools.h"
 #include "GdfylrForm.h"
 #include "GdfyszForm.h"
 #include "GdfyzcForm.h"
@@ -30,13 +32,23 @@ namespace pelm::test {
 
 namespace {
 
-// The rows of a printout's detail band, each row's texts by column heading.
-const std::vector<std::map<QString, QString>>& detailRows(const Printout& p)
+// The rows of a printout's detail band, each row's texts by column heading (a column bound to
+// nothing prints empty).
+std::vector<std::map<QString, QString>> detailRows(const Printout& p)
 {
-    for (const PrintBand& b : p.bands)
-        if (b.kind == PrintBand::Kind::Detail)
-            return b.rows;
-    throw std::runtime_error("no detail band");
+    const PrintBand* detail = p.findBand(PrintBand::Kind::Detail);
+    if (!detail)
+        throw std::runtime_error("no detail band");
+    std::vector<std::map<QString, QString>> out;
+    for (const auto& row : detail->rows) {
+        std::map<QString, QString> texts;
+        for (int n = 1; p.has(QStringLiteral("ColumnHeader%1").arg(n)); ++n) {
+            const auto it = row.find(QStringLiteral("QRDBText%1").arg(n));
+            texts[p.text(QStringLiteral("ColumnHeader%1").arg(n))] = it == row.end() ? QString() : it->second;
+        }
+        out.push_back(std::move(texts));
+    }
+    return out;
 }
 
 std::vector<QString> texts(const ui::ScriptedUi& ui)
@@ -520,6 +532,41 @@ TEST_F(FinanceWindowTest, OpenersSetTheirPeriodAndPage)
                                QStringLiteral("TxjzcForm")})
         EXPECT_TRUE(hasOpener(key)) << key.toStdString();
     EXPECT_EQ(ui.modalsShown.size(), 3u);
+}
+
+} // namespace pelm::test
+
+namespace pelm::test {
+
+TEST_F(FinanceWindowTest, ListPrintoutRendersToPdfOverPages)
+{
+    for (int i = 1; i <= 60; ++i)
+        pay(10 * i, d(2024, 3, 1 + i % 28), QStringLiteral("一次业绩"), QStringLiteral("A"), QStringLiteral("预约收款"),
+            QStringLiteral("KH%1").arg(i));
+    TcwbbForm* w = cwbbForm();
+    w->Prepare(d(2024, 3, 1));
+    w->DateEdit4->setText(QStringLiteral("2024-03-31"));
+    ui.onModal["TcwzcmxForm"] = [&](QDialog*) {
+        cwzcmxForm()->SpeedButton1Click();
+        return QDialog::Rejected;
+    };
+    w->N1Click();
+    const QString file = QDir(db.dir()).filePath(QStringLiteral("收入明细.pdf"));
+    ASSERT_TRUE(writePdf(ui.printouts.back(), file));
+    const auto facts = pdfFacts(file);
+    ASSERT_TRUE(facts);
+    EXPECT_EQ(facts->pages, 2);
+    EXPECT_NEAR(facts->pageMm.width(), 210, 1);
+    EXPECT_NEAR(facts->pageMm.height(), 297, 1);
+    const QString first = pdfText(file, 1).value_or(QString());
+    const QString second = pdfText(file, 2).value_or(QString());
+    EXPECT_TRUE(first.contains(QStringLiteral("蓝天影楼财务收入明细表")));
+    EXPECT_TRUE(first.contains(QStringLiteral("统计时间：2024-03-01 至 2024-03-31")));
+    EXPECT_FALSE(second.contains(QStringLiteral("蓝天影楼财务收入明细表")));
+    EXPECT_TRUE(second.contains(QStringLiteral("收款项目")));  // the column heads on every page
+    EXPECT_TRUE(second.contains(QStringLiteral("金额合计：")));
+    EXPECT_TRUE(second.contains(QStringLiteral("18300.00")));  // 10 + 20 + ... + 600
+    EXPECT_FALSE(first.contains(QStringLiteral("金额合计：")));
 }
 
 } // namespace pelm::test
