@@ -1,6 +1,5 @@
 #include "CounterPerformance.h"
 
-#include "GridKit.h"
 #include "PelmarDM.h"
 #include "Values.h"
 
@@ -52,7 +51,9 @@ CounterTotals CounterPerformanceTotals(const QDate& first, const QDate& last)
 
 void OpenCounterPerformanceEmpty()
 {
-    OpenCounterPerformance(emptyGridSentinelDate(), emptyGridSentinelDate());
+    // The empty-grid sentinel day: no payment or booking is dated 2000-01-01.
+    const QDate none(2000, 1, 1);
+    OpenCounterPerformance(none, none);
 }
 
 void CloseCounterPerformance()

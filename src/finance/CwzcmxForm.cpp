@@ -158,7 +158,7 @@ void TcwzcmxForm::SpeedButton1Click()
     if (!q)
         return;
     const Mode& m = mode(DetailMode);
-    ui::preview(this, FinanceListPrintout({m.printout, q->isOpen() ? q->rows() : std::vector<Record>{},
+    ui::preview(this, FinanceListPrintout({m.printout, q->rows(),
                                            FinanceListFields(m.printout),
                                            StudioName + QString::fromUtf8(m.title),
                                            PeriodLine(DateEdit1->text(), DateEdit2->text())}));

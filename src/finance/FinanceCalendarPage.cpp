@@ -115,7 +115,7 @@ void FinanceCalendarPage::BitBtn12Click()
 void FinanceCalendarPage::BitBtn13Click()
 {
     const DataSet& cwrl = DM().ADODS_cwrl;
-    ui::preview(window(), FinancialCalendarPrintout(cwrl.isOpen() ? cwrl.rows() : std::vector<Record>{}));
+    ui::preview(window(), FinancialCalendarPrintout(cwrl.rows()));  // none while closed
 }
 
 } // namespace pelm

@@ -1,6 +1,6 @@
 #include "FinanceDates.h"
 
-#include "EntryKit.h"
+#include "Values.h"
 
 namespace pelm {
 
@@ -16,7 +16,7 @@ QDate YearStart(const QDate& day)
 
 QDate DateFromText(const QString& text)
 {
-    return DateEdit::parse(text.trimmed());
+    return parseDateText(text);
 }
 
 Check CheckDateText(const QString& text, const QString& label, const QString& focus)
