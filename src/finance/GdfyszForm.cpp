@@ -3,6 +3,7 @@
 #include "DialogLayout.h"
 #include "EntryKit.h"
 #include "Expenses.h"
+#include "InputMethod.h"
 #include "GridKit.h"
 #include "PelmarDM.h"
 #include "Refuse.h"
@@ -63,6 +64,8 @@ TgdfyszForm::TgdfyszForm(QWidget* parent) : QDialog(parent)
     layout->addWidget(hint);
     layout->addLayout(body);
     setFixedSize(620, 320);
+
+    FollowInputMethod({Edit1});
 
     wire(BitBtn1, &QPushButton::clicked, this, &TgdfyszForm::BitBtn1Click);
     wire(BitBtn2, &QPushButton::clicked, this, &TgdfyszForm::BitBtn2Click);

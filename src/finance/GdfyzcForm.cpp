@@ -3,6 +3,7 @@
 #include "DialogLayout.h"
 #include "EntryKit.h"
 #include "Expenses.h"
+#include "InputMethod.h"
 #include "Refuse.h"
 #include "Ui.h"
 #include "WindowRegistry.h"
@@ -65,6 +66,8 @@ TgdfyzcForm::TgdfyzcForm(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     EnterAsTab(this);
+
+    FollowInputMethod({Edit1});
 
     wire(CheckBox1, &QCheckBox::toggled, this, &TgdfyzcForm::CheckBox1Click);
     wire(BitBtn1, &QPushButton::clicked, this, &TgdfyzcForm::BitBtn1Click);

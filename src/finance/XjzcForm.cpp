@@ -3,6 +3,7 @@
 #include "DialogLayout.h"
 #include "EntryKit.h"
 #include "Expenses.h"
+#include "InputMethod.h"
 #include "Refuse.h"
 #include "Ui.h"
 #include "WindowRegistry.h"
@@ -71,6 +72,8 @@ TxjzcForm::TxjzcForm(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     EnterAsTab(this);
+
+    FollowInputMethod({Edit1, Edit2});
 
     wire(BitBtn1, &QPushButton::clicked, this, &TxjzcForm::BitBtn1Click);
     wire(BitBtn2, &QPushButton::clicked, this, &TxjzcForm::BitBtn2Click);
