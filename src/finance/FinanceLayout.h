@@ -4,10 +4,8 @@
 #include <QPair>
 #include <QString>
 
-class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QTabWidget;
 class QTableView;
 class QWidget;

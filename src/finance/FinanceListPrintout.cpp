@@ -14,8 +14,8 @@ struct Column {
 };
 
 struct Form {
-    const char* className;
-    const char* caption;
+    const char* className;  // the report form it stands for
+    const char* caption;    // the document's name in the preview
     double sideMarginMm;
     std::vector<Column> columns;
     int sumColumn;
@@ -90,16 +90,6 @@ QStringList FinanceListFields(FinanceList f)
     for (const Column& c : form(f).columns)
         out << QString::fromUtf8(c.field);
     return out;
-}
-
-QString FinanceListFormName(FinanceList f)
-{
-    return QString::fromUtf8(form(f).className);
-}
-
-QString FinanceListCaption(FinanceList f)
-{
-    return QString::fromUtf8(form(f).caption);
 }
 
 Printout FinanceListPrintout(const FinanceListData& data)

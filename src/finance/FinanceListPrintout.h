@@ -31,9 +31,6 @@ struct FinanceListData {
 
 // The fields of the form's columns, as its design binds them.
 QStringList FinanceListFields(FinanceList form);
-// The form's class name and caption ("TsrbbreportForm", "收入报表").
-QString FinanceListFormName(FinanceList form);
-QString FinanceListCaption(FinanceList form);
 
 // Names a test reads the printouts by: the title, the period line, the summary's caption and sum
 // (the calendar's sums are kPrintSum + the field); the columns are the list kit's "ColumnHeader1"..
