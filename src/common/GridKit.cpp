@@ -370,10 +370,10 @@ void setColumnWidths(QTableView* view, const QList<int>& widthsInPixels)
     gridState(view)->setWidths(widthsInPixels);
 }
 
-void setMoneyFields(QTableView* view, const QStringList& fieldNames)
+void setColumnTextColour(QTableView* view, int column, const QColor& colour)
 {
     if (auto* model = qobject_cast<DataSetModel*>(view->model()))
-        model->setMoneyFields(fieldNames);
+        model->setColumnForeground(column, colour);
 }
 
 QDate emptyGridSentinelDate()

@@ -3,6 +3,7 @@
 #include "DataSetModel.h"
 #include "Filter.h"
 
+#include <QColor>
 #include <QDate>
 #include <QFont>
 #include <QList>
@@ -32,9 +33,8 @@ void CentreColumnTitles(QTableView* view);
 // keep their width. The list is kept and applied again after every re-open of the data set.
 void setColumnWidths(QTableView* view, const QList<int>& widthsInPixels);
 
-// Fields of the grid's data set shown as money ("0.00") whose column the schema does not type as
-// money, such as sum([金额]); kept while the data set is re-opened.
-void setMoneyFields(QTableView* view, const QStringList& fieldNames);
+// The text colour of one column's cells (the 欠款 column in red); the selected row keeps its own colours.
+void setColumnTextColour(QTableView* view, int column, const QColor& colour);
 
 // The font of the grids' titles and cells: 12-pixel 宋体, or another font with Chinese glyphs.
 QFont gridFont();

@@ -117,11 +117,9 @@ QWidget* TrcwbbForm::buildPerformancePage()
     DBGrid1 = makeGrid(page, QStringLiteral("DBGrid1"));
     DBGrid2 = makeGrid(page, QStringLiteral("DBGrid2"));
     DBGrid3 = makeGrid(page, QStringLiteral("DBGrid3"));
-    setupGrid(DBGrid1, &DM().ADOQ_ygycyj);
-    setupGrid(DBGrid2, &DM().ADOQ_ygecyj);
+    setupGrid(DBGrid1, &DM().ADOQ_ygycyj)->setMoneyFields({QStringLiteral("一次业绩")});
+    setupGrid(DBGrid2, &DM().ADOQ_ygecyj)->setMoneyFields({QStringLiteral("二次业绩")});
     setupGrid(DBGrid3, &DM().ADOQ_yytxhz);
-    setMoneyFields(DBGrid1, {QStringLiteral("一次业绩")});
-    setMoneyFields(DBGrid2, {QStringLiteral("二次业绩")});
     auto* t1 = gridTab(page, QStringLiteral("PageControl3"), QStringLiteral("当日门市一次业绩汇总"), DBGrid1);
     auto* t2 = gridTab(page, QStringLiteral("PageControl4"), QStringLiteral("当日门市二次业绩汇总"), DBGrid2);
     auto* t3 = gridTab(page, QStringLiteral("PageControl5"), QStringLiteral("当日预约套系汇总"), DBGrid3);

@@ -327,7 +327,7 @@ TEST(MoneyFields, ComputedSumsShowAsMoneyAcrossReopens)
     DataSetModel* model = setupGrid(&view, &ds);
     ds.open();
     EXPECT_EQ(model->index(0, 1).data().toString(), QStringLiteral("700"));  // a sum has no column type
-    setMoneyFields(&view, {QStringLiteral("金额")});
+    model->setMoneyFields({QStringLiteral("金额")});
     EXPECT_EQ(model->index(0, 1).data().toString(), QStringLiteral("700.00"));
     EXPECT_EQ(model->index(0, 0).data().toString(), QStringLiteral("预约收款"));
     ds.close();
