@@ -7,8 +7,6 @@
 #include "Session.h"
 #include "Values.h"
 
-#include <QRegularExpression>
-
 namespace pelm {
 
 namespace {
@@ -61,15 +59,10 @@ double SingleItemOwed(double receivable, double received)
 
 bool ParseSingleItemDate(const QString& text, QDate* date)
 {
-    static const QRegularExpression re(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})$"));
-    const QString t = text.trimmed();
     *date = QDate();
-    if (t.isEmpty())
+    if (text.trimmed().isEmpty())
         return true;
-    const auto m = re.match(t);
-    if (!m.hasMatch())
-        return false;
-    *date = QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    *date = parseDateText(text);
     return date->isValid();
 }
 

@@ -73,8 +73,8 @@ double SingleItemReceived(double deposit, double pickupPaid);
 // 欠款: the receivable less what was received (negative when overpaid).
 double SingleItemOwed(double receivable, double received);
 
-// A date field's text as a date: an empty text gives an invalid date and true; false for text that is
-// no date.
+// A date field's text as a date (the forms the date fields take): an empty text gives an invalid date
+// and true; false for text that is no date.
 bool ParseSingleItemDate(const QString& text, QDate* date);
 
 // The checks of the order page, the first that fails. A save (and the pickup payment) checks the
