@@ -92,10 +92,12 @@ private:
         if (sqlite3_open_v2(path_.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
             throw pelm::DbError(QStringLiteral("bare open failed"));
         sqlite3_key(db_, key_.constData(), static_cast<int>(key_.size()));
-        // Files of this system have 4096-byte pages, older ones 1024: the key is derived once for both tries.
+        // Files of this system have 4096-byte pages, older ones 1024: the key is derived once for both
+        // tries, and only the page size may be set again (setting the rest twice fails).
         for (int pageSize : {4096, 1024}) {
             const std::string pragmas = "PRAGMA cipher_page_size = " + std::to_string(pageSize)
-                + "; PRAGMA kdf_iter = 64000; PRAGMA cipher_use_hmac = ON; SELECT count(*) FROM sqlite_master;";
+                + (pageSize == 4096 ? "; PRAGMA kdf_iter = 64000; PRAGMA cipher_use_hmac = ON;" : ";")
+                + " SELECT count(*) FROM sqlite_master;";
             const int rc = sqlite3_exec(db_, pragmas.c_str(), nullptr, nullptr, nullptr);
             if (rc == SQLITE_OK) {
                 sqlite3_exec(db_, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
