@@ -534,7 +534,7 @@ int run(const QString& path, int rounds)
 
     // ---- client-side filter on a typed text (the data set stays open)
     pelm::DataSet& all = dm.ADODS_sylcxx;
-    const QString typed = QStringLiteral("明");
+    const QString typed = QStringLiteral("王");
     int shown = 0;
     Stmt bareLike(db, QStringLiteral("select * from [摄影流程] where [男宾姓名] like ?1 order by [会员编号]"));
     all.open();
