@@ -196,6 +196,18 @@ void readRow(const pelm::DataSet& ds, const QStringList& names, const std::vecto
     }
 }
 
+void readRecord(const pelm::Record& r, const QStringList& names, const std::vector<bool>& numeric, Tally& t)
+{
+    ++t.rows;
+    for (int i = 0; i < names.size(); ++i) {
+        const pelm::Field f = r.field(names[i]);
+        if (numeric[i])
+            t.numbers += f.asFloat();
+        else if (!f.asString().isEmpty())
+            ++t.texts;
+    }
+}
+
 // ---------------------------------------------------------------- the SQL of the windows
 
 const QString kOrdersSql = QStringLiteral("select * from [摄影流程] order by [会员编号]");
@@ -445,6 +457,48 @@ int run(const QString& path, int rounds)
             });
     check(tLayer == tBare && tLayer.rows >= keys.size(), "the lookups");
     byKey.close();
+
+    // The same lookups as records, leaving the named object alone.
+    measure("lookup by order number, first() (per lookup)", rounds, keys.size(),
+            [&] {
+                tLayer = {};
+                for (const QString& k : keys)
+                    if (const std::optional<pelm::Record> r = byKey.first({{"khbh", k}}))
+                        readRecord(*r, names, numeric, tLayer);
+            },
+            [&] {
+                tBare = {};
+                for (const QString& k : keys) {
+                    bareByKey.restart();
+                    bareByKey.bind(1, k);
+                    if (sqlite3_step(bareByKey.get()) == SQLITE_ROW) {
+                        ++tBare.rows;
+                        for (int i = 0; i < sqlite3_column_count(bareByKey.get()); ++i) {
+                            sqlite3_stmt* st = bareByKey.get();
+                            if (sqlite3_column_type(st, i) == SQLITE_INTEGER || sqlite3_column_type(st, i) == SQLITE_FLOAT)
+                                tBare.numbers += sqlite3_column_double(st, i);
+                            else if (sqlite3_column_type(st, i) == SQLITE_TEXT && sqlite3_column_bytes(st, i) > 0)
+                                ++tBare.texts;
+                        }
+                    }
+                }
+            });
+    check(tLayer == tBare, "the lookups through first()");
+    int found = 0;
+    measure("exists() by order number (per lookup)", rounds, keys.size(),
+            [&] {
+                found = 0;
+                for (const QString& k : keys)
+                    found += byKey.exists({{"khbh", k}}) ? 1 : 0;
+            },
+            [&] {
+                for (const QString& k : keys) {
+                    bareByKey.restart();
+                    bareByKey.bind(1, k);
+                    sqlite3_step(bareByKey.get());
+                }
+            });
+    check(found == keys.size(), "the lookups through exists()");
     }
 
     // ---- full opens: a list loaded client side against stepping the same select

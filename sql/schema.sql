@@ -1,9 +1,13 @@
-PRAGMA user_version = 1;
+PRAGMA user_version = 2;
 
 -- Studio management database: tables, column order and indexes.
 -- Rows refer to one another by value (order number, card number, goods code,
--- package name, staff name, operator name); no foreign keys, no triggers and
--- no unique constraints: the program checks duplicates itself.
+-- package name, staff name, operator name); no foreign keys and no unique
+-- constraints: the program checks duplicates itself.
+-- Version 2: every table with MONEY_REAL columns has two triggers that store
+-- its amounts in cents. They are made from the declared types by the data
+-- layer (installMoneyTriggers) when a file is built or upgraded from version 1,
+-- not written here.
 -- Declared types: TEXT / MEMO_TEXT (long text), INTEGER, MONEY_REAL (yuan),
 -- REAL (points, rates, averages), BOOL_INT (0/1), DATE_TEXT ('yyyy-mm-dd'),
 -- DATETIME_TEXT ('yyyy-mm-dd hh:mm:ss').

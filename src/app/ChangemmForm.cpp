@@ -3,12 +3,18 @@
 #include "DialogLayout.h"
 #include "EntryKit.h"
 #include "Operators.h"
+#include "Refuse.h"
+#include "Session.h"
 #include "Ui.h"
+#include "WindowRegistry.h"
+#include "Wire.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace pelm {
+
+PELM_WINDOW(TchangemmForm, changemmForm)
 
 TchangemmForm::TchangemmForm(QWidget* parent) : QDialog(parent)
 {
@@ -21,8 +27,8 @@ TchangemmForm::TchangemmForm(QWidget* parent) : QDialog(parent)
     BitBtn2 = makeButton(this, QStringLiteral("BitBtn2"), QStringLiteral("取消"));
     layOutEntryDialog(this, {{QStringLiteral("原密码"), Edit1}, {QStringLiteral("新密码"), Edit2}}, {BitBtn1, BitBtn2});
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TchangemmForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TchangemmForm::BitBtn2Click);
+    wire(BitBtn1, &QPushButton::clicked, this, &TchangemmForm::BitBtn1Click);
+    wire(BitBtn2, &QPushButton::clicked, this, &TchangemmForm::BitBtn2Click);
     EnterAsTab(this);
     FocusHighlight({Edit1, Edit2});
 }
@@ -34,20 +40,18 @@ void TchangemmForm::Prepare(const QString& targetOperator)
     TargetOperator = targetOperator;
 }
 
+void TchangemmForm::OpenFrom(QWidget*)
+{
+    TchangemmForm* f = changemmForm();
+    f->Prepare(CurrentOperator);
+    ui::execModal(f);
+}
+
 void TchangemmForm::BitBtn1Click()
 {
-    switch (ChangeOperatorPassword(TargetOperator, Edit1->text(), Edit2->text())) {
-    case PasswordChangeResult::NewPasswordEmpty:
-        ui::error(this, OperatorText::NewPasswordEmpty);
-        Edit2->setFocus();
+    if (Check refused = ChangeOperatorPassword(TargetOperator, Edit1->text(), Edit2->text())) {
+        refuse(this, *refused);
         return;
-    case PasswordChangeResult::OldPasswordWrong:
-        ui::error(this, OperatorText::OldPasswordWrong);
-        Edit1->clear();
-        Edit1->setFocus();
-        return;
-    case PasswordChangeResult::Changed:
-        break;
     }
     Edit1->clear();
     Edit2->clear();

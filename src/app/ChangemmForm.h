@@ -24,9 +24,14 @@ public:
     // Empties both edits and takes the operator whose password is to change.
     void Prepare(const QString& targetOperator);
 
+    // Opening from the main menu "更改当前用户操作密码": for the operator at the counter, modally.
+    static void OpenFrom(QWidget* from);
+
 public slots:
     void BitBtn1Click();
     void BitBtn2Click();
 };
+
+TchangemmForm* changemmForm();
 
 } // namespace pelm

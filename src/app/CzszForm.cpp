@@ -1,11 +1,14 @@
 #include "CzszForm.h"
 
+#include "FunctionRights.h"
 #include "GridKit.h"
 #include "GzrysingleForm.h"
 #include "Operators.h"
 #include "PelmarDM.h"
+#include "Refuse.h"
 #include "Ui.h"
-#include "Windows.h"
+#include "WindowRegistry.h"
+#include "Wire.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -20,6 +23,8 @@ namespace pelm {
 namespace {
 const QString kRight = QStringLiteral("操作权限");
 }
+
+PELM_WINDOW(TczszForm, czszForm)
 
 TczszForm::TczszForm(QWidget* parent) : QDialog(parent)
 {
@@ -58,10 +63,10 @@ TczszForm::TczszForm(QWidget* parent) : QDialog(parent)
     layout->addWidget(DBGrid2, 1);
     resize(minimumSizeHint().width(), 460);
 
-    connect(DBGrid1, &QTableView::clicked, this, &TczszForm::DBGrid1CellClick);
+    wire(DBGrid1, &QTableView::clicked, this, &TczszForm::DBGrid1CellClick);
     // The cursor keys move the operator list too: the rights shown must always be the current operator's,
     // or "删除" would remove one operator while another's rights are on screen.
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    wire(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current, const QModelIndex&) {
                 DataSet& list = DM().ADODS_gzry;
                 if (!current.isValid() || !list.isOpen() || list.currentRow() != current.row())
@@ -70,8 +75,17 @@ TczszForm::TczszForm(QWidget* parent) : QDialog(parent)
                 if (shown != list.field(QStringLiteral("操作人员")).asString())
                     DBGrid1CellClick(current);
             });
-    connect(BitBtn1, &QPushButton::clicked, this, &TczszForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TczszForm::BitBtn2Click);
+    wire(BitBtn1, &QPushButton::clicked, this, &TczszForm::BitBtn1Click);
+    wire(BitBtn2, &QPushButton::clicked, this, &TczszForm::BitBtn2Click);
+}
+
+void TczszForm::OpenFrom(QWidget* from)
+{
+    if (!CheckFunctionRight(QStringLiteral("操作权限"), QStringLiteral("对不起，您无权进行操作权限设置！"), from))
+        return;
+    TczszForm* f = czszForm();
+    f->Open();
+    ui::execModal(f);
 }
 
 int TczszForm::rightColumn() const
@@ -149,8 +163,9 @@ void TczszForm::BitBtn1Click()
 {
     // Ticks given so far are written first: the list shows its first operator after the add.
     ApplyPendingRights();
-    gzrysingleForm->Clear();
-    ui::execModal(gzrysingleForm);
+    TgzrysingleForm* add = gzrysingleForm();
+    add->Clear();
+    ui::execModal(add);
 }
 
 void TczszForm::BitBtn2Click()
@@ -158,20 +173,27 @@ void TczszForm::BitBtn2Click()
     DataSet& list = DM().ADODS_gzry;
     if (!list.isOpen() || list.isEmpty() || list.eof())
         return;
-    const DeleteOperatorResult allowed = CheckListedOperatorDeletable();
-    if (allowed != DeleteOperatorResult::Ok) {
-        ui::error(this, DeleteOperatorMessage(allowed));
+    const QString name = list.field(QStringLiteral("操作人员")).asString();
+    if (Check refused = CheckOperatorDeletable(name)) {
+        refuse(this, *refused);
         return;
     }
     if (!ui::confirm(this, OperatorText::ConfirmDelete))
         return;
-    DeleteListedOperator();
+    const int row = list.currentRow();
+    if (Check refused = DeleteOperator(name)) {
+        refuse(this, *refused);
+        return;
+    }
     DM().ADOQ_czqx.close();  // the deleted operator's pending ticks go with him
+    // The list shows the operator that followed the deleted one (the one before, when he was last).
+    list.requery();
     if (list.isEmpty()) {
         list.close();
         reject();
         return;
     }
+    list.moveTo(qMin(row, list.recordCount() - 1));
     LoadOperatorRights();
 }
 

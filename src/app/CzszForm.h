@@ -22,6 +22,9 @@ public:
     QPushButton* BitBtn1;  // 增加
     QPushButton* BitBtn2;  // 删除
 
+    // Opening from the main window's "操作权限": the rights check, the lists, then modally.
+    static void OpenFrom(QWidget* from);
+
     // Opens the operator list and the rights of its first operator, before the window is shown.
     void Open();
     // Reloads the rights grid for the operator current in the list (pending ticks are dropped).
@@ -49,5 +52,7 @@ private:
     DataSetModel* operatorModel_ = nullptr;
     DataSetModel* rightsModel_ = nullptr;
 };
+
+TczszForm* czszForm();
 
 } // namespace pelm

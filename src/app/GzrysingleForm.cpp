@@ -5,13 +5,16 @@
 #include "EntryKit.h"
 #include "Operators.h"
 #include "PelmarDM.h"
-#include "Ui.h"
-#include "Windows.h"
+#include "Refuse.h"
+#include "WindowRegistry.h"
+#include "Wire.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace pelm {
+
+PELM_WINDOW(TgzrysingleForm, gzrysingleForm)
 
 TgzrysingleForm::TgzrysingleForm(QWidget* parent) : QDialog(parent)
 {
@@ -27,8 +30,8 @@ TgzrysingleForm::TgzrysingleForm(QWidget* parent) : QDialog(parent)
                       {{QStringLiteral("操作人员"), Edit1}, {QStringLiteral("操作密码"), Edit2}, {QStringLiteral("重复密码"), Edit3}},
                       {BitBtn1, BitBtn2});
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TgzrysingleForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TgzrysingleForm::BitBtn2Click);
+    wire(BitBtn1, &QPushButton::clicked, this, &TgzrysingleForm::BitBtn1Click);
+    wire(BitBtn2, &QPushButton::clicked, this, &TgzrysingleForm::BitBtn2Click);
     EnterAsTab(this);
     FocusHighlight({Edit1, Edit2, Edit3});
 }
@@ -42,28 +45,8 @@ void TgzrysingleForm::Clear()
 
 void TgzrysingleForm::BitBtn1Click()
 {
-    const AddOperatorResult r = AddOperator(Edit1->text(), Edit2->text(), Edit3->text());
-    if (r != AddOperatorResult::Added) {
-        ui::error(this, AddOperatorMessage(r));
-        switch (r) {
-        case AddOperatorResult::NameEmpty:
-            Edit1->setFocus();
-            break;
-        case AddOperatorResult::PasswordEmpty:
-            Edit2->setFocus();
-            break;
-        case AddOperatorResult::NameTaken:
-            Clear();
-            Edit1->setFocus();
-            break;
-        case AddOperatorResult::PasswordsDiffer:
-            Edit2->clear();
-            Edit3->clear();
-            Edit2->setFocus();
-            break;
-        case AddOperatorResult::Added:
-            break;
-        }
+    if (Check refused = AddOperator(Edit1->text(), Edit2->text(), Edit3->text())) {
+        refuse(this, *refused);
         return;
     }
     // The list shows the new operator; its first row becomes current.
@@ -72,8 +55,7 @@ void TgzrysingleForm::BitBtn1Click()
     list.open();
     Clear();
     accept();
-    if (czszForm)
-        czszForm->LoadOperatorRights();
+    czszForm()->LoadOperatorRights();
 }
 
 void TgzrysingleForm::BitBtn2Click()

@@ -26,4 +26,6 @@ public slots:
     void BitBtn2Click();
 };
 
+TgzrysingleForm* gzrysingleForm();
+
 } // namespace pelm

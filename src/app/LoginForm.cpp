@@ -2,13 +2,14 @@
 
 #include "InstallSettings.h"
 #include "MainForm.h"
-#include "OperatorPasswords.h"
 #include "Operators.h"
 #include "PelmarDM.h"
 #include "Pictures.h"
+#include "Refuse.h"
 #include "Session.h"
-#include "Ui.h"
-#include "Windows.h"
+#include "SplashForm.h"
+#include "WindowRegistry.h"
+#include "Wire.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -23,6 +24,8 @@
 #include <QVBoxLayout>
 
 namespace pelm {
+
+PELM_WINDOW(TLoginForm, LoginForm)
 
 TLoginForm::TLoginForm(QWidget* parent) : QDialog(parent)
 {
@@ -96,9 +99,9 @@ TLoginForm::TLoginForm(QWidget* parent) : QDialog(parent)
     layout->addLayout(middle);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TLoginForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TLoginForm::BitBtn2Click);
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TLoginForm::ComboBox1Change);
+    wire(BitBtn1, &QPushButton::clicked, this, &TLoginForm::BitBtn1Click);
+    wire(BitBtn2, &QPushButton::clicked, this, &TLoginForm::BitBtn2Click);
+    wire(ComboBox1, &QComboBox::currentIndexChanged, this, &TLoginForm::ComboBox1Change);
 
     FormCreate();
 }
@@ -117,17 +120,8 @@ void TLoginForm::FormCreate()
 void TLoginForm::UpdateHint()
 {
     const QString initial = Installation().initialPassword;
-    DataSet& q = DM().ADOQ_findsamery;
-    q.close();
-    q.setParam(QStringLiteral("czry"), kSuperUser);
-    q.open();
-    const QString stored = q.eof() ? QString() : q.field(QStringLiteral("操作密码")).asString();
-    const bool found = !q.eof();
-    q.close();
-    // The first log-in stores the delivered password as a hash: the hint stays until it is changed.
-    const bool stillInitial = found && !initial.isEmpty() && VerifyOperatorPassword(stored, initial);
     hintPanel->setText(QStringLiteral("系统超级用户初始密码为\"") + initial + QStringLiteral("\"，请更改此密码。"));
-    hintPanel->setVisible(stillInitial);
+    hintPanel->setVisible(SuperUserHasInitialPassword(initial));
 }
 
 void TLoginForm::ComboBox1Change(int index)
@@ -140,22 +134,10 @@ void TLoginForm::ComboBox1Change(int index)
 
 void TLoginForm::BitBtn1Click()
 {
-    switch (LogInOperator(CurrentOperator, Edit1->text())) {
-    case LoginResult::NoSuchOperator: {
-        ui::error(this, OperatorText::NoSuchOperator);
-        const QString keep = CurrentOperator;
-        ComboBox1->setCurrentIndex(-1);
-        CurrentOperator = keep;
-        ComboBox1->setFocus();
+    if (Check refused = LogInOperator(CurrentOperator, Edit1->text())) {
+        // The list loses its selection; CurrentOperator keeps the name (ComboBox1Change skips "none").
+        refuse(this, *refused);
         return;
-    }
-    case LoginResult::WrongPassword:
-        ui::error(this, OperatorText::LoginWrongPassword);
-        Edit1->clear();
-        Edit1->setFocus();
-        return;
-    case LoginResult::LoggedIn:
-        break;
     }
     ShowMainWindow();
 }
@@ -177,16 +159,15 @@ void TLoginForm::ShowMainWindow()
 
     Edit1->clear();
     FreeSplash();
-    if (mainForm) {
-        if (!picture.isEmpty() && QFileInfo(picture).isFile())
-            mainForm->LoadBackgroundPicture(picture);
-        mainForm->setWindowTitle(QStringLiteral("Quorvane婚纱影楼管理系统5.0版     用户名称：") + name);
-        mainForm->SetStudioPanel(QStringLiteral(" 本软件使用单位：") + name);
-        mainForm->SetOperatorPanel(QStringLiteral(" 操作人员：") + CurrentOperator);
-        hide();
-        mainForm->showMaximized();
-        mainForm->FocusPicture();
-    }
+    TmainForm* main = mainForm();
+    if (!picture.isEmpty() && QFileInfo(picture).isFile())
+        main->LoadBackgroundPicture(picture);
+    main->setWindowTitle(QStringLiteral("Quorvane婚纱影楼管理系统5.0版     用户名称：") + name);
+    main->SetStudioPanel(QStringLiteral(" 本软件使用单位：") + name);
+    main->SetOperatorPanel(QStringLiteral(" 操作人员：") + CurrentOperator);
+    hide();
+    main->showMaximized();
+    main->FocusPicture();
 }
 
 void TLoginForm::BitBtn2Click()
@@ -208,6 +189,14 @@ void TLoginForm::keyPressEvent(QKeyEvent* e)
     if (e->key() == Qt::Key_Escape) {
         e->accept();
         return;
+    }
+    // A button that does not take Enter itself leaves it to the dialog, which would press "用户登陆".
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !(e->modifiers() & ~Qt::KeypadModifier)) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled()) {
+            e->accept();
+            button->click();
+            return;
+        }
     }
     QDialog::keyPressEvent(e);
 }

@@ -35,6 +35,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // Enter on a button presses that button ("关闭系统" closes); from the fields it logs in.
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
@@ -42,5 +43,7 @@ private:
     // Caption, status bar and picture of the main window; then the main window replaces this one.
     void ShowMainWindow();
 };
+
+TLoginForm* LoginForm();
 
 } // namespace pelm

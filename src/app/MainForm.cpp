@@ -1,14 +1,10 @@
 #include "MainForm.h"
 
-#include "ChangemmForm.h"
-#include "CzszForm.h"
-#include "FunctionRights.h"
-#include "LoginForm.h"
 #include "Pictures.h"
-#include "ReloginForm.h"
 #include "Startup.h"
 #include "Ui.h"
-#include "Windows.h"
+#include "WindowRegistry.h"
+#include "Wire.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -45,6 +41,8 @@ void TPicturePanel::paintEvent(QPaintEvent* e)
     QFrame::paintEvent(e);
 }
 
+PELM_WINDOW(TmainForm, mainForm)
+
 TmainForm::TmainForm(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("mainForm"));
@@ -57,17 +55,21 @@ TmainForm::TmainForm(QWidget* parent) : QMainWindow(parent)
     setCentralWidget(Image1);
 
     QMenu* settings = menuBar()->addMenu(QStringLiteral("基本设置"));
-    N82 = settings->addAction(QStringLiteral("换班登录"), this, &TmainForm::N82Click);
+    N82 = settings->addAction(QStringLiteral("换班登录"));
     N82->setObjectName(QStringLiteral("N82"));
-    N31 = settings->addAction(QStringLiteral("更改当前用户操作密码"), this, &TmainForm::N31Click);
+    wire(N82, &QAction::triggered, this, &TmainForm::N82Click);
+    N31 = settings->addAction(QStringLiteral("更改当前用户操作密码"));
     N31->setObjectName(QStringLiteral("N31"));
+    wire(N31, &QAction::triggered, this, &TmainForm::N31Click);
 
     QMenu* maintenance = menuBar()->addMenu(QStringLiteral("系统维护"));
-    rightsItem = maintenance->addAction(QStringLiteral("操作权限"), this, &TmainForm::fcOutlookBar1OutlookList5Items0Click);
+    rightsItem = maintenance->addAction(QStringLiteral("操作权限"));
     rightsItem->setObjectName(QStringLiteral("fcOutlookBar1OutlookList5Items0"));
+    wire(rightsItem, &QAction::triggered, this, &TmainForm::fcOutlookBar1OutlookList5Items0Click);
     maintenance->addSeparator();
-    exitItem = maintenance->addAction(QStringLiteral("退出系统"), this, &TmainForm::ToolButton8Click);
+    exitItem = maintenance->addAction(QStringLiteral("退出系统"));
     exitItem->setObjectName(QStringLiteral("exitItem"));
+    wire(exitItem, &QAction::triggered, this, &TmainForm::ToolButton8Click);
 
     QToolBar* tools = addToolBar(QStringLiteral("工具栏"));
     tools->setObjectName(QStringLiteral("ToolBar1"));
@@ -82,7 +84,7 @@ TmainForm::TmainForm(QWidget* parent) : QMainWindow(parent)
     ToolButton8->setAutoRaise(true);
     ToolButton8->setMinimumSize(79, 59);
     tools->addWidget(ToolButton8);
-    connect(ToolButton8, &QToolButton::clicked, this, &TmainForm::ToolButton8Click);
+    wire(ToolButton8, &QToolButton::clicked, this, &TmainForm::ToolButton8Click);
 
     const int widths[3] = {400, 160, 300};
     const QString texts[3] = {QStringLiteral(" 欢迎使用Quorvane婚纱影楼管理系统"), QString(),
@@ -129,22 +131,17 @@ void TmainForm::FocusPicture()
 
 void TmainForm::N82Click()
 {
-    reloginForm->FillOperatorList();
-    ui::execModal(reloginForm);
+    openTarget(QStringLiteral("TreloginForm"), this);
 }
 
 void TmainForm::N31Click()
 {
-    changemmForm->Prepare(CurrentOperator);
-    ui::execModal(changemmForm);
+    openTarget(QStringLiteral("TchangemmForm"), this);
 }
 
 void TmainForm::fcOutlookBar1OutlookList5Items0Click()
 {
-    if (!CheckFunctionRight(QStringLiteral("操作权限"), QStringLiteral("对不起，您无权进行操作权限设置！"), this))
-        return;
-    czszForm->Open();
-    ui::execModal(czszForm);
+    openTarget(QStringLiteral("TczszForm"), this);
 }
 
 void TmainForm::ToolButton8Click()
@@ -159,8 +156,9 @@ void TmainForm::closeEvent(QCloseEvent* e)
         return;
     }
     e->accept();
-    if (LoginForm)
-        LoginForm->close();
+    // Closing the log-in window, the program's main window, ends the program.
+    if (QWidget* login = existingWindow(QStringLiteral("TLoginForm")))
+        login->close();
 }
 
 } // namespace pelm

@@ -59,4 +59,6 @@ private:
     QLabel* panels_[3];
 };
 
+TmainForm* mainForm();
+
 } // namespace pelm

@@ -29,45 +29,63 @@ void storePassword(const QString& name, const QString& password)
               {{"czmm", HashOperatorPassword(password)}, {"czry", name}});
 }
 
-} // namespace
-
-LoginResult LogInOperator(const QString& name, const QString& typedPassword)
+Check logIn(const QString& name, const QString& typedPassword, const QString& wrongPassword)
 {
     const QString stored = storedPassword(name);
     if (stored.isNull())
-        return LoginResult::NoSuchOperator;
+        return Refusal{OperatorText::NoSuchOperator, Icon::Error, QStringLiteral("ComboBox1"), {QStringLiteral("ComboBox1")}};
     if (!VerifyOperatorPassword(stored, typedPassword))
-        return LoginResult::WrongPassword;
+        return Refusal{wrongPassword, Icon::Error, QStringLiteral("Edit1"), {QStringLiteral("Edit1")}};
     if (!IsHashedOperatorPassword(stored))
         storePassword(name, typedPassword);
-    return LoginResult::LoggedIn;
+    return std::nullopt;
 }
 
-PasswordChangeResult ChangeOperatorPassword(const QString& targetOperator, const QString& oldTyped,
-                                            const QString& newTyped)
+} // namespace
+
+Check LogInOperator(const QString& name, const QString& typedPassword)
+{
+    return logIn(name, typedPassword, OperatorText::LoginWrongPassword);
+}
+
+Check ChangeShiftOperator(const QString& name, const QString& typedPassword)
+{
+    return logIn(name, typedPassword, OperatorText::ShiftWrongPassword);
+}
+
+bool SuperUserHasInitialPassword(const QString& initialPassword)
+{
+    // The first log-in stores the delivered password as a hash: it is still the initial one until changed.
+    const QString stored = storedPassword(kSuperUser);
+    return !stored.isNull() && !initialPassword.isEmpty() && VerifyOperatorPassword(stored, initialPassword);
+}
+
+Check ChangeOperatorPassword(const QString& targetOperator, const QString& oldTyped, const QString& newTyped)
 {
     const QString newPassword = newTyped.trimmed();
     if (newPassword.isEmpty())
-        return PasswordChangeResult::NewPasswordEmpty;
+        return Refusal{OperatorText::NewPasswordEmpty, Icon::Error, QStringLiteral("Edit2"), {}};
     const QString stored = storedPassword(targetOperator);
     if (stored.isNull() || !VerifyOperatorPassword(stored, oldTyped))
-        return PasswordChangeResult::OldPasswordWrong;
+        return Refusal{OperatorText::OldPasswordWrong, Icon::Error, QStringLiteral("Edit1"), {QStringLiteral("Edit1")}};
     storePassword(targetOperator, newPassword);
-    return PasswordChangeResult::Changed;
+    return std::nullopt;
 }
 
-AddOperatorResult AddOperator(const QString& nameTyped, const QString& passwordTyped, const QString& repeatedTyped)
+Check AddOperator(const QString& nameTyped, const QString& passwordTyped, const QString& repeatedTyped)
 {
     const QString name = nameTyped.trimmed();
     if (name.isEmpty())
-        return AddOperatorResult::NameEmpty;
+        return Refusal{OperatorText::NameEmpty, Icon::Error, QStringLiteral("Edit1"), {}};
     const QString password = passwordTyped.trimmed();
     if (password.isEmpty())
-        return AddOperatorResult::PasswordEmpty;
+        return Refusal{OperatorText::PasswordEmpty, Icon::Error, QStringLiteral("Edit2"), {}};
     if (!storedPassword(name).isNull())
-        return AddOperatorResult::NameTaken;
+        return Refusal{OperatorText::NameTaken, Icon::Error, QStringLiteral("Edit1"),
+                       {QStringLiteral("Edit1"), QStringLiteral("Edit2"), QStringLiteral("Edit3")}};
     if (password != repeatedTyped.trimmed())
-        return AddOperatorResult::PasswordsDiffer;
+        return Refusal{OperatorText::PasswordsDiffer, Icon::Error, QStringLiteral("Edit2"),
+                       {QStringLiteral("Edit2"), QStringLiteral("Edit3")}};
 
     const QString hash = HashOperatorPassword(password);
     TpelmarDMForm& dm = DM();
@@ -87,54 +105,28 @@ AddOperatorResult AddOperator(const QString& nameTyped, const QString& passwordT
     }
     catalogue.close();
     t.commit();
-    return AddOperatorResult::Added;
+    return std::nullopt;
 }
 
-QString AddOperatorMessage(AddOperatorResult r)
+Check CheckOperatorDeletable(const QString& name)
 {
-    switch (r) {
-    case AddOperatorResult::Added: return {};
-    case AddOperatorResult::NameEmpty: return OperatorText::NameEmpty;
-    case AddOperatorResult::PasswordEmpty: return OperatorText::PasswordEmpty;
-    case AddOperatorResult::NameTaken: return OperatorText::NameTaken;
-    case AddOperatorResult::PasswordsDiffer: return OperatorText::PasswordsDiffer;
-    }
-    return {};
-}
-
-DeleteOperatorResult CheckListedOperatorDeletable()
-{
-    const QString name = DM().ADODS_gzry.field(QStringLiteral("操作人员")).asString();
     if (name == CurrentOperator)
-        return DeleteOperatorResult::IsLoggedIn;
+        return Refusal{OperatorText::CannotDeleteSelf, Icon::Error, {}, {}};
     if (name == kSuperUser)
-        return DeleteOperatorResult::IsSuperUser;
-    return DeleteOperatorResult::Ok;
+        return Refusal{OperatorText::CannotDeleteSuperUser, Icon::Error, {}, {}};
+    return std::nullopt;
 }
 
-DeleteOperatorResult DeleteListedOperator()
+Check DeleteOperator(const QString& name)
 {
-    const DeleteOperatorResult check = CheckListedOperatorDeletable();
-    if (check != DeleteOperatorResult::Ok)
-        return check;
+    if (Check refused = CheckOperatorDeletable(name))
+        return refused;
     TpelmarDMForm& dm = DM();
-    DataSet& list = dm.ADODS_gzry;
-    const QString name = list.field(QStringLiteral("操作人员")).asString();
     Transaction t(dm.mainADOC);
     dm.exec(QStringLiteral("delete from [工作人员操作权限] where [操作人员]=:czry"), {{"czry", name}});
-    list.deleteRow();
+    dm.exec(QStringLiteral("delete from [操作人员] where [操作人员]=:czry"), {{"czry", name}});
     t.commit();
-    return DeleteOperatorResult::Ok;
-}
-
-QString DeleteOperatorMessage(DeleteOperatorResult r)
-{
-    switch (r) {
-    case DeleteOperatorResult::Ok: return {};
-    case DeleteOperatorResult::IsLoggedIn: return OperatorText::CannotDeleteSelf;
-    case DeleteOperatorResult::IsSuperUser: return OperatorText::CannotDeleteSuperUser;
-    }
-    return {};
+    return std::nullopt;
 }
 
 } // namespace pelm

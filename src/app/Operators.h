@@ -1,39 +1,36 @@
 #pragma once
 
+#include "Refusal.h"
+
 #include <QString>
 
 namespace pelm {
 
-// The operator rules of the log-in, shift change, password change and the rights editor,
-// on the data module's shared queries. Windows show the message and move the focus.
-
-enum class LoginResult { LoggedIn, NoSuchOperator, WrongPassword };
+// The operator rules of the log-in, shift change, password change and the rights editor.
+// Each check gives the refusal as the window shows it (message, focus, what it empties), or nothing.
+// The log-in, shift-change, password and add-operator windows name their controls alike:
+// ComboBox1 the operator list, Edit1 .. Edit3 the edits from the top.
 
 // Checks the typed password (exactly as typed) against the operator's row. A successful log-in
 // with a password still stored plain replaces it with its hash.
-LoginResult LogInOperator(const QString& name, const QString& typedPassword);
+Check LogInOperator(const QString& name, const QString& typedPassword);
+// The same for the shift change, which says a wrong password in its own words.
+Check ChangeShiftOperator(const QString& name, const QString& typedPassword);
 
-enum class PasswordChangeResult { Changed, NewPasswordEmpty, OldPasswordWrong };
+// Whether 超级用户 still has the installation's initial password (the log-in window's hint).
+bool SuperUserHasInitialPassword(const QString& initialPassword);
 
-// Stores the hash of the trimmed new password when the old one, as typed, matches.
-PasswordChangeResult ChangeOperatorPassword(const QString& targetOperator, const QString& oldTyped,
-                                            const QString& newTyped);
-
-enum class AddOperatorResult { Added, NameEmpty, PasswordEmpty, NameTaken, PasswordsDiffer };
+// Stores the hash of the trimmed new password (Edit2) when the old one (Edit1), as typed, matches.
+Check ChangeOperatorPassword(const QString& targetOperator, const QString& oldTyped, const QString& newTyped);
 
 // Adds an operator (name and password trimmed) with one false rights row per catalogue row, in
 // catalogue order, all in one transaction: a failure leaves neither the operator nor his rights.
-AddOperatorResult AddOperator(const QString& name, const QString& password, const QString& repeatedPassword);
-QString AddOperatorMessage(AddOperatorResult r);
+Check AddOperator(const QString& name, const QString& password, const QString& repeatedPassword);
 
-enum class DeleteOperatorResult { Ok, IsLoggedIn, IsSuperUser };
-
-// Whether the operator current in ADODS_gzry may be deleted: not the one at the counter.
-DeleteOperatorResult CheckListedOperatorDeletable();
-// Deletes the operator current in ADODS_gzry and his rights rows in one transaction, through the
-// data set so that its cursor moves on to the next operator. Refuses as the check above does.
-DeleteOperatorResult DeleteListedOperator();
-QString DeleteOperatorMessage(DeleteOperatorResult r);
+// Whether the operator the rights editor shows may be deleted: not the one at the counter.
+Check CheckOperatorDeletable(const QString& name);
+// Deletes the operator and his rights rows in one transaction; refuses as the check above does.
+Check DeleteOperator(const QString& name);
 
 namespace OperatorText {
 inline const QString NoSuchOperator = QStringLiteral("查无此人！");

@@ -5,15 +5,19 @@
 #include "MainForm.h"
 #include "Operators.h"
 #include "PelmarDM.h"
+#include "Refuse.h"
 #include "Session.h"
 #include "Ui.h"
-#include "Windows.h"
+#include "WindowRegistry.h"
+#include "Wire.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace pelm {
+
+PELM_WINDOW(TreloginForm, reloginForm)
 
 TreloginForm::TreloginForm(QWidget* parent) : QDialog(parent)
 {
@@ -29,9 +33,9 @@ TreloginForm::TreloginForm(QWidget* parent) : QDialog(parent)
     BitBtn2 = makeButton(this, QStringLiteral("BitBtn2"), QStringLiteral("取消"));
     layOutEntryDialog(this, {{QStringLiteral("操作人员"), ComboBox1}, {QStringLiteral("用户密码"), Edit1}}, {BitBtn1, BitBtn2});
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TreloginForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TreloginForm::BitBtn2Click);
-    connect(ComboBox1, &QComboBox::activated, this, [this] { Edit1->setFocus(); });
+    wire(BitBtn1, &QPushButton::clicked, this, &TreloginForm::BitBtn1Click);
+    wire(BitBtn2, &QPushButton::clicked, this, &TreloginForm::BitBtn2Click);
+    wire(ComboBox1, &QComboBox::activated, this, [this] { Edit1->setFocus(); });
     EnterAsTab(this);
 }
 
@@ -43,25 +47,23 @@ void TreloginForm::FillOperatorList()
     Edit1->clear();
 }
 
+void TreloginForm::OpenFrom(QWidget*)
+{
+    TreloginForm* f = reloginForm();
+    f->FillOperatorList();
+    ui::execModal(f);
+}
+
 void TreloginForm::BitBtn1Click()
 {
+    // No name chosen is no such operator.
     const QString name = ComboBox1->currentIndex() >= 0 ? ComboBox1->currentText() : QString();
-    const LoginResult r = name.isEmpty() ? LoginResult::NoSuchOperator : LogInOperator(name, Edit1->text());
-    if (r == LoginResult::NoSuchOperator) {
-        ui::error(this, OperatorText::NoSuchOperator);
-        ComboBox1->setCurrentIndex(-1);
-        ComboBox1->setFocus();
-        return;
-    }
-    if (r == LoginResult::WrongPassword) {
-        ui::error(this, OperatorText::ShiftWrongPassword);
-        Edit1->clear();
-        Edit1->setFocus();
+    if (Check refused = ChangeShiftOperator(name, Edit1->text())) {
+        refuse(this, *refused);
         return;
     }
     CurrentOperator = name;
-    if (mainForm)
-        mainForm->SetOperatorPanel(QStringLiteral(" 操作人员：") + name);
+    mainForm()->SetOperatorPanel(QStringLiteral(" 操作人员：") + name);
     Edit1->clear();
     accept();
 }

@@ -23,9 +23,14 @@ public:
     // name and empties the password.
     void FillOperatorList();
 
+    // Opening from the main menu "换班登录" (no rights check): a fresh list, then modally.
+    static void OpenFrom(QWidget* from);
+
 public slots:
     void BitBtn1Click();
     void BitBtn2Click();
 };
+
+TreloginForm* reloginForm();
 
 } // namespace pelm

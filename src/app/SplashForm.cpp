@@ -9,6 +9,31 @@
 
 namespace pelm {
 
+namespace {
+TsplashForm* g_splash = nullptr;
+}
+
+void ShowSplash()
+{
+    if (!g_splash)
+        g_splash = new TsplashForm;
+    g_splash->showNow();
+}
+
+TsplashForm* splashForm()
+{
+    return g_splash;
+}
+
+void FreeSplash()
+{
+    if (!g_splash)
+        return;
+    g_splash->hide();
+    delete g_splash;
+    g_splash = nullptr;
+}
+
 TsplashForm::TsplashForm(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {

@@ -20,4 +20,11 @@ private:
     QPixmap picture_;
 };
 
+// The splash is apart from the registered windows: it is shown at start-up and freed at the first
+// successful log-in (or when start-up fails, so that it cannot cover the message).
+void ShowSplash();
+// The splash while it is there, or nullptr.
+TsplashForm* splashForm();
+void FreeSplash();
+
 } // namespace pelm

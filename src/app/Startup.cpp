@@ -8,6 +8,7 @@
 #include "Windows.h"
 
 #include <QProxyStyle>
+#include <QScreen>
 #include <memory>
 
 namespace pelm {
@@ -37,26 +38,60 @@ bool PelmApplication::notify(QObject* receiver, QEvent* event)
     return handled;
 }
 
-void ReportEscapedError(const QString& message)
-{
-    if (TpelmarDMForm* dm = TpelmarDMForm::instance())
-        dm->mainADOC.rollbackAll();
-    QWidget* parent = QApplication::activeModalWidget();
-    if (!parent)
-        parent = QApplication::activeWindow();
-    ui::error(parent, message);
-}
-
 QString OpenDatabase(TpelmarDMForm& dm, const QString& file, const QString& password)
 {
-    try {
+    const std::optional<QString> failure = CatchError([&] {
         dm.mainADOC.close();
         dm.mainADOC.setDatabase(file, password);
         dm.mainADOC.open();
+    });
+    if (!failure)
         return {};
-    } catch (const DbError& e) {
-        return e.message().isEmpty() ? QStringLiteral("无法打开数据库文件！") : e.message();
+    dm.mainADOC.close();
+    return failure->isEmpty() ? QStringLiteral("无法打开数据库文件！") : *failure;
+}
+
+bool StartUp(TpelmarDMForm& dm, const QString& databaseFile, const QString& password)
+{
+    QString failure = OpenDatabase(dm, databaseFile, password);
+    if (failure.isEmpty()) {
+        // The windows' own creation reads the file (the log-in list, the hint): a damaged page shows here.
+        if (std::optional<QString> error = CatchError([] { CreateWindows(); }))
+            failure = error->isEmpty() ? QStringLiteral("无法打开数据库文件！") : *error;
     }
+    if (failure.isEmpty())
+        return true;
+    FreeSplash();  // it would cover the message
+    DestroyWindows();
+    ReportError(failure);
+    dm.mainADOC.close();
+    return false;
+}
+
+void ShowLogInWindow()
+{
+    TLoginForm* login = LoginForm();
+    login->adjustSize();
+    if (TsplashForm* splash = splashForm(); splash && splash->isVisible()) {
+        // The splash stays up until the log-in: the log-in window goes below it (or above it), never under it.
+        const QRect s = splash->frameGeometry();
+        const QScreen* screen = splash->screen();
+        const QRect area = screen ? screen->availableGeometry() : QRect(s.center() - QPoint(400, 300), QSize(800, 600));
+        const int titleBar = login->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, login);
+        const int height = login->height() + titleBar;
+        const int gap = 8;
+        const int x = qBound(area.left(), s.center().x() - login->width() / 2,
+                             qMax(area.left(), area.right() - login->width()));
+        if (s.bottom() + gap + height <= area.bottom())
+            login->move(x, s.bottom() + gap);
+        else if (s.top() - gap - height >= area.top())
+            login->move(x, s.top() - gap - height);
+        else
+            splash->hide();  // no room beside it: the fields come first
+    }
+    login->show();
+    login->raise();
+    login->activateWindow();
 }
 
 bool CompactAndBackupOnExit()
@@ -72,28 +107,20 @@ int RunProgram(int& argc, char** argv)
     app.setStyle(new ProgramStyle);
     app.setQuitOnLastWindowClosed(false);  // the program ends when the log-in window closes
 
-    splashForm = new TsplashForm;
-    splashForm->showNow();
-
+    ShowSplash();
+    RegisterAllWindows();
     Installation() = ReadInstallSettings(IniFilePath());
     auto dm = std::make_unique<TpelmarDMForm>();
-    const QString failure = OpenDatabase(*dm, DatabaseFilePath(ProgramFolder()), Installation().databasePassword);
-    if (!failure.isEmpty()) {
-        FreeSplash();  // it would cover the message
-        ui::error(nullptr, failure);
+    if (!StartUp(*dm, DatabaseFilePath(ProgramFolder()), Installation().databasePassword))
         return 1;
-    }
-
-    CreateWindows();
     InputMethodName = Installation().inputMethodName;
 
-    QObject::connect(LoginForm, &TLoginForm::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
-    LoginForm->show();
-    LoginForm->raise();  // above the splash, which stays until the log-in
-    LoginForm->activateWindow();
+    QObject::connect(LoginForm(), &TLoginForm::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    ShowLogInWindow();
     const int rc = app.exec();
 
     DestroyWindows();
+    FreeSplash();
     dm.reset();
     return rc;
 }

@@ -1,19 +1,16 @@
 #pragma once
 
-#include "DbError.h"
+#include "ErrorReport.h"
 
 #include <QApplication>
 #include <QString>
-#include <exception>
-
-class QWidget;
 
 namespace pelm {
 
 class TpelmarDMForm;
 
-// The program's one top-level error handler: an error that escapes an event handler rolls back
-// what is open, is shown, and the program goes on.
+// The program's last-resort error handler: an error that escapes an event handler not connected
+// through wire() rolls back what is open, is shown, and the program goes on.
 class PelmApplication : public QApplication {
     Q_OBJECT
 public:
@@ -21,25 +18,17 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
-// Rolls back any open transaction and shows the message in a box titled 提示信息 (error icon).
-void ReportEscapedError(const QString& message);
-
-// Runs f; a database or other error escaping it is reported as above.
-template <class F>
-void RunReportingErrors(F&& f)
-{
-    try {
-        f();
-    } catch (const DbError& e) {
-        ReportEscapedError(e.message());
-    } catch (const std::exception& e) {
-        ReportEscapedError(QString::fromUtf8(e.what()));
-    }
-}
-
 // Connects the data module to the existing database file; never creates a file.
 // Returns the reason it failed (the database's message), or an empty text when it is open.
 QString OpenDatabase(TpelmarDMForm& dm, const QString& file, const QString& password);
+
+// Opens the database and creates the registered windows, the splash on screen. Whatever fails on the way
+// (the file, a window's first reads) is shown in a message box, the splash and the windows gone
+// first; the connection is closed and the result is false. The file is only read.
+bool StartUp(TpelmarDMForm& dm, const QString& databaseFile, const QString& password);
+
+// Shows the log-in window, placed so that the splash (still up until the log-in) does not cover it.
+void ShowLogInWindow();
 
 // Compaction and automatic backup at exit. They come later; until then the exit always goes on.
 bool CompactAndBackupOnExit();

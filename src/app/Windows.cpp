@@ -1,53 +1,16 @@
 #include "Windows.h"
 
-#include "ChangemmForm.h"
-#include "CzszForm.h"
-#include "GzrysingleForm.h"
-#include "LoginForm.h"
-#include "MainForm.h"
-#include "ReloginForm.h"
-#include "SplashForm.h"
-
-#include <QHash>
-#include <QPointer>
-#include <functional>
-#include <vector>
+#include "AppWindows.h"
+#include "CatalogueWindows.h"
+#include "FinanceWindows.h"
+#include "FrontdeskWindows.h"
+#include "FulfilmentWindows.h"
+#include "IntakeWindows.h"
+#include "MembersWindows.h"
+#include "SideWindows.h"
+#include "WindowRegistry.h"
 
 namespace pelm {
-
-namespace {
-
-struct Factory {
-    std::function<QWidget*()> create;
-    std::function<void()> forget;
-};
-
-template <class T>
-Factory factoryFor(T*& reference)
-{
-    return {[&reference]() -> QWidget* { return reference = new T; }, [&reference] { reference = nullptr; }};
-}
-
-const QHash<QString, Factory>& factories()
-{
-    static const QHash<QString, Factory> table = {
-        {QStringLiteral("TLoginForm"), factoryFor(LoginForm)},
-        {QStringLiteral("TmainForm"), factoryFor(mainForm)},
-        {QStringLiteral("TchangemmForm"), factoryFor(changemmForm)},
-        {QStringLiteral("TreloginForm"), factoryFor(reloginForm)},
-        {QStringLiteral("TczszForm"), factoryFor(czszForm)},
-        {QStringLiteral("TgzrysingleForm"), factoryFor(gzrysingleForm)},
-    };
-    return table;
-}
-
-struct Created {
-    QPointer<QWidget> window;
-    std::function<void()> forget;
-};
-std::vector<Created> g_created;
-
-} // namespace
 
 const QStringList& WindowCreationOrder()
 {
@@ -76,42 +39,34 @@ const QStringList& WindowCreationOrder()
     return order;
 }
 
+void RegisterAllWindows()
+{
+    RegisterAppWindows();
+    RegisterCatalogueWindows();
+    RegisterIntakeWindows();
+    RegisterFulfilmentWindows();
+    RegisterSideWindows();
+    RegisterFrontdeskWindows();
+    RegisterMembersWindows();
+    RegisterFinanceWindows();
+}
+
 QStringList BuiltWindows()
 {
-    QStringList names = factories().keys();
-    names.sort();
-    return names;
+    RegisterAllWindows();
+    return registeredWindows();
 }
 
 void CreateWindows()
 {
     DestroyWindows();
-    for (const QString& name : WindowCreationOrder()) {
-        const auto it = factories().find(name);
-        if (it == factories().end())
-            continue;
-        QWidget* w = it->create();
-        g_created.push_back({w, it->forget});
-    }
+    for (const QString& name : WindowCreationOrder())
+        createWindow(name);
 }
 
 void DestroyWindows()
 {
-    for (auto it = g_created.rbegin(); it != g_created.rend(); ++it) {
-        delete it->window.data();
-        it->forget();
-    }
-    g_created.clear();
-    FreeSplash();
-}
-
-void FreeSplash()
-{
-    if (splashForm) {
-        splashForm->hide();
-        delete splashForm;
-        splashForm = nullptr;
-    }
+    destroyWindows();
 }
 
 } // namespace pelm

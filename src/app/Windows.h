@@ -2,40 +2,22 @@
 
 #include <QStringList>
 
-class QWidget;
-
 namespace pelm {
 
-class TsplashForm;
-class TLoginForm;
-class TmainForm;
-class TchangemmForm;
-class TreloginForm;
-class TczszForm;
-class TgzrysingleForm;
-
-// Every window exists once, from start-up to the end of the program, and is reached through
-// these references. The splash is apart: it lives only until the first successful log-in.
-inline TsplashForm* splashForm = nullptr;
-inline TLoginForm* LoginForm = nullptr;
-inline TmainForm* mainForm = nullptr;
-inline TchangemmForm* changemmForm = nullptr;
-inline TreloginForm* reloginForm = nullptr;
-inline TczszForm* czszForm = nullptr;
-inline TgzrysingleForm* gzrysingleForm = nullptr;
-
 // The order in which start-up creates the program's windows, hidden. The log-in window comes
-// first. A window joins by getting a factory in Windows.cpp; the names without one are skipped.
+// first. The names whose window is not registered (not built yet) are skipped.
 const QStringList& WindowCreationOrder();
 
-// The names of the windows that have a factory.
+// Makes every subsystem's windows and openers known; creates none. Safe to call again.
+void RegisterAllWindows();
+
+// The names of the registered windows.
 QStringList BuiltWindows();
 
-// Creates every built window in creation order (the data module must be connected).
+// Creates every registered window in creation order (the data module must be connected, the
+// windows registered); windows that exist are freed first.
 void CreateWindows();
-// Frees them in the reverse order, the splash too if it is still there.
+// Frees them, the last created first. The splash is apart (FreeSplash).
 void DestroyWindows();
-// Frees the splash window after the first successful log-in.
-void FreeSplash();
 
 } // namespace pelm

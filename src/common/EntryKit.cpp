@@ -117,8 +117,11 @@ private:
     bool moveOn(QWidget* from, QKeyEvent* key)
     {
         key->accept();
-        if (QWidget* next = nextControl(from))
+        if (QWidget* next = nextControl(from)) {
+            // A move from the keyboard, as Tab makes it: the style then draws the focus mark on a button.
+            window_->window()->setAttribute(Qt::WA_KeyboardFocusChange);
             next->setFocus(Qt::TabFocusReason);
+        }
         return true;
     }
 

@@ -11,7 +11,8 @@ class QCalendarWidget;
 namespace pelm {
 
 // Enter moves the focus to the next control in tab order, wrapping to the first, in the window
-// and everything inside it. Call it once the window's controls exist, before the window is shown.
+// and everything inside it, as a keyboard move: a button reached so shows its focus mark as after Tab.
+// Call it once the window's controls exist, before the window is shown.
 // - A control that acts on Enter itself still sees it first: a line edit emits returnPressed()
 //   (a card field's search runs), a spin box commits its value; then the focus moves on.
 // - Enter on a focused push or tool button presses it.

@@ -86,6 +86,11 @@ public:
             QStyle* style = option.widget ? option.widget->style() : QApplication::style();
             if (me->button() != Qt::LeftButton || !checkBoxRect(option, style).contains(me->position().toPoint()))
                 return false;
+            if (event->type() == QEvent::MouseButtonPress) {
+                // The view never sees this press: the clicked cell becomes current here, as any click makes it.
+                if (auto* view = qobject_cast<QAbstractItemView*>(const_cast<QWidget*>(option.widget)))
+                    view->setCurrentIndex(index);
+            }
             if (event->type() != QEvent::MouseButtonRelease)
                 return true;  // the press and a double click belong to the box too
             break;

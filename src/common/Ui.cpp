@@ -1,5 +1,7 @@
 #include "Ui.h"
 
+#include "Printout.h"
+
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
@@ -47,7 +49,12 @@ public:
             return QFileDialog::getExistingDirectory(parent, caption, dir);
         return QFileDialog::getOpenFileName(parent, caption, dir, filter);
     }
-    QDateTime now() override { return QDateTime::currentDateTime(); }
+    void showPrintout(QWidget* parent, const Printout&, bool preview) override
+    {
+        // The preview window and the printer's painter come with the printouts themselves.
+        message(parent, messageTitle(),
+                preview ? QStringLiteral("打印预览尚未完成。") : QStringLiteral("打印尚未完成。"), Icon::Information);
+    }
     void openUrl(const QUrl& url) override { QDesktopServices::openUrl(url); }
 };
 
@@ -82,57 +89,8 @@ QString chooseDirectory(QWidget* parent, const QString& caption, const QString& 
     return g_driver->chooseFile(parent, QStringLiteral("dir"), caption, dir, {});
 }
 
-QDate today() { return g_driver->now().date(); }
-QDateTime now() { return g_driver->now(); }
+void preview(QWidget* parent, const Printout& printout) { g_driver->showPrintout(parent, printout, true); }
+void print(QWidget* parent, const Printout& printout) { g_driver->showPrintout(parent, printout, false); }
 void openUrl(const QUrl& url) { g_driver->openUrl(url); }
-
-// ---------------------------------------------------------------- ScriptedUi
-
-ScriptedUi::ScriptedUi() : previous_(setDriver(this)) {}
-
-ScriptedUi::~ScriptedUi()
-{
-    setDriver(previous_ == this ? nullptr : previous_);
-}
-
-void ScriptedUi::message(QWidget*, const QString& title, const QString& text, Icon icon)
-{
-    messages.push_back({title, text, icon, false});
-}
-
-bool ScriptedUi::confirm(QWidget*, const QString& title, const QString& text)
-{
-    messages.push_back({title, text, Icon::Question, true});
-    if (answers.empty())
-        return defaultAnswer;
-    const bool a = answers.front();
-    answers.pop_front();
-    return a;
-}
-
-int ScriptedUi::execModal(QDialog* dialog)
-{
-    QString cls = QString::fromLatin1(dialog->metaObject()->className());
-    modalsShown.push_back(cls);
-    const QString shortName = cls.section(QStringLiteral("::"), -1);
-    for (const QString& key : {cls, shortName, dialog->objectName()}) {
-        const auto it = onModal.find(key);
-        if (it != onModal.end()) {
-            dialog->setResult(QDialog::Rejected);
-            return it->second(dialog);
-        }
-    }
-    dialog->setResult(QDialog::Rejected);
-    return QDialog::Rejected;
-}
-
-QString ScriptedUi::chooseFile(QWidget*, const QString&, const QString&, const QString&, const QString&)
-{
-    if (files.empty())
-        return QString();
-    QString f = files.front();
-    files.pop_front();
-    return f;
-}
 
 } // namespace pelm::ui

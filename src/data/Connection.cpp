@@ -1,7 +1,9 @@
 #include "Connection.h"
 
 #include "DbError.h"
+#include "SchemaUpgrade.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <sqlite3.h>
@@ -15,8 +17,170 @@ const char* const kCipherPragmas =
     "PRAGMA cipher_page_size = 1024;"
     "PRAGMA kdf_iter = 64000;"
     "PRAGMA cipher_use_hmac = ON;";
+constexpr qint64 kPageSize = 1024;
+
+QString damagedText()
+{
+    return QStringLiteral("数据库文件已损坏，请用备份恢复。");
+}
+
+QString readOnlyText()
+{
+    return QStringLiteral("数据库文件是只读的，不能保存数据。请取消数据库文件及其所在文件夹的只读属性，然后重新启动程序。");
+}
+
+DbError notThisSystems(const QString& path, const QString& why, int code = SQLITE_NOTADB)
+{
+    return DbError(QStringLiteral("%1 不是本系统的数据库文件：%2。").arg(path, why), code);
+}
+
+DbError damaged(sqlite3* db, const QString& path, int rc)
+{
+    return DbError(QStringLiteral("数据库文件 %1 已损坏，请用备份恢复。").arg(path), rc,
+                   db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString());
+}
+
+// Write permission as the user means it: the system allows writing and the file is not marked read-only
+// (an administrator's account may write where the marks say no, but the staff meant the file to stay as it is).
+bool writable(const QFileInfo& fi)
+{
+    return fi.isWritable() && (fi.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+}
+
+// Steps through every row of a statement without parameters, so that each page it needs is read.
+int readAll(sqlite3* db, const QString& sql)
+{
+    return sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+}
+
+int userVersion(sqlite3* db, int* version)
+{
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &st, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) {
+            *version = sqlite3_column_int(st, 0);
+            rc = SQLITE_OK;
+        }
+    }
+    sqlite3_finalize(st);
+    return rc;
+}
+
+int countSystemTables(sqlite3* db, int* count)
+{
+    const QStringList& names = systemTables();
+    QString marks;
+    for (int i = 0; i < names.size(); ++i)
+        marks += i ? QStringLiteral(",?") : QStringLiteral("?");
+    const QByteArray sql = QStringLiteral("select count(*) from sqlite_master where type='table' and name in (%1)").arg(marks).toUtf8();
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql.constData(), sql.size(), &st, nullptr);
+    for (int i = 0; rc == SQLITE_OK && i < names.size(); ++i) {
+        const QByteArray n = names[i].toUtf8();
+        rc = sqlite3_bind_text(st, i + 1, n.constData(), n.size(), SQLITE_TRANSIENT);
+    }
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) {
+            *count = sqlite3_column_int(st, 0);
+            rc = SQLITE_OK;
+        }
+    }
+    sqlite3_finalize(st);
+    return rc;
+}
+
+bool isDamage(int rc)
+{
+    rc &= 0xff;
+    return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB;
+}
+
+// Checks, with reads only, that an opened and keyed file is a sound database of this system that this
+// program can write; brings an older layout up to date. Throws DbError.
+void verifySystemFile(sqlite3* db, const QString& path)
+{
+    // A later program may have changed more than this one knows how to check.
+    int version = 0;
+    int rc = userVersion(db, &version);
+    if (isDamage(rc))
+        throw damaged(db, path, rc);
+    if (rc != SQLITE_OK)
+        throw databaseError(db, rc);
+    if (version > kSchemaVersion)
+        throw DbError(QStringLiteral("数据库文件 %1 是新版本的程序使用的（文件版本 %2，本程序只能使用版本 %3 及以前的文件），"
+                                     "本程序不能打开它。请使用新版本的程序。")
+                          .arg(path)
+                          .arg(version)
+                          .arg(kSchemaVersion));
+
+    int count = 0;
+    rc = countSystemTables(db, &count);
+    if (isDamage(rc))
+        throw damaged(db, path, rc);
+    if (rc != SQLITE_OK)
+        throw databaseError(db, rc);
+    if (count != systemTables().size())
+        throw notThisSystems(path, QStringLiteral("里面没有本系统的数据表"));
+
+    const QFileInfo fi(path);
+    // Every page of the file is whole: a file cut short shows here, before any page of it is missing.
+    if (fi.size() % kPageSize != 0)
+        throw damaged(db, path, SQLITE_CORRUPT);
+    // The tables every start and log-in reads are read whole now, so damage there is named at once.
+    for (const char* sql : {"select * from [操作人员]", "select * from [用户信息]", "select * from [操作权限集合表]",
+                            "select * from [摄影流程] limit 1"}) {
+        rc = readAll(db, QString::fromUtf8(sql));
+        if (isDamage(rc))
+            throw damaged(db, path, rc);
+        if (rc != SQLITE_OK)
+            throw databaseError(db, rc, QString::fromUtf8(sql));
+    }
+
+    if (version < 1)
+        throw notThisSystems(path, QStringLiteral("文件没有本系统的版本号"));
+
+    // The journal is made beside the file on the first write, so the folder must be writable too.
+    if (!writable(fi))
+        throw DbError(QStringLiteral("数据库文件 %1 是只读的，程序不能保存数据。请取消文件的只读属性，然后重新启动程序。").arg(path),
+                      SQLITE_READONLY);
+    const QFileInfo folder(fi.absolutePath());
+    if (!writable(folder))
+        throw DbError(QStringLiteral("数据库文件所在的文件夹 %1 是只读的，程序不能保存数据。"
+                                     "请让这个文件夹可以写入，然后重新启动程序。")
+                          .arg(folder.absoluteFilePath()),
+                      SQLITE_READONLY);
+
+    if (version < kSchemaVersion) {
+        try {
+            upgradeSchema(db, version);
+        } catch (const DbError& e) {
+            throw DbError(QStringLiteral("数据库文件 %1 升级到新版本没有成功，文件没有改动：%2").arg(path, e.message()), e.code(),
+                          e.detail());
+        }
+    }
+}
 
 } // namespace
+
+DbError databaseError(sqlite3* db, int rc, const QString& statement)
+{
+    QString engine = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+    if (engine.isEmpty() || (db && sqlite3_errcode(db) == SQLITE_OK))
+        engine = QString::fromUtf8(sqlite3_errstr(rc));
+    const QString detail = statement.isEmpty() ? engine : engine + QLatin1Char('\n') + statement;
+    switch (rc & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return DbError(damagedText(), rc, detail);
+    case SQLITE_READONLY:
+        return DbError(readOnlyText(), rc, detail);
+    default:
+        return DbError(engine, rc, detail);
+    }
+}
 
 Connection::~Connection()
 {
@@ -37,17 +201,36 @@ void Connection::applyCipherSettings(sqlite3* db, const QString& password)
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(db, kCipherPragmas, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
-        throw DbError(QString::fromUtf8(sqlite3_errmsg(db)), rc);
+        throw databaseError(db, rc);
 }
 
 void Connection::open()
+{
+    openFile(true);
+}
+
+void Connection::openForBuilding()
+{
+    openFile(false);
+}
+
+void Connection::openFile(bool verify)
 {
     if (db_)
         return;
     if (password_.isEmpty())
         throw DbError(QStringLiteral("数据库密码为空，不能打开数据库。"));
-    if (!QFileInfo(path_).isFile())
+    const QFileInfo fi(path_);
+    if (fi.isDir())
+        throw DbError(QStringLiteral("%1 是一个文件夹，不是数据库文件。请把数据库文件放回这个位置，或者用备份恢复。").arg(path_),
+                      SQLITE_CANTOPEN);
+    if (!fi.exists())
         throw DbError(QStringLiteral("找不到数据库文件：%1").arg(path_), SQLITE_CANTOPEN);
+    if (!fi.isFile())
+        throw DbError(QStringLiteral("%1 不是数据库文件。").arg(path_), SQLITE_CANTOPEN);
+    // An empty file would pass for an empty database; nothing is opened on it.
+    if (verify && fi.size() == 0)
+        throw notThisSystems(path_, QStringLiteral("文件是空的"));
 
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path_.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
@@ -57,33 +240,44 @@ void Connection::open()
         throw DbError(QStringLiteral("不能打开数据库文件 %1：%2").arg(path_, msg), rc);
     }
     try {
+        sqlite3_busy_timeout(db, 3000);
         applyCipherSettings(db, password_);
         // The key is only checked when the schema is first read.
         rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
         if (rc == SQLITE_NOTADB)
-            throw DbError(QStringLiteral("数据库密码不正确，或者 %1 不是本系统的数据库文件。").arg(path_), rc);
+            throw DbError(QStringLiteral("数据库密码不正确，或者 %1 不是本系统的数据库文件。").arg(path_), rc,
+                          QString::fromUtf8(sqlite3_errmsg(db)));
+        if (rc == SQLITE_CORRUPT)
+            throw damaged(db, path_, rc);
         if (rc != SQLITE_OK)
-            throw DbError(QString::fromUtf8(sqlite3_errmsg(db)), rc);
+            throw databaseError(db, rc);
+        if (verify)
+            verifySystemFile(db, path_);
     } catch (...) {
         sqlite3_close(db);
         throw;
     }
-    sqlite3_busy_timeout(db, 3000);
     // Pages are decrypted as they are read: a larger cache keeps a day's lists from re-reading them.
     sqlite3_exec(db, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
     db_ = db;
     depth_ = 0;
     rollbackOnly_ = false;
+    wrote_.clear();
 }
 
 void Connection::close()
 {
     if (!db_)
         return;
-    if (depth_ > 0)
+    if (depth_ > 0) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        depth_ = 0;
+        rollbackOnly_ = false;
+        afterRollback(false);
+    }
     depth_ = 0;
     rollbackOnly_ = false;
+    wrote_.clear();
     for (StatementOwner* o : owners_)
         o->releaseStatements();
     sqlite3_close_v2(db_);
@@ -108,7 +302,7 @@ void Connection::createDatabase(const QString& path, const QString& password)
         applyCipherSettings(db, password);
         rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK)
-            throw DbError(QString::fromUtf8(sqlite3_errmsg(db)), rc);
+            throw databaseError(db, rc);
     } catch (...) {
         sqlite3_close(db);
         throw;
@@ -125,13 +319,10 @@ sqlite3* Connection::handle()
 
 void Connection::execScript(const QString& sql)
 {
-    char* err = nullptr;
-    const int rc = sqlite3_exec(handle(), sql.toUtf8().constData(), nullptr, nullptr, &err);
-    if (rc != SQLITE_OK) {
-        const QString msg = err ? QString::fromUtf8(err) : lastError();
-        sqlite3_free(err);
-        throw DbError(msg, rc);
-    }
+    sqlite3* db = handle();
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        throw databaseError(db, rc, sql);
 }
 
 QString Connection::lastError() const
@@ -139,14 +330,9 @@ QString Connection::lastError() const
     return db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString();
 }
 
-void Connection::raise(int rc, const QString& context) const
+void Connection::raise(int rc, const QString& statement) const
 {
-    QString msg = lastError();
-    if (msg.isEmpty())
-        msg = QString::fromUtf8(sqlite3_errstr(rc));
-    if (!context.isEmpty())
-        msg += QStringLiteral("\n") + context;
-    throw DbError(msg, rc);
+    throw databaseError(db_, rc, statement);
 }
 
 void Connection::addOwner(StatementOwner* o)
@@ -157,15 +343,33 @@ void Connection::addOwner(StatementOwner* o)
 void Connection::removeOwner(StatementOwner* o)
 {
     owners_.erase(std::remove(owners_.begin(), owners_.end(), o), owners_.end());
+    wrote_.erase(std::remove(wrote_.begin(), wrote_.end(), o), wrote_.end());
+}
+
+void Connection::noteWrite(StatementOwner* o)
+{
+    if (depth_ > 0 && std::find(wrote_.begin(), wrote_.end(), o) == wrote_.end())
+        wrote_.push_back(o);
+}
+
+void Connection::afterRollback(bool canReread)
+{
+    std::vector<StatementOwner*> wrote;
+    wrote.swap(wrote_);
+    for (StatementOwner* o : wrote)
+        if (std::find(owners_.begin(), owners_.end(), o) != owners_.end())
+            o->writesRolledBack(canReread);
 }
 
 void Connection::begin()
 {
     if (depth_ == 0) {
-        const int rc = sqlite3_exec(handle(), "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3* db = handle();
+        const int rc = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK)
             raise(rc);
         rollbackOnly_ = false;
+        wrote_.clear();
     }
     ++depth_;
 }
@@ -173,20 +377,23 @@ void Connection::begin()
 void Connection::commit()
 {
     if (depth_ == 0)
-        return;
+        throw DbError(QStringLiteral("没有开始事务，不能提交。"));
     if (--depth_ > 0)
         return;
     if (rollbackOnly_) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         rollbackOnly_ = false;
+        afterRollback(true);
         throw DbError(QStringLiteral("保存没有完成，所有改动已经撤销。"));
     }
     const int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
-        const QString msg = lastError();
+        const DbError e = databaseError(db_, rc);
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw DbError(msg, rc);
+        afterRollback(true);
+        throw e;
     }
+    wrote_.clear();
 }
 
 void Connection::rollback()
@@ -200,14 +407,18 @@ void Connection::rollback()
     rollbackOnly_ = false;
     if (db_)
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    afterRollback(true);
 }
 
 void Connection::rollbackAll()
 {
-    if (depth_ > 0 && db_)
+    if (depth_ == 0)
+        return;
+    if (db_)
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     depth_ = 0;
     rollbackOnly_ = false;
+    afterRollback(true);
 }
 
 Transaction::Transaction(Connection& c) : conn_(c)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DbError.h"
+
 #include <QString>
 #include <QVariant>
 #include <vector>
@@ -13,10 +15,17 @@ namespace pelm {
 class StatementOwner {
 public:
     virtual void releaseStatements() = 0;
+    // A transaction in which this owner wrote was rolled back: rows it holds may no longer be in the file.
+    // `canReread` is false when the connection is closing. Must not throw.
+    virtual void writesRolledBack(bool canReread) {}
 
 protected:
     ~StatementOwner() = default;
 };
+
+// The error to throw for a failing call on `db`: the engine's words, in Chinese where the staff can act on
+// the cause (a damaged or read-only file); `statement` goes only into the error's detail.
+DbError databaseError(sqlite3* db, int rc, const QString& statement = {});
 
 // The one connection of the program to its encrypted database file.
 // A query or data set used while the connection is closed opens it first.
@@ -31,9 +40,13 @@ public:
     void setDatabase(const QString& path, const QString& password);
     const QString& path() const { return path_; }
 
-    // Opens the existing file; never creates one. Throws DbError when the file is missing,
-    // the password is empty or wrong, or the file is not a database of this system.
+    // Opens the existing file; never creates one, and changes nothing in a file it refuses. Throws DbError
+    // (in Chinese) when the password is empty, the file is missing, a folder, empty, read-only (or in a
+    // read-only folder), damaged, of a newer layout, or not a database of this system (or the password is
+    // wrong). A file of an older layout is brought up to date first, in one transaction.
     void open();
+    // Opens a file that the build tool or a test fixture is filling: no check of its tables, no upgrade.
+    void openForBuilding();
     void close();
     bool isOpen() const { return db_ != nullptr; }
 
@@ -49,25 +62,31 @@ public:
     // Increments whenever the connection closes, so prepared statements know to re-prepare.
     quint64 generation() const { return generation_; }
 
-    // Transactions: nested begin/commit pairs join the outermost one.
+    // Transactions: nested begin/commit pairs join the outermost one. Committing with none begun throws.
+    // When the outermost one is rolled back, every owner that wrote inside it is told (writesRolledBack).
     void begin();
     void commit();
     void rollback();
     int transactionDepth() const { return depth_; }
     // Rolls back whatever is open, at any depth (the top-level error handler's last resort).
     void rollbackAll();
+    // An owner wrote rows it also holds; remembered until the outermost transaction ends.
+    void noteWrite(StatementOwner* o);
 
     // Error text of the last failing call, as the database reports it.
     QString lastError() const;
-    [[noreturn]] void raise(int rc, const QString& context = {}) const;
+    [[noreturn]] void raise(int rc, const QString& statement = {}) const;
 
     void addOwner(StatementOwner* o);
     void removeOwner(StatementOwner* o);
 
 private:
+    void openFile(bool verify);
+    void afterRollback(bool canReread);
     static void applyCipherSettings(sqlite3* db, const QString& password);
 
     std::vector<StatementOwner*> owners_;
+    std::vector<StatementOwner*> wrote_;  // owners that wrote inside the open transaction
     sqlite3* db_ = nullptr;
     QString path_;
     QString password_;

@@ -1,6 +1,7 @@
 #include "DataSet.h"
 
 #include "DbError.h"
+#include "SqlDetail.h"
 #include "Values.h"
 
 #include <QRegularExpression>
@@ -9,193 +10,11 @@
 
 namespace pelm {
 
-// ---------------------------------------------------------------- Field
-
-QString Field::asString() const
-{
-    if (v_.isNull())
-        return QString();
-    if (v_.typeId() == QMetaType::Double) {
-        if (kind_ == ColumnKind::Money)
-            return formatMoney(v_.toDouble());
-        return QString::number(v_.toDouble(), 'g', 15);
-    }
-    return v_.toString();
-}
-
-double Field::asFloat() const
-{
-    return v_.isNull() ? 0.0 : v_.toDouble();
-}
-
-double Field::asMoney() const
-{
-    return roundMoney(asFloat());
-}
-
-qint64 Field::asInteger() const
-{
-    if (v_.isNull())
-        return 0;
-    if (v_.typeId() == QMetaType::Double)
-        return static_cast<qint64>(std::llround(v_.toDouble()));
-    return v_.toLongLong();
-}
-
-bool Field::asBoolean() const
-{
-    if (v_.isNull())
-        return false;
-    if (v_.typeId() == QMetaType::QString) {
-        const QString s = v_.toString().trimmed().toLower();
-        return !(s.isEmpty() || s == QLatin1String("0") || s == QLatin1String("false"));
-    }
-    return v_.toDouble() != 0.0;
-}
-
-QDate Field::asDate() const
-{
-    if (v_.isNull())
-        return {};
-    if (v_.typeId() == QMetaType::QDate)
-        return v_.toDate();
-    return QDate::fromString(v_.toString().left(10), QStringLiteral("yyyy-MM-dd"));
-}
-
-QString Field::asDateText() const
-{
-    return dateText(asDate());
-}
-
-// ---------------------------------------------------------------- helpers
-
-namespace {
-
-ColumnKind kindFromDeclType(const char* decl)
-{
-    if (!decl)
-        return ColumnKind::Unknown;
-    const QByteArray t = QByteArray(decl).toUpper();
-    if (t == "BOOL_INT") return ColumnKind::Boolean;
-    if (t == "MONEY_REAL") return ColumnKind::Money;
-    if (t == "DATE_TEXT") return ColumnKind::Date;
-    if (t == "DATETIME_TEXT") return ColumnKind::DateTime;
-    if (t == "MEMO_TEXT") return ColumnKind::Memo;
-    if (t.contains("INT")) return ColumnKind::Integer;
-    if (t.contains("TEXT") || t.contains("CHAR") || t.contains("CLOB")) return ColumnKind::Text;
-    if (t.contains("REAL") || t.contains("FLOA") || t.contains("DOUB")) return ColumnKind::Real;
-    return ColumnKind::Unknown;
-}
-
-// Texts that repeat down a column (names, staff, packages, dates) are decoded once and then shared
-// by every row that holds them, instead of a heap copy per cell; a column whose texts hardly repeat
-// stops being looked up.
-class TextCache {
-public:
-    QString text(const char* p, int len)
-    {
-        if (off_ || len == 0 || len > kMaxBytes)
-            return QString::fromUtf8(p, len);
-        quint32 h = 2166136261u;
-        for (int k = 0; k < len; ++k)
-            h = (h ^ static_cast<uchar>(p[k])) * 16777619u;
-        Slot& s = slots_[h % kSlots];
-        if (s.len == len && std::memcmp(s.bytes, p, len) == 0) {
-            ++hits_;
-            return s.text;
-        }
-        if (++misses_ == 512 && hits_ < misses_)
-            off_ = true;
-        s.len = len;
-        std::memcpy(s.bytes, p, len);
-        s.text = QString::fromUtf8(p, len);
-        return s.text;
-    }
-
-private:
-    static constexpr int kMaxBytes = 32;
-    static constexpr int kSlots = 128;
-    struct Slot {
-        int len = -1;
-        char bytes[kMaxBytes];
-        QString text;
-    };
-    Slot slots_[kSlots];
-    int hits_ = 0;
-    int misses_ = 0;
-    bool off_ = false;
-};
-
-QVariant readColumn(sqlite3_stmt* st, int i, TextCache* cache = nullptr)
-{
-    switch (sqlite3_column_type(st, i)) {
-    case SQLITE_INTEGER:
-        return QVariant(static_cast<qlonglong>(sqlite3_column_int64(st, i)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(st, i));
-    case SQLITE_TEXT: {
-        const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-        const int len = sqlite3_column_bytes(st, i);
-        return QVariant(cache ? cache->text(p, len) : QString::fromUtf8(p, len));
-    }
-    case SQLITE_BLOB:
-        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)),
-                                   sqlite3_column_bytes(st, i)));
-    default:
-        return QVariant();
-    }
-}
-
-int bindValue(sqlite3_stmt* st, int i, const QVariant& v)
-{
-    if (v.isNull() || !v.isValid())
-        return sqlite3_bind_null(st, i);
-    switch (v.typeId()) {
-    case QMetaType::Bool:
-        return sqlite3_bind_int(st, i, v.toBool() ? 1 : 0);
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-        return sqlite3_bind_int64(st, i, v.toLongLong());
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return sqlite3_bind_double(st, i, v.toDouble());
-    case QMetaType::QDate: {
-        const QDate d = v.toDate();
-        if (!d.isValid())
-            return sqlite3_bind_null(st, i);
-        const QByteArray s = d.toString(QStringLiteral("yyyy-MM-dd")).toUtf8();
-        return sqlite3_bind_text(st, i, s.constData(), s.size(), SQLITE_TRANSIENT);
-    }
-    case QMetaType::QDateTime: {
-        const QDateTime t = v.toDateTime();
-        if (!t.isValid())
-            return sqlite3_bind_null(st, i);
-        const QByteArray s = t.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toUtf8();
-        return sqlite3_bind_text(st, i, s.constData(), s.size(), SQLITE_TRANSIENT);
-    }
-    case QMetaType::QByteArray: {
-        const QByteArray b = v.toByteArray();
-        return sqlite3_bind_blob(st, i, b.constData(), b.size(), SQLITE_TRANSIENT);
-    }
-    default: {
-        const QByteArray s = v.toString().toUtf8();
-        return sqlite3_bind_text(st, i, s.constData(), s.size(), SQLITE_TRANSIENT);
-    }
-    }
-}
-
-QString quoteName(const QString& n)
-{
-    return QLatin1Char('[') + n + QLatin1Char(']');
-}
-
-} // namespace
+using detail::bindValue;
+using detail::kindFromDeclType;
+using detail::quoteName;
+using detail::readColumn;
+using detail::TextCache;
 
 // ---------------------------------------------------------------- DataSet
 
@@ -213,7 +32,7 @@ DataSet::~DataSet()
 
 void DataSet::finalizeAll()
 {
-    for (Prepared* p : {&selectStmt_, &execStmt_}) {
+    for (Prepared* p : {&selectStmt_, &execStmt_, &lookupStmt_}) {
         if (p->stmt)
             sqlite3_finalize(p->stmt);
         p->stmt = nullptr;
@@ -238,9 +57,11 @@ void DataSet::setParam(const QString& name, const QVariant& value)
     params_.insert(name.startsWith(QLatin1Char(':')) ? name.mid(1) : name, value);
 }
 
-sqlite3_stmt* DataSet::prepare(const QString& sql, Prepared& slot)
+sqlite3_stmt* DataSet::prepare(const QString& sql, Prepared& slot, bool* fresh)
 {
     sqlite3* db = conn_->handle();
+    if (fresh)
+        *fresh = false;
     if (slot.stmt && slot.generation == conn_->generation() && slot.sql == sql) {
         sqlite3_reset(slot.stmt);
         sqlite3_clear_bindings(slot.stmt);
@@ -264,6 +85,8 @@ sqlite3_stmt* DataSet::prepare(const QString& sql, Prepared& slot)
     slot.stmt = st;
     slot.generation = conn_->generation();
     slot.sql = sql;
+    if (fresh)
+        *fresh = true;
     return st;
 }
 
@@ -360,8 +183,10 @@ void DataSet::open()
             const char* origin = sqlite3_column_origin_name(st, i + offset);
             origins_ << (origin ? QString::fromUtf8(origin) : QString());
         }
+        layout_.reset();
     }
     bindParams(st);
+    openedParams_ = params_;
 
     rows_.clear();
     // Only a long result pays for the text caches; a lookup of a row or two reads straight.
@@ -453,6 +278,110 @@ double DataSet::scalar()
 {
     const QVariant v = scalarValue();
     return v.isNull() ? 0.0 : v.toDouble();
+}
+
+// ---------------------------------------------------------------- reads that leave the data set alone
+
+sqlite3_stmt* DataSet::prepareLookup(const Params& params)
+{
+    if (sql_.trimmed().isEmpty())
+        fail(QStringLiteral("没有设置 SQL"));
+    bool fresh = false;
+    sqlite3_stmt* st = prepare(sql_, lookupStmt_, &fresh);
+    if (fresh || !lookupLayout_) {
+        lookupLayout_ = detail::layoutOf(st);
+        lookupParams_ = detail::parameterNames(st);
+    }
+    detail::bindNamed(conn_->handle(), st, lookupParams_, params, name_);
+    return st;
+}
+
+std::optional<Record> DataSet::first(const Params& params)
+{
+    sqlite3_stmt* st = prepareLookup(params);
+    std::vector<Record> r = detail::readRecords(conn_->handle(), st, lookupLayout_, sql_, 1);
+    if (r.empty())
+        return std::nullopt;
+    return std::move(r.front());
+}
+
+bool DataSet::exists(const Params& params)
+{
+    sqlite3_stmt* st = prepareLookup(params);
+    const int rc = sqlite3_step(st);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        const DbError e = databaseError(conn_->handle(), rc, sql_);
+        sqlite3_reset(st);
+        throw e;
+    }
+    sqlite3_reset(st);
+    return rc == SQLITE_ROW;
+}
+
+std::vector<Record> DataSet::all(const Params& params)
+{
+    sqlite3_stmt* st = prepareLookup(params);
+    return detail::readRecords(conn_->handle(), st, lookupLayout_, sql_);
+}
+
+std::shared_ptr<const RecordLayout> DataSet::layout() const
+{
+    if (!layout_)
+        layout_ = std::make_shared<const RecordLayout>(fields_, kinds_);
+    return layout_;
+}
+
+std::vector<Record> DataSet::rows() const
+{
+    std::vector<Record> out;
+    if (!open_)
+        return out;
+    const auto l = layout();
+    out.reserve(visible_.size());
+    for (int i : visible_)
+        out.emplace_back(l, rows_[i].values);
+    return out;
+}
+
+Record DataSet::current() const
+{
+    requireOpen();
+    if (state_ == State::Edit || state_ == State::Insert)
+        return Record(layout(), buffer_.values);
+    if (eof() || bof())
+        fail(QStringLiteral("没有当前记录"));
+    return Record(layout(), rows_[visible_[cur_]].values);
+}
+
+void DataSet::writesRolledBack(bool canReread)
+{
+    if (!open_)
+        return;
+    if (!canReread) {
+        close();
+        return;
+    }
+    const int keepRow = currentRow();
+    const qint64 keepId = (editable_ && keepRow >= 0) ? rows_[visible_[keepRow]].rowid : 0;
+    const QHash<QString, QVariant> callersParams = params_;
+    try {
+        // The same rows as before: with the parameters they were read with, whatever was set since.
+        params_ = openedParams_;
+        open();
+        params_ = callersParams;
+        int row = -1;
+        for (int i = 0; keepId > 0 && i < recordCount(); ++i)
+            if (rows_[visible_[i]].rowid == keepId)
+                row = i;
+        if (row < 0 && keepRow >= 0)
+            row = qMin(keepRow, recordCount() - 1);
+        if (row > 0)
+            moveTo(row);
+    } catch (...) {
+        // Rows that cannot be read again are not shown as if they were in the file.
+        params_ = callersParams;
+        close();
+    }
 }
 
 // ---------------------------------------------------------------- cursor
@@ -607,16 +536,8 @@ void DataSet::setField(int index, const QVariant& value)
         fail(QStringLiteral("没有第 %1 个字段").arg(index));
     if (origins_[index].isEmpty())
         fail(QStringLiteral("字段 %1 不能修改").arg(fields_[index]));
-    QVariant v = value;
-    if (v.typeId() == QMetaType::Bool)
-        v = QVariant(static_cast<qlonglong>(v.toBool() ? 1 : 0));
-    else if (v.typeId() == QMetaType::QDate)
-        v = dateValue(v.toDate());
-    else if (v.typeId() == QMetaType::QDateTime)
-        v = dateTimeValue(v.toDateTime());
-    else if (v.typeId() == QMetaType::Int)
-        v = QVariant(static_cast<qlonglong>(v.toInt()));
-    buffer_.values[index] = v;
+    // Stored as the column's kind says: money in cents, dates as text or Null, yes/no as 0/1.
+    buffer_.values[index] = detail::storedValue(kinds_[index], value, fields_[index]);
     assigned_[index] = true;
 }
 
@@ -731,6 +652,7 @@ void DataSet::writeInsert(Row& r, const QVector<bool>& assigned)
         ? QStringLiteral("insert into %1 default values").arg(quoteName(table_))
         : QStringLiteral("insert into %1 (%2) values (%3)").arg(quoteName(table_), cols.join(QLatin1Char(',')),
                                                                marks.join(QLatin1Char(',')));
+    conn_->noteWrite(this);
     runOnce(sql, vals);
     r.rowid = sqlite3_last_insert_rowid(conn_->handle());
     refetch(r);
@@ -749,12 +671,14 @@ void DataSet::writeUpdate(Row& r, const QVector<bool>& assigned)
     if (sets.isEmpty())
         return;
     vals << r.rowid;
+    conn_->noteWrite(this);
     runOnce(QStringLiteral("update %1 set %2 where rowid=?").arg(quoteName(table_), sets.join(QLatin1Char(','))), vals);
     refetch(r);
 }
 
 void DataSet::writeDelete(qint64 rowid)
 {
+    conn_->noteWrite(this);
     runOnce(QStringLiteral("delete from %1 where rowid=?").arg(quoteName(table_)), {QVariant(rowid)});
 }
 

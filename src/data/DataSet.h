@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "Filter.h"
+#include "Record.h"
 
 #include <QDate>
 #include <QHash>
@@ -11,37 +12,17 @@
 #include <QVariant>
 #include <QVector>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace pelm {
 
-// What a column holds, read from its declared type in the schema.
-enum class ColumnKind { Unknown, Text, Memo, Integer, Real, Money, Boolean, Date, DateTime };
-
-// One field's value of the current row, with the conversions windows use.
-class Field {
-public:
-    Field() = default;
-    Field(QVariant v, ColumnKind k) : v_(std::move(v)), kind_(k) {}
-    bool isNull() const { return v_.isNull(); }
-    const QVariant& value() const { return v_; }
-    ColumnKind kind() const { return kind_; }
-    QString asString() const;  // Null reads ''
-    double asFloat() const;    // Null reads 0
-    double asMoney() const;    // rounded to cents
-    qint64 asInteger() const;  // Null reads 0
-    bool asBoolean() const;    // Null reads false
-    QDate asDate() const;      // Null reads an invalid date
-    QString asDateText() const; // "yyyy-mm-dd", or '' for Null
-
-private:
-    QVariant v_;
-    ColumnKind kind_ = ColumnKind::Unknown;
-};
-
 // A named query or data set of the data module: SQL with named parameters (":name"), a client-side
 // copy of its rows with a cursor, a filter, and append/edit/post/delete on single-table selects.
 // Statements (insert, update, delete) run through execSql(); one-off sums through scalar().
+// first/exists/all read with a statement of their own and leave the loaded rows, cursor, parameters and
+// filter alone, so a grid showing the data set keeps its rows and its current row.
 class DataSet : public QObject, public StatementOwner {
     Q_OBJECT
 public:
@@ -50,6 +31,8 @@ public:
     DataSet(Connection* connection, const QString& name, const QString& sql = {}, QObject* parent = nullptr);
     ~DataSet() override;
     void releaseStatements() override { finalizeAll(); }
+    // After a rolled-back write the rows are read again (the cursor kept near where it was), or dropped.
+    void writesRolledBack(bool canReread) override;
 
     const QString& name() const { return name_; }
     Connection* connection() const { return conn_; }
@@ -67,6 +50,17 @@ public:
     bool isOpen() const { return open_; }
     // Re-runs the select with the same SQL, parameters and filter.
     void requery();
+
+    // Reads that leave the data set as it is: the object's SQL run with exactly these parameters (a
+    // parameter without a value, or a value for no parameter, is an error). No default for first():
+    // first() without arguments moves the cursor.
+    std::optional<Record> first(const Params& params);
+    bool exists(const Params& params = {});
+    std::vector<Record> all(const Params& params = {});
+    // The loaded (visible, filtered) rows as they are, without moving the cursor.
+    std::vector<Record> rows() const;
+    // The current row (the edit buffer while editing); throws when there is none.
+    Record current() const;
 
     // Runs a statement; returns the number of rows it changed.
     int execSql();
@@ -140,7 +134,9 @@ private:
     };
 
     struct Prepared;
-    sqlite3_stmt* prepare(const QString& sql, Prepared& slot);
+    sqlite3_stmt* prepare(const QString& sql, Prepared& slot, bool* fresh = nullptr);
+    sqlite3_stmt* prepareLookup(const Params& params);
+    std::shared_ptr<const RecordLayout> layout() const;
     void bindParams(sqlite3_stmt* st) const;
     void analyse(sqlite3_stmt* st);
     void rebuildVisible();
@@ -167,6 +163,11 @@ private:
     };
     Prepared selectStmt_;
     Prepared execStmt_;
+    Prepared lookupStmt_;  // first/exists/all
+    std::shared_ptr<const RecordLayout> lookupLayout_;
+    QStringList lookupParams_;
+    QHash<QString, QVariant> openedParams_;  // what the loaded rows were read with
+    mutable std::shared_ptr<const RecordLayout> layout_;  // of the loaded rows, made on first use
 
     bool open_ = false;
     QStringList fields_;

@@ -38,7 +38,7 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
     const ColumnKind kind = ds_->columnKind(index.column());
     if (kind == ColumnKind::Boolean) {
         if (role == Qt::CheckStateRole)
-            return (!v.isNull() && v.toDouble() != 0.0) ? Qt::Checked : Qt::Unchecked;
+            return Field(v, kind).asBoolean() ? Qt::Checked : Qt::Unchecked;
         return {};
     }
     if (role == Qt::DisplayRole || role == Qt::EditRole) {

@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "DbError.h"
+#include "SchemaUpgrade.h"
 
 #include <QFile>
 
@@ -20,7 +21,7 @@ void createDatabaseFromScripts(const QString& path, const QString& password, con
     Connection::createDatabase(path, password);
     Connection c;
     c.setDatabase(path, password);
-    c.open();
+    c.openForBuilding();
     Transaction tx(c);
     for (const QString& f : scriptFiles) {
         QFile file(f);
@@ -28,6 +29,8 @@ void createDatabaseFromScripts(const QString& path, const QString& password, con
             throw DbError(QStringLiteral("不能读取 %1").arg(f));
         c.execScript(QString::fromUtf8(file.readAll()));
     }
+    // Made from the declared types once the tables are there, as the upgrade of an older file makes them.
+    installMoneyTriggers(c.handle());
     tx.commit();
 }
 

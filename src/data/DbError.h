@@ -5,17 +5,29 @@
 
 namespace pelm {
 
-// Raised by every failing database operation; the message is the database's own text.
-class DbError : public std::runtime_error {
+// What the user is shown under "提示信息": a refused action or a failed operation, in words the staff read.
+class UserError : public std::runtime_error {
 public:
-    explicit DbError(const QString& message, int code = 0)
-        : std::runtime_error(message.toStdString()), message_(message), code_(code) {}
+    explicit UserError(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
     const QString& message() const { return message_; }
-    int code() const { return code_; }
 
 private:
     QString message_;
+};
+
+// Raised by every failing database operation. The message is the database's own text (in Chinese where the
+// cause is one the staff can act on: a damaged or read-only file); the statement behind it is only in detail().
+class DbError : public UserError {
+public:
+    explicit DbError(const QString& message, int code = 0, const QString& detail = {})
+        : UserError(message), code_(code), detail_(detail) {}
+    int code() const { return code_; }
+    // The failing statement and the engine's own words, for a developer; never shown to the user.
+    const QString& detail() const { return detail_; }
+
+private:
     int code_;
+    QString detail_;
 };
 
 } // namespace pelm

@@ -45,23 +45,23 @@ void TpelmarDMForm::closeAll()
     }
 }
 
-int TpelmarDMForm::exec(const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> params)
+int TpelmarDMForm::exec(const QString& sql, const Params& params)
 {
     ADOQ_change.close();
     ADOQ_change.setSql(sql);
     ADOQ_change.clearParams();
     for (const auto& p : params)
-        ADOQ_change.setParam(QString::fromUtf8(p.first), p.second);
+        ADOQ_change.setParam(p.first, p.second);
     return ADOQ_change.execSql();
 }
 
-double TpelmarDMForm::sum(const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> params)
+double TpelmarDMForm::sum(const QString& sql, const Params& params)
 {
     ADOQ_change.close();
     ADOQ_change.setSql(sql);
     ADOQ_change.clearParams();
     for (const auto& p : params)
-        ADOQ_change.setParam(QString::fromUtf8(p.first), p.second);
+        ADOQ_change.setParam(p.first, p.second);
     return ADOQ_change.scalar();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "DataSet.h"
+#include "TableAccess.h"
 
 #include <QString>
 #include <vector>
@@ -32,8 +33,30 @@ public:
     void closeAll();
 
     // ADOQ_change shortcuts: set the SQL and parameters, then run or read one number.
-    int exec(const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> params = {});
-    double sum(const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> params = {});
+    int exec(const QString& sql, const Params& params = {});
+    double sum(const QString& sql, const Params& params = {});
+
+    // Reads with SQL the caller sets (still bound, never pasted), leaving every named object alone.
+    std::optional<Record> firstOf(const QString& sql, const Params& params = {}) { return tables_.firstOf(sql, params); }
+    std::vector<Record> allOf(const QString& sql, const Params& params = {}) { return tables_.allOf(sql, params); }
+
+    // Writes by column name (see TableAccess): values stored as their columns' kinds say, names checked.
+    qint64 insert(const QString& table, const Params& values) { return tables_.insert(table, values); }
+    int update(const QString& table, const Params& values, const Params& where)
+    {
+        return tables_.update(table, values, where);
+    }
+    int updateOne(const QString& table, const Params& values, const Params& where)
+    {
+        return tables_.updateOne(table, values, where);
+    }
+    int remove(const QString& table, const Params& where) { return tables_.remove(table, where); }
+    int copyRows(const QString& fromTable, const QString& toTable, const Params& fixedValues = {},
+                 const Params& where = {})
+    {
+        return tables_.copyRows(fromTable, toTable, fixedValues, where);
+    }
+    TableAccess& tables() { return tables_; }
 
     // Fills a string list from a one-column command through ADODS_list, in the order rows come.
     QStringList readList(const QString& commandText);
@@ -43,6 +66,7 @@ public:
 
 private:
     std::vector<DataSet*> objects_;
+    TableAccess tables_{mainADOC};
 };
 
 inline TpelmarDMForm& DM()

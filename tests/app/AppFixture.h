@@ -3,8 +3,10 @@
 #include "FunctionRights.h"
 #include "InstallSettings.h"
 #include "Operators.h"
+#include "PelmarDM.h"
+#include "ScriptedUi.h"
 #include "TestDb.h"
-#include "Ui.h"
+#include "WindowRegistry.h"
 #include "Windows.h"
 
 #include <gtest/gtest.h>
@@ -12,13 +14,21 @@
 
 namespace pelm::test {
 
-// A fresh database, a scripted dialog driver, and (for window tests) every window created.
+// The message of a rule's refusal, or an empty text when it lets the action go on.
+inline QString refusalText(const Check& check)
+{
+    return check ? check->message : QString();
+}
+
+// A fresh database and a scripted dialog driver. The windows are registered, none is created:
+// a test creates the windows it uses through their accessors.
 class AppTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         Installation() = InstallSettings{QString(), TestDb::password(), QStringLiteral("8888")};
         CurrentOperator = kSuperUser;
+        RegisterAllWindows();
     }
     void TearDown() override
     {
@@ -37,12 +47,13 @@ protected:
     }
     void addOperator(const QString& name, const QString& password)
     {
-        ASSERT_EQ(AddOperator(name, password, password), AddOperatorResult::Added);
+        ASSERT_EQ(refusalText(AddOperator(name, password, password)), QString());
     }
-    void setRight(const QString& name, const QString& function, const QString& value)
+    // Sets one right of an operator: true, false, or Null (an invalid QVariant).
+    void setRight(const QString& name, const QString& function, const QVariant& value)
     {
-        db.exec(QStringLiteral("update [工作人员操作权限] set [操作权限]=%1 where [操作人员]='%2' and [系统功能名称]='%3'")
-                    .arg(value, name, function));
+        db.dm().exec(QStringLiteral("update [工作人员操作权限] set [操作权限]=:v where [操作人员]=:n and [系统功能名称]=:f"),
+                     {{"v", value}, {"n", name}, {"f", function}});
     }
 
     TestDb db;

@@ -32,7 +32,7 @@ class OperatorRules : public AppTest {};
 
 TEST_F(OperatorRules, NewOperatorGetsOneFalseRightPerCatalogueRowInOrder)
 {
-    ASSERT_EQ(AddOperator(QStringLiteral("  小王 "), QStringLiteral(" pw1 "), QStringLiteral("pw1")), AddOperatorResult::Added);
+    ASSERT_EQ(refusalText(AddOperator(QStringLiteral("  小王 "), QStringLiteral(" pw1 "), QStringLiteral("pw1"))), QString());
     EXPECT_TRUE(VerifyOperatorPassword(storedPassword(QStringLiteral("小王")), QStringLiteral("pw1")));
     EXPECT_TRUE(IsHashedOperatorPassword(storedPassword(QStringLiteral("小王"))));
 
@@ -54,20 +54,26 @@ TEST_F(OperatorRules, AddRefusesBadInputWithoutWriting)
 {
     addOperator(QStringLiteral("小李"), QStringLiteral("x"));
     addOperator(QStringLiteral("Amy"), QStringLiteral("x"));
-    struct Case { QString name, password, repeat; AddOperatorResult result; QString message; };
+    const QStringList all = {QStringLiteral("Edit1"), QStringLiteral("Edit2"), QStringLiteral("Edit3")};
+    const QStringList passwords = {QStringLiteral("Edit2"), QStringLiteral("Edit3")};
+    struct Case { QString name, password, repeat, message, focus; QStringList clear; };
     const Case cases[] = {
-        {QStringLiteral("  "), QStringLiteral("a"), QStringLiteral("a"), AddOperatorResult::NameEmpty, QStringLiteral("操作人员不能为空！")},
-        {QStringLiteral("小张"), QStringLiteral("  "), QStringLiteral("  "), AddOperatorResult::PasswordEmpty, QStringLiteral("操作密码不能为空！")},
-        {QStringLiteral(" 小李 "), QStringLiteral("a"), QStringLiteral("a"), AddOperatorResult::NameTaken, QStringLiteral("请输入不同的操作人员！")},
-        {QStringLiteral("超级用户"), QStringLiteral("a"), QStringLiteral("a"), AddOperatorResult::NameTaken, QStringLiteral("请输入不同的操作人员！")},
-        {QStringLiteral("AMY"), QStringLiteral("a"), QStringLiteral("a"), AddOperatorResult::NameTaken, QStringLiteral("请输入不同的操作人员！")},
-        {QStringLiteral("小张"), QStringLiteral("a"), QStringLiteral("b"), AddOperatorResult::PasswordsDiffer, QStringLiteral("两次密码不同,请重新输入！")},
+        {QStringLiteral("  "), QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("操作人员不能为空！"), QStringLiteral("Edit1"), {}},
+        {QStringLiteral("小张"), QStringLiteral("  "), QStringLiteral("  "), QStringLiteral("操作密码不能为空！"), QStringLiteral("Edit2"), {}},
+        {QStringLiteral(" 小李 "), QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("请输入不同的操作人员！"), QStringLiteral("Edit1"), all},
+        {QStringLiteral("超级用户"), QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("请输入不同的操作人员！"), QStringLiteral("Edit1"), all},
+        {QStringLiteral("AMY"), QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("请输入不同的操作人员！"), QStringLiteral("Edit1"), all},
+        {QStringLiteral("小张"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("两次密码不同,请重新输入！"), QStringLiteral("Edit2"), passwords},
     };
     const double operators = count(QStringLiteral("select count(*) from [操作人员]"));
     const double rights = count(QStringLiteral("select count(*) from [工作人员操作权限]"));
     for (const Case& c : cases) {
-        EXPECT_EQ(AddOperator(c.name, c.password, c.repeat), c.result) << c.name.toStdString();
-        EXPECT_EQ(AddOperatorMessage(c.result), c.message);
+        const Check refused = AddOperator(c.name, c.password, c.repeat);
+        ASSERT_TRUE(refused) << c.name.toStdString();
+        EXPECT_EQ(refused->message, c.message) << c.name.toStdString();
+        EXPECT_EQ(refused->icon, Icon::Error);
+        EXPECT_EQ(refused->focus, c.focus) << c.name.toStdString();
+        EXPECT_EQ(refused->clear, c.clear) << c.name.toStdString();
     }
     EXPECT_EQ(count(QStringLiteral("select count(*) from [操作人员]")), operators);
     EXPECT_EQ(count(QStringLiteral("select count(*) from [工作人员操作权限]")), rights);
@@ -84,8 +90,8 @@ TEST_F(OperatorRules, AddFailingHalfWayLeavesNoOperator)
 TEST_F(OperatorRules, RightsCheckPassesOnlyTickedRows)
 {
     addOperator(QStringLiteral("小王"), QStringLiteral("pw"));
-    setRight(QStringLiteral("小王"), QStringLiteral("预约"), QStringLiteral("1"));
-    setRight(QStringLiteral("小王"), QStringLiteral("拍照"), QStringLiteral("null"));
+    setRight(QStringLiteral("小王"), QStringLiteral("预约"), true);
+    setRight(QStringLiteral("小王"), QStringLiteral("拍照"), QVariant());
     db.exec(QStringLiteral("delete from [工作人员操作权限] where [操作人员]='小王' and [系统功能名称]='选片'"));
 
     struct Case { QString who, function; bool passes; };
@@ -127,56 +133,72 @@ TEST_F(OperatorRules, CancellationsAndRefundsAreForTheSuperUserAlone)
 
 TEST_F(OperatorRules, LogInReplacesAPlainPasswordWithItsHash)
 {
-    EXPECT_EQ(LogInOperator(kSuperUser, QStringLiteral("8888 ")), LoginResult::WrongPassword);
+    const Check wrong = LogInOperator(kSuperUser, QStringLiteral("8888 "));
+    ASSERT_TRUE(wrong);
+    EXPECT_EQ(wrong->message, QStringLiteral("您输入的密码不对，不能登陆！"));
+    EXPECT_EQ(wrong->focus, QStringLiteral("Edit1"));
+    EXPECT_EQ(wrong->clear, QStringList{QStringLiteral("Edit1")}) << "only the password is emptied";
     EXPECT_EQ(storedPassword(kSuperUser), QStringLiteral("8888"));
-    EXPECT_EQ(LogInOperator(QStringLiteral("无名氏"), QStringLiteral("8888")), LoginResult::NoSuchOperator);
+    const Check nobody = LogInOperator(QStringLiteral("无名氏"), QStringLiteral("8888"));
+    ASSERT_TRUE(nobody);
+    EXPECT_EQ(nobody->message, QStringLiteral("查无此人！"));
+    EXPECT_EQ(nobody->focus, QStringLiteral("ComboBox1"));
+    EXPECT_EQ(nobody->clear, QStringList{QStringLiteral("ComboBox1")});
+    EXPECT_EQ(refusalText(ChangeShiftOperator(kSuperUser, QStringLiteral("x"))), QStringLiteral("输入的密码不正确不能登陆！"));
 
-    EXPECT_EQ(LogInOperator(kSuperUser, QStringLiteral("8888")), LoginResult::LoggedIn);
+    EXPECT_EQ(refusalText(LogInOperator(kSuperUser, QStringLiteral("8888"))), QString());
     const QString hash = storedPassword(kSuperUser);
     EXPECT_TRUE(IsHashedOperatorPassword(hash));
     EXPECT_TRUE(VerifyOperatorPassword(hash, QStringLiteral("8888")));
 
-    EXPECT_EQ(LogInOperator(kSuperUser, QStringLiteral("8888")), LoginResult::LoggedIn);
+    EXPECT_EQ(refusalText(LogInOperator(kSuperUser, QStringLiteral("8888"))), QString());
     EXPECT_EQ(storedPassword(kSuperUser), hash) << "a stored hash is kept as it is";
 }
 
 TEST_F(OperatorRules, PasswordChangeTrimsTheNewAndTakesTheOldAsTyped)
 {
-    struct Case { QString oldTyped, newTyped; PasswordChangeResult result; };
+    const QString newEmpty = QStringLiteral("操作密码不能为空！");
+    const QString oldWrong = QStringLiteral("原密码不正确无法更改！");
+    struct Case { QString oldTyped, newTyped, refusal, focus; QStringList clear; };
     const Case cases[] = {
-        {QStringLiteral("8888"), QStringLiteral("   "), PasswordChangeResult::NewPasswordEmpty},
-        {QStringLiteral(" 8888"), QStringLiteral("abc"), PasswordChangeResult::OldPasswordWrong},
-        {QStringLiteral("8888"), QStringLiteral("  新密码1 "), PasswordChangeResult::Changed},
-        {QStringLiteral("8888"), QStringLiteral("x"), PasswordChangeResult::OldPasswordWrong},  // it has changed
+        {QStringLiteral("8888"), QStringLiteral("   "), newEmpty, QStringLiteral("Edit2"), {}},
+        {QStringLiteral(" 8888"), QStringLiteral("abc"), oldWrong, QStringLiteral("Edit1"), {QStringLiteral("Edit1")}},
+        {QStringLiteral("8888"), QStringLiteral("  新密码1 "), {}, {}, {}},
+        {QStringLiteral("8888"), QStringLiteral("x"), oldWrong, QStringLiteral("Edit1"), {QStringLiteral("Edit1")}},  // it has changed
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(ChangeOperatorPassword(kSuperUser, c.oldTyped, c.newTyped), c.result) << c.oldTyped.toStdString();
+    for (const Case& c : cases) {
+        const Check r = ChangeOperatorPassword(kSuperUser, c.oldTyped, c.newTyped);
+        EXPECT_EQ(refusalText(r), c.refusal) << c.oldTyped.toStdString();
+        if (r) {
+            EXPECT_EQ(r->focus, c.focus) << c.oldTyped.toStdString();
+            EXPECT_EQ(r->clear, c.clear) << c.oldTyped.toStdString();
+        }
+    }
     const QString stored = storedPassword(kSuperUser);
     EXPECT_TRUE(stored.startsWith(QLatin1String("$argon2id$")));
     EXPECT_TRUE(VerifyOperatorPassword(stored, QStringLiteral("新密码1")));
-    EXPECT_EQ(ChangeOperatorPassword(QStringLiteral("无名氏"), QStringLiteral(""), QStringLiteral("x")),
-              PasswordChangeResult::OldPasswordWrong);
+    EXPECT_EQ(refusalText(ChangeOperatorPassword(QStringLiteral("无名氏"), QStringLiteral(""), QStringLiteral("x"))), oldWrong);
 }
 
 TEST_F(OperatorRules, DeleteRemovesOperatorAndRightsButNotTheOneAtTheCounter)
 {
     addOperator(QStringLiteral("甲"), QStringLiteral("1"));
     addOperator(QStringLiteral("乙"), QStringLiteral("2"));
-    DataSet& list = DM().ADODS_gzry;
-    list.open();
-    ASSERT_TRUE(list.locate(QStringLiteral("操作人员"), QStringLiteral("甲")));
 
     CurrentOperator = QStringLiteral("甲");
-    EXPECT_EQ(DeleteListedOperator(), DeleteOperatorResult::IsLoggedIn);
-    EXPECT_EQ(DeleteOperatorMessage(DeleteOperatorResult::IsLoggedIn), QStringLiteral("不能删除当前登陆的操作人员！"));
+    const Check self = DeleteOperator(QStringLiteral("甲"));
+    ASSERT_TRUE(self);
+    EXPECT_EQ(self->message, QStringLiteral("不能删除当前登陆的操作人员！"));
+    EXPECT_EQ(self->icon, Icon::Error);
+    EXPECT_EQ(refusalText(CheckOperatorDeletable(kSuperUser)), QStringLiteral("不能删除超级用户！"));
     EXPECT_EQ(count(QStringLiteral("select count(*) from [操作人员] where [操作人员]='甲'")), 1);
 
     CurrentOperator = kSuperUser;
-    EXPECT_EQ(DeleteListedOperator(), DeleteOperatorResult::Ok);
+    EXPECT_EQ(refusalText(DeleteOperator(QStringLiteral("甲"))), QString());
     EXPECT_EQ(count(QStringLiteral("select count(*) from [操作人员] where [操作人员]='甲'")), 0);
     EXPECT_EQ(count(QStringLiteral("select count(*) from [工作人员操作权限] where [操作人员]='甲'")), 0);
     EXPECT_GT(count(QStringLiteral("select count(*) from [工作人员操作权限] where [操作人员]='乙'")), 0);
-    EXPECT_EQ(list.field(0).asString(), QStringLiteral("乙")) << "the cursor moves on to the next operator";
+    EXPECT_EQ(count(QStringLiteral("select count(*) from [操作人员] where [操作人员]='乙'")), 1);
 }
 
 } // namespace

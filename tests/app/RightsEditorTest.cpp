@@ -24,7 +24,6 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        CreateWindows();
         CurrentOperator = kSuperUser;
     }
 
@@ -39,7 +38,7 @@ protected:
                 d->close();
             return d->result();
         };
-        mainForm->fcOutlookBar1OutlookList5Items0Click();
+        mainForm()->fcOutlookBar1OutlookList5Items0Click();
     }
 
     // Clicks near the left edge of the cell: anywhere in a 操作权限 cell inverts it, not only its box.
@@ -62,8 +61,8 @@ protected:
 
     bool rightInDb(const QString& who, const QString& function)
     {
-        return count(QStringLiteral("select [操作权限] from [工作人员操作权限] where [操作人员]='%1' and [系统功能名称]='%2'")
-                         .arg(who, function)) != 0;
+        return db.dm().sum(QStringLiteral("select [操作权限] from [工作人员操作权限] where [操作人员]=:n and [系统功能名称]=:f"),
+                           {{"n", who}, {"f", function}}) != 0;
     }
 };
 
@@ -92,7 +91,7 @@ TEST_F(RightsEditor, NewOperatorIsRefusedUntilTickedAndSaved)
 
     CurrentOperator = QStringLiteral("小王");
     ui.modalsShown.clear();
-    mainForm->fcOutlookBar1OutlookList5Items0Click();
+    mainForm()->fcOutlookBar1OutlookList5Items0Click();
     EXPECT_EQ(ui.lastText(), kRefusal);
     EXPECT_TRUE(ui.modalsShown.empty());
 
@@ -111,9 +110,26 @@ TEST_F(RightsEditor, NewOperatorIsRefusedUntilTickedAndSaved)
     CurrentOperator = QStringLiteral("小王");
     ui.messages.clear();
     ui.onModal["TczszForm"] = [](QDialog* d) { return d->result(); };
-    mainForm->fcOutlookBar1OutlookList5Items0Click();
+    mainForm()->fcOutlookBar1OutlookList5Items0Click();
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(ui.modalsShown.back(), QStringLiteral("pelm::TczszForm"));
+}
+
+TEST_F(RightsEditor, ClickingATickBoxMakesTheClickedCellTheCurrentOne)
+{
+    addOperator(QStringLiteral("甲"), QStringLiteral("1"));
+    inEditor([&](TczszForm* f) {
+        const int row = rowOf(f->DBGrid2, 2, QStringLiteral("预约"));
+        ASSERT_GT(row, 0);
+        const QModelIndex box = f->DBGrid2->model()->index(row, 3);
+        f->DBGrid2->scrollTo(box);
+        QTest::mouseClick(f->DBGrid2->viewport(), Qt::LeftButton, {}, f->DBGrid2->visualRect(box).center());
+        EXPECT_EQ(box.data(Qt::CheckStateRole).toInt(), Qt::Checked);
+        EXPECT_EQ(f->DBGrid2->currentIndex(), box);
+        EXPECT_TRUE(f->DBGrid2->selectionModel()->isSelected(box));
+        EXPECT_EQ(DM().ADOQ_czqx.currentRow(), row);
+    });
+    EXPECT_TRUE(rightInDb(QStringLiteral("甲"), QStringLiteral("预约")));
 }
 
 TEST_F(RightsEditor, PendingTicksAreWrittenOnSwitchingAndDroppedWithADeletedOperator)
@@ -156,6 +172,22 @@ TEST_F(RightsEditor, MovingThroughTheOperatorsByKeyShowsTheirRightsAndDeletesThe
     EXPECT_EQ(count(QStringLiteral("select count(*) from [操作人员] where [操作人员]='甲'")), 1);
 }
 
+TEST_F(RightsEditor, AfterADeleteTheEditorShowsTheOperatorThatFollowed)
+{
+    for (const char* name : {"甲", "乙", "丙"})
+        addOperator(QString::fromUtf8(name), QStringLiteral("1"));
+    ui.answers = {true};
+    inEditor([&](TczszForm* f) {
+        clickCell(f->DBGrid1, 1, 0);
+        QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
+        ASSERT_EQ(f->DBGrid1->model()->rowCount(), 2);
+        EXPECT_EQ(DM().ADODS_gzry.field(QStringLiteral("操作人员")).asString(), QStringLiteral("丙"));
+        EXPECT_EQ(f->DBGrid1->currentIndex().row(), 1);
+        EXPECT_EQ(f->DBGrid2->model()->index(0, 0).data().toString(), QStringLiteral("丙"));
+    });
+    EXPECT_EQ(count(QStringLiteral("select count(*) from [操作人员] where [操作人员]='乙'")), 0);
+}
+
 TEST_F(RightsEditor, DeletingTheLastOperatorClosesTheEditor)
 {
     addOperator(QStringLiteral("甲"), QStringLiteral("1"));
@@ -177,7 +209,7 @@ TEST_F(RightsEditor, DeletingTheLastOperatorClosesTheEditor)
 TEST_F(RightsEditor, TheOperatorAtTheCounterCannotDeleteHimself)
 {
     addOperator(QStringLiteral("甲"), QStringLiteral("1"));
-    setRight(QStringLiteral("甲"), QStringLiteral("操作权限"), QStringLiteral("1"));
+    setRight(QStringLiteral("甲"), QStringLiteral("操作权限"), true);
     CurrentOperator = QStringLiteral("甲");
     inEditor([&](TczszForm* f) { QTest::mouseClick(f->BitBtn2, Qt::LeftButton); });
     EXPECT_EQ(ui.lastText(), QStringLiteral("不能删除当前登陆的操作人员！"));
@@ -188,7 +220,7 @@ TEST_F(RightsEditor, TheOperatorAtTheCounterCannotDeleteHimself)
 TEST_F(RightsEditor, AddDialogRefusalsEmptyTheFieldsTheyName)
 {
     addOperator(QStringLiteral("甲"), QStringLiteral("1"));
-    TgzrysingleForm* f = gzrysingleForm;
+    TgzrysingleForm* f = gzrysingleForm();
     struct Case { QString name, password, repeat, message, leftName, leftPassword, leftRepeat; };
     const Case cases[] = {
         {QStringLiteral(" 甲 "), QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("请输入不同的操作人员！"), {}, {}, {}},

@@ -1,12 +1,23 @@
+#include <algorithm>
 #include "AppFixture.h"
 #include "DatabaseSetup.h"
+#include "DbError.h"
+#include "LoginForm.h"
 #include "PelmarDM.h"
+#include "SplashForm.h"
 #include "Startup.h"
+#include "TypeText.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
+#include <sqlite3.h>
 
 namespace pelm::test {
 namespace {
@@ -91,6 +102,133 @@ TEST(StartupTest, WindowsAreCreatedInTheProgramsOrderLogInFirst)
     EXPECT_EQ(order.size(), QSet<QString>(order.begin(), order.end()).size()) << "no window twice";
     for (const QString& name : BuiltWindows())
         EXPECT_TRUE(order.contains(name)) << name.toStdString() << " has no place in the creation order";
+}
+
+// Start-up against files that are not a sound database of this system: each is refused with one
+// message, nothing aborts, no window stays, and the file is exactly as it was.
+class StartupFiles : public AppTest {
+protected:
+    void TearDown() override
+    {
+        FreeSplash();
+        AppTest::TearDown();
+    }
+
+    QByteArray bytes(const QString& file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void write(const QString& file, const QByteArray& data)
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(data);
+    }
+    // A copy of the delivered database with one byte changed inside the page of a table.
+    QString damagedCopy(const QString& table)
+    {
+        const QString file = dir.filePath(QStringLiteral("damaged.zpd"));
+        const qint64 page = qint64(db.dm().sum(QStringLiteral("select rootpage from sqlite_master where name=:t"), {{"t", table}}));
+        QByteArray data = bytes(db.path());
+        const qint64 at = (page - 1) * 1024 + 500;
+        EXPECT_GT(page, 1);
+        EXPECT_LT(at, data.size());
+        data[at] = char(data[at] ^ 0x5a);
+        write(file, data);
+        return file;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(StartupFiles, EveryBadFileIsRefusedWithAMessageAndLeftAsItWas)
+{
+    const QString empty = dir.filePath(QStringLiteral("empty.zpd"));
+    write(empty, {});
+    const QString random = dir.filePath(QStringLiteral("random.zpd"));
+    QByteArray noise(64 * 1024, Qt::Uninitialized);
+    QRandomGenerator gen(6);
+    for (char& c : noise)
+        c = char(gen.bounded(256));
+    write(random, noise);
+    const QString truncated = dir.filePath(QStringLiteral("truncated.zpd"));
+    write(truncated, bytes(db.path()).left(5000));
+    const QString noTables = dir.filePath(QStringLiteral("notables.zpd"));
+    Connection::createDatabase(noTables, TestDb::password());
+    const QString plain = dir.filePath(QStringLiteral("plain.zpd"));
+    {
+        sqlite3* handle = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(plain.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr), SQLITE_OK);
+        sqlite3_exec(handle, "create table [操作人员] ([操作人员] text, [操作密码] text)", nullptr, nullptr, nullptr);
+        sqlite3_close(handle);
+    }
+    const QString damaged = damagedCopy(QStringLiteral("操作人员"));
+    const QString folder = dir.filePath(QStringLiteral("folder.zpd"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString copy = dir.filePath(QStringLiteral("copy.zpd"));
+    ASSERT_TRUE(QFile::copy(db.path(), copy));
+
+    struct Case { QString file, password; };
+    const Case cases[] = {
+        {empty, TestDb::password()},  {random, TestDb::password()},  {truncated, TestDb::password()},
+        {noTables, TestDb::password()}, {plain, TestDb::password()}, {damaged, TestDb::password()},
+        {folder, TestDb::password()}, {copy, QStringLiteral("not-the-key")},
+    };
+    const QStringList entries = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const Case& c : cases) {
+        const QByteArray before = bytes(c.file);
+        ui.messages.clear();
+        ShowSplash();
+        EXPECT_FALSE(StartUp(db.dm(), c.file, c.password)) << c.file.toStdString();
+        ASSERT_EQ(ui.messages.size(), 1u) << c.file.toStdString();
+        EXPECT_EQ(ui.messages[0].icon, Icon::Error);
+        const QString& text = ui.messages[0].text;
+        EXPECT_TRUE(std::any_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() >= 0x4e00 && ch.unicode() <= 0x9fff; }))
+            << "said in Chinese: " << text.toStdString();
+        for (const char* engineWords : {"select", "SELECT", "no such table", "malformed", "not a database", "encrypted"})
+            EXPECT_FALSE(text.contains(QLatin1String(engineWords))) << text.toStdString();
+        EXPECT_FALSE(text.contains(TestDb::password()));
+        EXPECT_EQ(splashForm(), nullptr) << "the splash would cover the message";
+        EXPECT_TRUE(createdWindows().isEmpty()) << c.file.toStdString();
+        EXPECT_FALSE(db.conn().isOpen());
+        EXPECT_EQ(bytes(c.file), before) << c.file.toStdString();
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), entries)
+        << "nothing is left beside the files";
+}
+
+TEST_F(StartupFiles, AWindowFailingToBeCreatedEndsTheStartWithItsMessage)
+{
+    // The second window of the order fails as a damaged page would while its lists are read.
+    const QString second = WindowCreationOrder().value(1);
+    registerWindow(second, []() -> QWidget* { throw DbError(QStringLiteral("数据库文件已损坏。")); });
+    const bool started = StartUp(db.dm(), db.path(), TestDb::password());
+    RegisterAllWindows();  // the real one again
+    EXPECT_FALSE(started);
+    EXPECT_EQ(ui.lastText(), QStringLiteral("数据库文件已损坏。"));
+    EXPECT_TRUE(createdWindows().isEmpty()) << "the log-in window made before it is freed";
+    EXPECT_FALSE(db.conn().isOpen());
+}
+
+TEST_F(StartupFiles, TheSplashStaysBesideTheLogInWindowUntilALogInSucceeds)
+{
+    ShowSplash();
+    ASSERT_TRUE(StartUp(db.dm(), db.path(), TestDb::password()));
+    ASSERT_NE(splashForm(), nullptr) << "creating the windows keeps the splash";
+    ShowLogInWindow();
+    TLoginForm* login = LoginForm();
+    EXPECT_TRUE(login->isVisible());
+    EXPECT_TRUE(splashForm()->isVisible());
+    EXPECT_FALSE(splashForm()->frameGeometry().intersects(login->frameGeometry()))
+        << "the splash never covers the log-in fields";
+
+    typeText(login->Edit1, QStringLiteral("nope"));
+    QTest::mouseClick(login->BitBtn1, Qt::LeftButton);
+    EXPECT_NE(splashForm(), nullptr) << "a refused log-in keeps it";
+    typeText(login->Edit1, QStringLiteral("8888"));
+    QTest::mouseClick(login->BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(splashForm(), nullptr);
 }
 
 } // namespace

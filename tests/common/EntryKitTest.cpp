@@ -9,6 +9,7 @@
 #include <QInputMethodEvent>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyleOption>
 #include <QTest>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -101,6 +102,30 @@ TEST(EnterAsTab, MovesThroughTheControlsAndWrapsToTheFirst)
     pressEnter(f.amount);
     EXPECT_TRUE(f.card->hasFocus());
     EXPECT_EQ(saves, 1);
+}
+
+TEST(EnterAsTab, AButtonReachedByEnterShowsTheFocusMarkAsWithTab)
+{
+    Form f;
+    EnterAsTab(&f.window);
+    showActive(&f.window);
+    // What the style reads to draw the focus frame: the focus, and a move made from the keyboard.
+    auto marked = [](QWidget* w) {
+        QStyleOption option;
+        option.initFrom(w);
+        return (option.state & QStyle::State_HasFocus) && (option.state & QStyle::State_KeyboardFocusChange);
+    };
+    f.name->setFocus(Qt::MouseFocusReason);
+    f.window.setAttribute(Qt::WA_KeyboardFocusChange, false);  // as after a click
+    QTest::keyClick(f.name, Qt::Key_Tab);
+    ASSERT_TRUE(f.staff->hasFocus());
+    EXPECT_TRUE(marked(f.staff)) << "Tab marks the move";
+
+    f.remarks->setFocus(Qt::MouseFocusReason);
+    f.window.setAttribute(Qt::WA_KeyboardFocusChange, false);
+    pressEnter(f.remarks);
+    ASSERT_TRUE(f.save->hasFocus());
+    EXPECT_TRUE(marked(f.save)) << "so does Enter";
 }
 
 TEST(EnterAsTab, MultiLineFieldsKeepEnterWhenAsked)

@@ -148,12 +148,13 @@ TEST_F(GridTest, TickableYesNoCellsToggleOnAClickOnTheirBox)
     const int issued = col("出库");
     model->setCheckableColumn(issued, true);
     auto issuedOf = [&](const char* goods) {
-        return db.number(QString("select [出库] from [摄影增加商品] where [商品名称]='%1'").arg(QString::fromUtf8(goods)));
+        return db.dm().sum("select [出库] from [摄影增加商品] where [商品名称]=:g", {{"g", QString::fromUtf8(goods)}});
     };
 
     click(1, issued);  // the box sits in the middle of the cell
     EXPECT_EQ(issuedOf("放大照片"), 1);
     EXPECT_EQ(ds.currentRow(), 1);
+    EXPECT_EQ(view.currentIndex(), model->index(1, issued)) << "the clicked cell is the one marked";
 
     // A click beside the box only selects the cell.
     const QRect r = view.visualRect(model->index(0, issued));

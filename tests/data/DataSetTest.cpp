@@ -2,6 +2,7 @@
 #include "TestDb.h"
 #include "Values.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace pelm;
@@ -249,6 +250,11 @@ TEST(DataSet, FailingStatementRaisesTheDatabaseMessage)
         FAIL();
     } catch (const DbError& e) {
         EXPECT_TRUE(e.message().contains("no such table")) << e.message().toStdString();
+        // The statement is kept for a developer, never shown to the user.
+        EXPECT_FALSE(e.message().contains("update")) << e.message().toStdString();
+        EXPECT_TRUE(e.detail().contains("update [没有的表] set [a]=1")) << e.detail().toStdString();
+        const UserError& shown = e;
+        EXPECT_EQ(shown.message(), e.message());
     }
 }
 
@@ -259,4 +265,117 @@ TEST(Values, MoneyRoundsToCents)
     EXPECT_EQ(roundMoney(-2.675), -2.68);
     EXPECT_EQ(formatMoney(-0.001), "0.00");
     EXPECT_EQ(formatMoney(1234.5), "1234.50");
+}
+
+TEST(DataSet, RolledBackRowsLeaveTheDataSetsThatWroteThem)
+{
+    TestDb db;
+    DataSet& ds = db.dm().ADODS_bmmc;  // 部门名称: autonumber then name
+    ds.open();
+    {
+        Transaction tx(db.conn());
+        ds.append();
+        ds.setField("部门名称", QStringLiteral("门市部"));
+        ds.post();
+        ASSERT_EQ(ds.recordCount(), 1);
+        // left without commit
+    }
+    EXPECT_EQ(ds.recordCount(), 0);
+    EXPECT_FALSE(ds.hasPendingChanges());
+
+    // The next real insert takes the first number, and editing it changes that row only.
+    ds.append();
+    ds.setField("部门名称", QStringLiteral("摄影部"));
+    ds.post();
+    EXPECT_EQ(ds.recordCount(), 1);
+    EXPECT_EQ(ds.field("编号").asInteger(), 1);
+    ds.edit();
+    ds.setField("部门名称", QStringLiteral("前台"));
+    ds.post();
+    EXPECT_EQ(db.number("select count(*) from [部门名称]"), 1);
+    EXPECT_EQ(db.number("select count(*) from [部门名称] where [编号]=1 and [部门名称]='前台'"), 1);
+}
+
+TEST(DataSet, AfterARollbackEveryWritingDataSetHoldsWhatTheFileHolds)
+{
+    TestDb db;
+    auto& dm = db.dm();
+    for (const char* n : {"甲", "乙", "丙", "丁"})
+        dm.insert("部门名称", {{"部门名称", QString::fromUtf8(n)}});
+    DataSet& depts = dm.ADODS_bmmc;
+    depts.open();
+    DataSet staff(&db.conn(), "staff", "select * from [员工信息]");
+    staff.open();
+    DataSet untouched(&db.conn(), "other", "select * from [部门名称]");
+    untouched.open();
+    depts.moveTo(2);  // 丙
+
+    // Each way an outermost transaction ends without its writes.
+    const std::function<void()> endings[] = {
+        [&] { db.conn().rollback(); },
+        [&] { db.conn().rollbackAll(); },
+        [&] {
+            db.conn().begin();  // a nested scope that failed dooms the commit
+            db.conn().rollback();
+            EXPECT_THROW(db.conn().commit(), DbError);
+        },
+    };
+    for (const auto& end : endings) {
+        db.conn().begin();
+        depts.edit();
+        depts.setField("部门名称", QStringLiteral("改名"));
+        depts.post();
+        depts.first();
+        depts.deleteRow();
+        staff.append();
+        staff.setField("员工姓名", QStringLiteral("王五"));
+        staff.post();
+        depts.moveTo(1);  // 丙, now second
+        end();
+        EXPECT_EQ(db.conn().transactionDepth(), 0);
+        ASSERT_EQ(depts.recordCount(), 4);
+        QStringList names;
+        for (const Record& r : depts.rows())
+            names << r.text("部门名称");
+        EXPECT_EQ(names, (QStringList{"甲", "乙", "丙", "丁"}));
+        EXPECT_EQ(depts.field("部门名称").asString(), "丙");  // the cursor stays on its row
+        EXPECT_EQ(staff.recordCount(), 0);
+        EXPECT_EQ(db.number("select count(*) from [员工信息]"), 0);
+    }
+    EXPECT_EQ(untouched.recordCount(), 4);
+
+    // A batch written inside a transaction that is then rolled back is read again too.
+    dm.exec("insert into [工作人员操作权限] ([操作人员],[系统功能名称],[操作权限]) values ('小王','预约',0)");
+    DataSet& rights = dm.ADOQ_czqx;
+    rights.setParam("czry", QStringLiteral("小王"));
+    rights.open();
+    {
+        Transaction tx(db.conn());
+        rights.edit();
+        rights.setField("操作权限", true);
+        rights.post();
+        rights.updateBatch();
+    }
+    EXPECT_FALSE(rights.field("操作权限").asBoolean());
+    EXPECT_FALSE(rights.hasPendingChanges());
+
+    // Closing the connection inside a transaction drops what it can no longer read.
+    db.conn().begin();
+    depts.append();
+    depts.setField("部门名称", QStringLiteral("戊"));
+    depts.post();
+    db.conn().close();
+    EXPECT_FALSE(depts.isOpen());
+}
+
+TEST(Transaction, CommitWithoutBeginIsAnError)
+{
+    TestDb db;
+    EXPECT_THROW(db.conn().commit(), DbError);
+    {
+        Transaction tx(db.conn());
+        tx.commit();
+    }
+    EXPECT_THROW(db.conn().commit(), DbError);
+    EXPECT_EQ(db.conn().transactionDepth(), 0);
 }

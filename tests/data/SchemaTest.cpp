@@ -1,4 +1,5 @@
 #include "DbError.h"
+#include "SchemaUpgrade.h"
 #include "TestDb.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +72,7 @@ TEST(Schema, RowsThatMustExistAtFirstStart)
     DataSet q(&db.conn(), "p", "select [操作密码] from [操作人员] where [操作人员]='超级用户'");
     q.open();
     EXPECT_EQ(q.field(0).asString().size(), 4);
-    EXPECT_EQ(db.number("pragma user_version"), 1);
+    EXPECT_EQ(db.number("pragma user_version"), kSchemaVersion);
 }
 
 TEST(Schema, WorkAndResultTablesKeepTheirColumnOrder)
@@ -115,4 +116,35 @@ TEST(Schema, TableOrderReadsComeInInsertionOrder)
             "insert into [员工信息] ([员工姓名]) values ('王五'); insert into [员工信息] ([员工姓名]) values ('艾丽');");
     EXPECT_EQ(db.dm().readList(ListSql::OperatorNames), (QStringList{"超级用户", "张三", "李四"}));
     EXPECT_EQ(db.dm().readList(ListSql::StaffNames), (QStringList{"王五", "艾丽"}));
+}
+
+TEST(Schema, EveryMoneyColumnIsCoveredByItsTablesTriggers)
+{
+    TestDb db;
+    DataSet tables(&db.conn(), "t", "select name from sqlite_master where type='table' and name not like 'sqlite%' order by name");
+    tables.open();
+    int moneyTables = 0;
+    for (const Record& t : tables.rows()) {
+        const QString name = t.text("name");
+        DataSet info(&db.conn(), "i", QStringLiteral("pragma table_info([%1])").arg(name));
+        info.open();
+        QStringList money;
+        for (const Record& c : info.rows())
+            if (c.text("type") == "MONEY_REAL")
+                money << c.text("name");
+        const auto trigger = [&](const char* event) {
+            const auto r = db.dm().firstOf("select sql from sqlite_master where type='trigger' and tbl_name=:t and name like :n",
+                                           {{"t", name}, {"n", QStringLiteral("money_cents_%1%").arg(event)}});
+            return r ? r->text("sql") : QString();
+        };
+        const QString onInsert = trigger("insert"), onUpdate = trigger("update");
+        EXPECT_EQ(onInsert.isEmpty(), money.isEmpty()) << name.toStdString();
+        EXPECT_EQ(onUpdate.isEmpty(), money.isEmpty()) << name.toStdString();
+        for (const QString& m : money) {
+            EXPECT_TRUE(onInsert.contains("NEW.[" + m + "]")) << name.toStdString() << " " << m.toStdString();
+            EXPECT_TRUE(onUpdate.contains("[" + m + "]=CASE")) << name.toStdString() << " " << m.toStdString();
+        }
+        moneyTables += money.isEmpty() ? 0 : 1;
+    }
+    EXPECT_GT(moneyTables, 30);
 }

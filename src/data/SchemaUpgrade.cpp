@@ -1,0 +1,143 @@
+#include "SchemaUpgrade.h"
+
+#include "Connection.h"
+#include "DbError.h"
+
+#include <sqlite3.h>
+
+namespace pelm {
+
+namespace {
+
+void run(sqlite3* db, const QString& sql)
+{
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        throw databaseError(db, rc, sql);
+}
+
+// The first column of every row of a statement without parameters.
+QStringList column0(sqlite3* db, const QString& sql, int column = 0)
+{
+    sqlite3_stmt* st = nullptr;
+    const QByteArray text = sql.toUtf8();
+    int rc = sqlite3_prepare_v2(db, text.constData(), text.size(), &st, nullptr);
+    if (rc != SQLITE_OK)
+        throw databaseError(db, rc, sql);
+    QStringList out;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+        out << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, column)));
+    if (rc != SQLITE_DONE) {
+        const DbError e = databaseError(db, rc, sql);
+        sqlite3_finalize(st);
+        throw e;
+    }
+    sqlite3_finalize(st);
+    return out;
+}
+
+// roundMoney in SQL: half away from zero on the decimal value, with the same nudge against binary noise
+// (round(X) rounds half away from zero).
+QString rounded(const QString& x)
+{
+    return QStringLiteral("round(%1*100+(CASE WHEN %1>=0 THEN 1e-7 ELSE -1e-7 END))/100.0").arg(x);
+}
+
+// True when an amount is not a whole number of cents (Null is not). Made of arithmetic only, no function
+// call, since every insert of a row with amounts evaluates it: x is in cents exactly when it equals some
+// j/100.0, and the j nearest to x*100 is the only candidate.
+QString notInCents(const QString& x)
+{
+    return QStringLiteral("%1<>CAST(%1*100+(%1>=0)-0.5 AS INTEGER)/100.0").arg(x);
+}
+
+QString triggerSql(const QString& table, const QStringList& money, bool onUpdate)
+{
+    QStringList needs, sets, cols;
+    for (const QString& c : money) {
+        const QString q = QLatin1Char('[') + c + QLatin1Char(']');
+        const QString n = QStringLiteral("NEW.") + q;
+        needs << notInCents(n);
+        sets << QStringLiteral("%1=CASE WHEN typeof(%1)='real' THEN %2 ELSE %1 END").arg(q, rounded(q));
+        cols << q;
+    }
+    const QString name = QStringLiteral("[money_cents_%1_%2]").arg(onUpdate ? "update" : "insert", table);
+    const QString event = onUpdate ? QStringLiteral("UPDATE OF %1").arg(cols.join(QLatin1Char(','))) : QStringLiteral("INSERT");
+    return QStringLiteral("DROP TRIGGER IF EXISTS %1;\n"
+                          "CREATE TRIGGER %1 AFTER %2 ON [%3]\nWHEN %4\nBEGIN\n"
+                          "  UPDATE [%3] SET %5 WHERE rowid=NEW.rowid;\nEND;\n")
+        .arg(name, event, table, needs.join(QStringLiteral("\n  OR ")), sets.join(QStringLiteral(",\n    ")));
+}
+
+// Version 1 to 2: amounts are stored in cents whatever writes them.
+void toVersion2(sqlite3* db)
+{
+    installMoneyTriggers(db);
+}
+
+struct UpgradeStep {
+    int from;
+    void (*run)(sqlite3*);
+};
+
+// In order; each step takes a file of version `from` to `from + 1`.
+const UpgradeStep kSteps[] = {
+    {1, &toVersion2},
+};
+static_assert(sizeof(kSteps) / sizeof(kSteps[0]) == kSchemaVersion - 1, "one upgrade step per version");
+
+} // namespace
+
+const QStringList& systemTables()
+{
+    static const QStringList tables{QStringLiteral("操作人员"), QStringLiteral("工作人员操作权限"),
+                                    QStringLiteral("操作权限集合表"), QStringLiteral("用户信息"),
+                                    QStringLiteral("摄影流程")};
+    return tables;
+}
+
+void installMoneyTriggers(sqlite3* db)
+{
+    const QStringList tables = column0(
+        db, QStringLiteral("select name from sqlite_master where type='table' and name not like 'sqlite\\_%' escape '\\' "
+                           "order by rowid"));
+    QString script;
+    for (const QString& t : tables) {
+        if (t.contains(QLatin1Char(']')))
+            continue;
+        // pragma table_info: cid, name, type, notnull, dflt_value, pk
+        const QStringList names = column0(db, QStringLiteral("pragma table_info([%1])").arg(t), 1);
+        const QStringList types = column0(db, QStringLiteral("pragma table_info([%1])").arg(t), 2);
+        QStringList money;
+        for (int i = 0; i < names.size(); ++i)
+            if (types.value(i).compare(QLatin1String("MONEY_REAL"), Qt::CaseInsensitive) == 0)
+                money << names[i];
+        if (money.isEmpty())
+            continue;
+        script += triggerSql(t, money, false);
+        script += triggerSql(t, money, true);
+    }
+    if (!script.isEmpty())
+        run(db, script);
+}
+
+void upgradeSchema(sqlite3* db, int version)
+{
+    if (version >= kSchemaVersion)
+        return;
+    run(db, QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        for (const UpgradeStep& s : kSteps) {
+            if (s.from < version)
+                continue;
+            s.run(db);
+            run(db, QStringLiteral("PRAGMA user_version = %1").arg(s.from + 1));
+        }
+        run(db, QStringLiteral("COMMIT"));
+    } catch (...) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+} // namespace pelm

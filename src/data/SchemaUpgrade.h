@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct sqlite3;
+
+namespace pelm {
+
+// The layout version of the files this program writes (PRAGMA user_version). Opening a file of an older
+// version upgrades it; a file of a newer version is refused.
+inline constexpr int kSchemaVersion = 2;
+
+// Tables whose presence tells a database of this system from any other file.
+const QStringList& systemTables();
+
+// For every table with MONEY_REAL columns: an AFTER INSERT and an AFTER UPDATE trigger that store those
+// columns in cents, as roundMoney rounds, whatever wrote them (a bound value, SQL arithmetic). They change
+// a row only when one of its amounts is not already in cents; Null, integers and texts are left as they are.
+// Made from the declared types, so a new money column needs no trigger written by hand. Throws DbError.
+void installMoneyTriggers(sqlite3* db);
+
+// Brings a file of layout `version` (1 <= version < kSchemaVersion) up to kSchemaVersion: every step in
+// order, and the new version number, in one transaction; a failing step leaves the file as it was.
+void upgradeSchema(sqlite3* db, int version);
+
+} // namespace pelm
