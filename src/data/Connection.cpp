@@ -12,12 +12,15 @@ namespace pelm {
 
 namespace {
 
-// Cipher settings are pinned so that a later SQLCipher still opens files made today.
+// Cipher settings are pinned so that a later SQLCipher still opens files made today. Files are made with
+// 4096-byte pages (fewer, larger pages decrypt faster and hold a table in less cache); files of the
+// first layouts have 1024-byte pages and keep them. The key is derived once: only the page size is
+// set again when the first try does not fit the file.
 const char* const kCipherPragmas =
-    "PRAGMA cipher_page_size = 1024;"
     "PRAGMA kdf_iter = 64000;"
     "PRAGMA cipher_use_hmac = ON;";
-constexpr qint64 kPageSize = 1024;
+constexpr int kNewPageSize = kFilePageSize;
+constexpr int kOlderPageSize = 1024;
 
 QString damagedText()
 {
@@ -100,7 +103,7 @@ bool isDamage(int rc)
 
 // Checks, with reads only, that an opened and keyed file is a sound database of this system that this
 // program can write; brings an older layout up to date. Throws DbError.
-void verifySystemFile(sqlite3* db, const QString& path)
+void verifySystemFile(sqlite3* db, const QString& path, int pageSize)
 {
     // A later program may have changed more than this one knows how to check.
     int version = 0;
@@ -127,7 +130,7 @@ void verifySystemFile(sqlite3* db, const QString& path)
 
     const QFileInfo fi(path);
     // Every page of the file is whole: a file cut short shows here, before any page of it is missing.
-    if (fi.size() % kPageSize != 0)
+    if (fi.size() % pageSize != 0)
         throw damaged(db, path, SQLITE_CORRUPT);
     // The tables every start and log-in reads are read whole now, so damage there is named at once.
     for (const char* sql : {"select * from [操作人员]", "select * from [用户信息]", "select * from [操作权限集合表]",
@@ -199,6 +202,9 @@ void Connection::applyCipherSettings(sqlite3* db, const QString& password)
     const QByteArray key = password.toUtf8();
     int rc = sqlite3_key(db, key.constData(), key.size());
     if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, QStringLiteral("PRAGMA cipher_page_size = %1;").arg(kNewPageSize).toUtf8().constData(),
+                          nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
         rc = sqlite3_exec(db, kCipherPragmas, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
         throw databaseError(db, rc);
@@ -233,7 +239,8 @@ void Connection::openFile(bool verify)
         throw notThisSystems(path_, QStringLiteral("文件是空的"));
 
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path_.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    // One connection, used by one thread: no mutex taken on every call.
+    int rc = sqlite3_open_v2(path_.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
         sqlite3_close(db);
@@ -243,7 +250,16 @@ void Connection::openFile(bool verify)
         sqlite3_busy_timeout(db, 3000);
         applyCipherSettings(db, password_);
         // The key is only checked when the schema is first read.
+        int pageSize = kNewPageSize;
         rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_NOTADB) {
+            pageSize = kOlderPageSize;
+            rc = sqlite3_exec(db, QStringLiteral("PRAGMA cipher_page_size = %1; SELECT count(*) FROM sqlite_master")
+                                      .arg(pageSize)
+                                      .toUtf8()
+                                      .constData(),
+                              nullptr, nullptr, nullptr);
+        }
         if (rc == SQLITE_NOTADB)
             throw DbError(QStringLiteral("数据库密码不正确，或者 %1 不是本系统的数据库文件。").arg(path_), rc,
                           QString::fromUtf8(sqlite3_errmsg(db)));
@@ -252,7 +268,8 @@ void Connection::openFile(bool verify)
         if (rc != SQLITE_OK)
             throw databaseError(db, rc);
         if (verify)
-            verifySystemFile(db, path_);
+            verifySystemFile(db, path_, pageSize);
+        pageSize_ = pageSize;
     } catch (...) {
         sqlite3_close(db);
         throw;
@@ -354,6 +371,7 @@ void Connection::noteWrite(StatementOwner* o)
 
 void Connection::afterRollback(bool canReread)
 {
+    ++rollbacks_;
     std::vector<StatementOwner*> wrote;
     wrote.swap(wrote_);
     for (StatementOwner* o : wrote)

@@ -23,6 +23,9 @@ protected:
     ~StatementOwner() = default;
 };
 
+// The page size of the files this program makes (files of the first layouts have 1024-byte pages).
+inline constexpr int kFilePageSize = 4096;
+
 // The error to throw for a failing call on `db`: the engine's words, in Chinese where the staff can act on
 // the cause (a damaged or read-only file); `statement` goes only into the error's detail.
 DbError databaseError(sqlite3* db, int rc, const QString& statement = {});
@@ -61,6 +64,10 @@ public:
 
     // Increments whenever the connection closes, so prepared statements know to re-prepare.
     quint64 generation() const { return generation_; }
+    // Increments whenever an outermost transaction is rolled back (rows read inside it may be gone).
+    quint64 rollbackCount() const { return rollbacks_; }
+    // The page size of the open file: 4096 for files made now, 1024 for files of the first layouts.
+    int pageSize() const { return pageSize_; }
 
     // Transactions: nested begin/commit pairs join the outermost one. Committing with none begun throws.
     // When the outermost one is rolled back, every owner that wrote inside it is told (writesRolledBack).
@@ -91,6 +98,8 @@ private:
     QString path_;
     QString password_;
     quint64 generation_ = 1;
+    quint64 rollbacks_ = 0;
+    int pageSize_ = 0;
     int depth_ = 0;
     bool rollbackOnly_ = false;
 };
