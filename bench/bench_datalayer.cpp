@@ -8,6 +8,7 @@
 #include "DbError.h"
 #include "Filter.h"
 #include "PelmarDM.h"
+#include "SchemaUpgrade.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -383,9 +384,18 @@ void printPeaks(const QString& path, int rounds)
 int run(const QString& path, int rounds)
 {
     const QString password = pelm::defaultDatabasePassword();
+    int versionBefore = 0;
+    {
+        BareDb probe(path, password);
+        Stmt u(probe.get(), QStringLiteral("PRAGMA user_version"));
+        if (sqlite3_step(u.get()) == SQLITE_ROW)
+            versionBefore = sqlite3_column_int(u.get(), 0);
+    }
     pelm::TpelmarDMForm dm;
     dm.mainADOC.setDatabase(path, password);
+    const auto opened = Clock::now();
     dm.mainADOC.open();  // upgrades a file of an older schema first
+    const double openMs = msSince(opened);
     BareDb bare(path, password);
     sqlite3* db = bare.get();
 
@@ -407,6 +417,9 @@ int run(const QString& path, int rounds)
                     QFileInfo(path).size() / 1048576.0, sqlite3_column_int(p.get(), 0), sqlite3_column_int(u.get(), 0),
                     sqlite3_column_int64(v.get(), 1), sqlite3_column_int64(v.get(), 2), sqlite3_column_int64(v.get(), 3),
                     sqlite3_column_int64(v.get(), 4));
+        if (versionBefore < pelm::kSchemaVersion)
+            std::printf("  first open upgraded the file from schema version %d to %d (indexes, statistics): %.1f s\n",
+                        versionBefore, pelm::kSchemaVersion, openMs / 1000);
     }
 
     // ---- opening the connection (key derivation and first read of the schema)

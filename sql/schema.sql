@@ -8,6 +8,9 @@ PRAGMA user_version = 3;
 -- its amounts in cents. They are made from the declared types by the data
 -- layer (installMoneyTriggers) when a file is built or upgraded from version 1,
 -- not written here.
+-- Version 3: the indexes marked below for the lists and sums of a ten-year
+-- file (an older file gets them from the upgrade step), planner statistics
+-- (ANALYZE) in every file built or upgraded, and 4096-byte pages.
 -- Declared types: TEXT / MEMO_TEXT (long text), INTEGER, MONEY_REAL (yuan),
 -- REAL (points, rates, averages), BOOL_INT (0/1), DATE_TEXT ('yyyy-mm-dd'),
 -- DATETIME_TEXT ('yyyy-mm-dd hh:mm:ss').

@@ -66,6 +66,8 @@ public:
     quint64 generation() const { return generation_; }
     // Increments whenever an outermost transaction is rolled back (rows read inside it may be gone).
     quint64 rollbackCount() const { return rollbacks_; }
+    // Changes whenever another connection commits to the file (PRAGMA data_version).
+    qint64 dataVersion();
     // The page size of the open file: 4096 for files made now, 1024 for files of the first layouts.
     int pageSize() const { return pageSize_; }
 
@@ -95,6 +97,7 @@ private:
     std::vector<StatementOwner*> owners_;
     std::vector<StatementOwner*> wrote_;  // owners that wrote inside the open transaction
     sqlite3* db_ = nullptr;
+    sqlite3_stmt* dataVersionStmt_ = nullptr;
     QString path_;
     QString password_;
     quint64 generation_ = 1;

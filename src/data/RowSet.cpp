@@ -16,17 +16,6 @@ std::vector<RowSet*>& registry()
     return sets;
 }
 
-// Changes when another connection commits to the file.
-qint64 dataVersion(sqlite3* db)
-{
-    sqlite3_stmt* st = nullptr;
-    qint64 v = -1;
-    if (sqlite3_prepare_v2(db, "PRAGMA data_version", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-        v = sqlite3_column_int64(st, 0);
-    sqlite3_finalize(st);
-    return v;
-}
-
 } // namespace
 
 RowSet::RowSet(Connection* connection, QString key, bool shared)
@@ -57,7 +46,7 @@ void RowSet::markCurrent()
     sqlite3* db = conn_->handle();
     generation_ = conn_->generation();
     changes_ = sqlite3_total_changes(db);
-    dataVersion_ = dataVersion(db);
+    dataVersion_ = conn_->dataVersion();
     rollbacks_ = conn_->rollbackCount();
 }
 
@@ -68,7 +57,7 @@ bool RowSet::isCurrent() const
     if (!conn_->isOpen() || conn_->generation() != generation_ || conn_->rollbackCount() != rollbacks_)
         return false;
     sqlite3* db = conn_->handle();
-    return sqlite3_total_changes(db) == changes_ && dataVersion(db) == dataVersion_;
+    return sqlite3_total_changes(db) == changes_ && conn_->dataVersion() == dataVersion_;
 }
 
 } // namespace pelm

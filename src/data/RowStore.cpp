@@ -66,6 +66,7 @@ RowStore::RowStore(int columns)
 void RowStore::reset(int columns)
 {
     columns_ = columns;
+    cachedRecord_ = lastRecord_ = nullptr;
     slots_.clear();
     slots_.shrink_to_fit();
     blocks_.clear();
@@ -291,6 +292,8 @@ void RowStore::replace(int slot, const QVector<QVariant>& values)
 
 void RowStore::remove(int slot)
 {
+    if (slots_[slot].record == cachedRecord_ || slots_[slot].record == lastRecord_)
+        cachedRecord_ = lastRecord_ = nullptr;
     slots_[slot].record = nullptr;
 }
 
@@ -307,7 +310,22 @@ RowStore::Cell RowStore::cell(int slot, int column) const
     const quint8* record = slots_[slot].record;
     if (!record || column < 0 || column >= columns_)
         return Cell{};
-    return decode(record[column], locate(record, column));
+    // A row read once (a filter going down a column) is walked to the value; a row read again (a lookup
+    // reading its fields, a grid painting a row) has every offset worked out once and kept.
+    if (record != cachedRecord_) {
+        if (record != lastRecord_) {
+            lastRecord_ = record;
+            return decode(record[column], locate(record, column));
+        }
+        cachedAt_.resize(size_t(columns_));
+        const quint8* p = record + columns_;
+        for (int k = 0; k < columns_; ++k) {
+            cachedAt_[size_t(k)] = p;
+            p += payloadSize(record[k], p);
+        }
+        cachedRecord_ = record;
+    }
+    return decode(record[column], cachedAt_[size_t(column)]);
 }
 
 RowStore::Cell RowStore::decode(quint8 tag, const quint8* p)

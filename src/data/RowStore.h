@@ -84,6 +84,11 @@ private:
 
     int columns_ = 0;
     std::vector<Slot> slots_;
+    // Where each value of the row read last begins: reading a row's fields one by one (a lookup, a
+    // grid painting a row) walks its type bytes once.
+    mutable const quint8* lastRecord_ = nullptr;
+    mutable const quint8* cachedRecord_ = nullptr;
+    mutable std::vector<const quint8*> cachedAt_;
     std::vector<std::unique_ptr<quint8[]>> blocks_;
     quint8* free_ = nullptr;  // next free byte of the last block
     quint8* end_ = nullptr;   // end of the last block
