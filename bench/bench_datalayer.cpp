@@ -429,8 +429,7 @@ int run(const QString& path, int rounds)
                 c.setDatabase(path, password);
                 c.open();
             },
-            [&] { bare.reopen(); });
-    db = bare.get();
+            [&] { BareDb fresh(path, password); });
 
     // ---- lookup of one order by its number, 500 numbers spread over the file
     {

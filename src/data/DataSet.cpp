@@ -252,9 +252,14 @@ void DataSet::load(sqlite3_stmt* st, RowSet& set)
     const int offset = editable_ ? 1 : 0;
     set.loaded = false;
     set.store.reset(fields_.size());
+    // The file's data version is read while the select holds its read lock: no second lock for it.
+    std::optional<qint64> version;
     int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        if (!version)
+            version = conn_->dataVersion();
         set.store.appendFrom(st, offset, editable_ ? sqlite3_column_int64(st, 0) : 0);
+    }
     if (rc != SQLITE_DONE) {
         set.store.reset(fields_.size());
         const DbError e = databaseError(conn_->handle(), rc, sql_);
@@ -263,7 +268,7 @@ void DataSet::load(sqlite3_stmt* st, RowSet& set)
     }
     sqlite3_reset(st);
     set.loaded = true;
-    set.markCurrent();
+    set.markCurrent(version);
 }
 
 void DataSet::detach()

@@ -39,14 +39,14 @@ std::shared_ptr<RowSet> RowSet::find(Connection* connection, const QString& key)
     return nullptr;
 }
 
-void RowSet::markCurrent()
+void RowSet::markCurrent(std::optional<qint64> dataVersion)
 {
     if (!conn_->isOpen())
         return;
     sqlite3* db = conn_->handle();
     generation_ = conn_->generation();
     changes_ = sqlite3_total_changes(db);
-    dataVersion_ = conn_->dataVersion();
+    dataVersion_ = dataVersion ? *dataVersion : conn_->dataVersion();
     rollbacks_ = conn_->rollbackCount();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace pelm {
@@ -28,7 +29,8 @@ public:
     static std::shared_ptr<RowSet> find(Connection* connection, const QString& key);
 
     // Notes what the file holds now: the rows were just read, or a member's write was applied to them.
-    void markCurrent();
+    // `dataVersion` when the caller read it already (inside the read that loaded the rows).
+    void markCurrent(std::optional<qint64> dataVersion = std::nullopt);
     bool isCurrent() const;
 
     Connection* connection() const { return conn_; }
