@@ -120,7 +120,8 @@ public:
     void setFiltered(bool on);
     bool filtered() const { return filtered_; }
 
-    // Batch mode: posts and deletes stay in the data set until updateBatch() writes them all.
+    // Batch mode (set before opening): posts and deletes stay in the data set until updateBatch() writes
+    // them all; its rows are not shared.
     void setBatchMode(bool on) { batch_ = on; }
     bool batchMode() const { return batch_; }
     bool hasPendingChanges() const;
