@@ -1,4 +1,4 @@
-PRAGMA user_version = 3;
+PRAGMA user_version = 4;
 
 -- Studio management database: tables, column order and indexes.
 -- Rows refer to one another by value (order number, card number, goods code,
@@ -8,7 +8,9 @@ PRAGMA user_version = 3;
 -- its amounts in cents. They are made from the declared types by the data
 -- layer (installMoneyTriggers) when a file is built or upgraded from version 1,
 -- not written here.
--- Version 3: the indexes marked below for the lists and sums of a ten-year
+-- Version 3: a position stored without a discount right (职位信息.打折权限)
+-- holds 1, no discount; before, its default 0 meant no limit.
+-- Version 4: the indexes marked below for the lists and sums of a ten-year
 -- file (an older file gets them from the upgrade step), planner statistics
 -- (ANALYZE) in every file built or upgraded, and 4096-byte pages.
 -- Declared types: TEXT / MEMO_TEXT (long text), INTEGER, MONEY_REAL (yuan),
@@ -363,11 +365,11 @@ CREATE TABLE [部门名称] (
 );
 
 -- Positions with their discount right (lowest ratio of charged to list price;
--- 0 = no limit, 1 = no discount) and free-gift right.
+-- 0 = no limit, 1 = no discount; a row stored without one may not discount) and free-gift right.
 CREATE TABLE [职位信息] (
     [编号]     INTEGER PRIMARY KEY AUTOINCREMENT,
     [职位]     TEXT DEFAULT '',
-    [打折权限] REAL DEFAULT 0,
+    [打折权限] REAL DEFAULT 1,
     [赠送商品] BOOL_INT DEFAULT 0
 );
 CREATE INDEX [ix_职位信息_职位] ON [职位信息] ([职位]);

@@ -1,6 +1,7 @@
 #include "InstallSettings.h"
 
 #include "DatabaseSetup.h"
+#include "DbError.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,7 +26,7 @@ QString textValue(const QSettings& ini, const QString& key, const QString& fallb
 
 InstallSettings defaults()
 {
-    return {QString(), defaultDatabasePassword(), QStringLiteral("8888")};
+    return {QString(), defaultDatabasePassword(), QStringLiteral("8888"), QString()};
 }
 
 } // namespace
@@ -60,7 +61,17 @@ InstallSettings ReadInstallSettings(const QString& iniFile)
     s.inputMethodName = textValue(ini, QStringLiteral("pelmar/Input"), QString());
     s.databasePassword = textValue(ini, QStringLiteral("database/password"), s.databasePassword);
     s.initialPassword = textValue(ini, QStringLiteral("database/InitialPassword"), s.initialPassword);
+    s.autoBackupFolder = textValue(ini, QStringLiteral("backup/AutoBackupFolder"), s.autoBackupFolder);
     return s;
+}
+
+void WriteInputMethodSetting(const QString& iniFile, const QString& name)
+{
+    QSettings ini(iniFile, QSettings::IniFormat);
+    ini.setValue(QStringLiteral("pelmar/Input"), name);
+    ini.sync();
+    if (ini.status() != QSettings::NoError)
+        throw UserError(QStringLiteral("无法保存输入法设置：不能写入文件 %1").arg(QDir::toNativeSeparators(iniFile)));
 }
 
 InstallSettings& Installation()

@@ -30,7 +30,9 @@ bool StartUp(TpelmarDMForm& dm, const QString& databaseFile, const QString& pass
 // Shows the log-in window, placed so that the splash (still up until the log-in) does not cover it.
 void ShowLogInWindow();
 
-// Compaction and automatic backup at exit. They come later; until then the exit always goes on.
+// The end of a normal exit: closes the connection, compacts the database file and writes the day's
+// automatic copy, pruning old ones. False after a failed compaction (already reported): the program
+// stays open with its connection closed. A failed copy is not reported and the exit goes on.
 bool CompactAndBackupOnExit();
 
 // The whole program: start-up, the message loop, and the end.

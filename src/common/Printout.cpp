@@ -1,11 +1,19 @@
 #include "Printout.h"
 
+#include "Record.h"
+#include "Values.h"
+
+#include <QVariant>
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace pelm {
 
-PrintItem& Printout::addLabel(const QString& name, const QRectF& mm, const QString& text, const PrintFont& font,
-                              Qt::Alignment alignment)
+namespace {
+
+PrintItem makeLabel(const QString& name, const QRectF& mm, const QString& text, const PrintFont& font,
+                    Qt::Alignment alignment)
 {
     PrintItem item;
     item.kind = PrintItem::Kind::Label;
@@ -14,19 +22,179 @@ PrintItem& Printout::addLabel(const QString& name, const QRectF& mm, const QStri
     item.text = text;
     item.font = font;
     item.alignment = alignment;
-    items.push_back(std::move(item));
-    return items.back();
+    return item;
 }
 
-PrintItem& Printout::addRectangle(const QString& name, const QRectF& mm, double penMm)
+PrintItem makeRectangle(const QString& name, const QRectF& mm, double penMm)
 {
     PrintItem item;
     item.kind = PrintItem::Kind::Rectangle;
     item.name = name;
     item.mm = mm;
     item.penMm = penMm;
-    items.push_back(std::move(item));
+    return item;
+}
+
+// The bands print in this order down a page, whatever order they were added in.
+int bandOrder(PrintBand::Kind kind)
+{
+    switch (kind) {
+    case PrintBand::Kind::PageHeader: return 0;
+    case PrintBand::Kind::Title: return 1;
+    case PrintBand::Kind::ColumnHeader: return 2;
+    case PrintBand::Kind::Detail: return 3;
+    case PrintBand::Kind::Summary: return 4;
+    case PrintBand::Kind::PageFooter: return 5;
+    }
+    return 6;
+}
+
+template <class Value>
+void fillRows(std::list<PrintBand>& bands, std::size_t count, Value value)
+{
+    for (PrintBand& band : bands) {
+        if (band.kind == PrintBand::Kind::Detail) {
+            band.rows.assign(count, {});
+            for (std::size_t i = 0; i < count; ++i)
+                for (const PrintItem& item : band.items)
+                    if (item.kind == PrintItem::Kind::Label && !item.field.isEmpty())
+                        band.rows[i][item.name] = formatPrintValue(value(i, item.field), item.format);
+        } else {
+            for (PrintItem& item : band.items) {
+                if (!item.sum || item.field.isEmpty())
+                    continue;
+                double total = 0;
+                for (std::size_t i = 0; i < count; ++i)
+                    total += value(i, item.field).toDouble();
+                item.text = formatPrintValue(total, item.format);
+            }
+        }
+    }
+}
+
+} // namespace
+
+QString formatPrintValue(const QVariant& value, PrintFormat format)
+{
+    if (!value.isValid() || value.isNull())
+        return {};
+    switch (format) {
+    case PrintFormat::Money: return formatMoney(value.toDouble());
+    case PrintFormat::Number: return QString::number(value.toDouble(), 'g', 15);
+    case PrintFormat::Text: break;
+    }
+    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
+        return QString::number(value.toDouble(), 'g', 15);
+    return value.toString();
+}
+
+PrintItem& PrintBand::addLabel(const QString& name, const QRectF& mm, const QString& text, const PrintFont& font,
+                               Qt::Alignment alignment)
+{
+    items.push_back(makeLabel(name, mm, text, font, alignment));
     return items.back();
+}
+
+PrintItem& PrintBand::addRectangle(const QString& name, const QRectF& mm, double penMm)
+{
+    items.push_back(makeRectangle(name, mm, penMm));
+    return items.back();
+}
+
+PrintItem& PrintBand::addField(const QString& name, const QRectF& mm, const QString& field, PrintFormat format,
+                               const PrintFont& font, Qt::Alignment alignment)
+{
+    PrintItem& item = addLabel(name, mm, QString(), font, alignment);
+    item.field = field;
+    item.format = format;
+    item.sum = kind != Kind::Detail;
+    item.clip = true;
+    return item;
+}
+
+QSizeF Printout::paperMm() const
+{
+    return landscape ? pageMm.transposed() : pageMm;
+}
+
+QSizeF Printout::printableMm() const
+{
+    const QSizeF paper = paperMm();
+    return {paper.width() - marginsMm.left() - marginsMm.right(), paper.height() - marginsMm.top() - marginsMm.bottom()};
+}
+
+PrintItem& Printout::addLabel(const QString& name, const QRectF& mm, const QString& text, const PrintFont& font,
+                              Qt::Alignment alignment)
+{
+    items.push_back(makeLabel(name, mm, text, font, alignment));
+    return items.back();
+}
+
+PrintItem& Printout::addRectangle(const QString& name, const QRectF& mm, double penMm)
+{
+    items.push_back(makeRectangle(name, mm, penMm));
+    return items.back();
+}
+
+PrintBand& Printout::band(PrintBand::Kind kind, double heightMm)
+{
+    for (PrintBand& b : bands)
+        if (b.kind == kind)
+            return b;
+    auto at = bands.begin();
+    while (at != bands.end() && bandOrder(at->kind) < bandOrder(kind))
+        ++at;
+    PrintBand b;
+    b.kind = kind;
+    b.heightMm = heightMm;
+    return *bands.insert(at, std::move(b));
+}
+
+const PrintBand* Printout::findBand(PrintBand::Kind kind) const
+{
+    for (const PrintBand& b : bands)
+        if (b.kind == kind)
+            return &b;
+    return nullptr;
+}
+
+std::vector<double> Printout::addColumns(const std::vector<ListColumn>& columns, double rowHeightMm,
+                                         const PrintFont& font, double leftMm)
+{
+    PrintBand& header = band(PrintBand::Kind::ColumnHeader, rowHeightMm);
+    PrintBand& detail = band(PrintBand::Kind::Detail, rowHeightMm);
+    header.heightMm = std::max(header.heightMm, rowHeightMm);
+    detail.heightMm = std::max(detail.heightMm, rowHeightMm);
+    std::vector<double> lefts;
+    double x = leftMm;
+    int n = 1;
+    for (const ListColumn& c : columns) {
+        lefts.push_back(x);
+        const QRectF box(x, 0, c.widthMm, rowHeightMm);
+        const QRectF inside = box.adjusted(1, 0, -1, 0);  // the text starts near the box's edge
+        header.addRectangle(QStringLiteral("HeaderBox%1").arg(n), box);
+        header.addLabel(QStringLiteral("ColumnHeader%1").arg(n), inside, c.heading, font, c.alignment).clip = true;
+        detail.addRectangle(QStringLiteral("DetailBox%1").arg(n), box);
+        detail.addField(QStringLiteral("QRDBText%1").arg(n), inside, c.field, c.format, font, c.alignment);
+        x += c.widthMm;
+        ++n;
+    }
+    return lefts;
+}
+
+void Printout::setRows(const std::vector<Record>& rows)
+{
+    fillRows(bands, rows.size(), [&rows](std::size_t i, const QString& field) { return rows[i].value(field); });
+}
+
+void Printout::setRows(const QStringList& fields, const std::vector<QStringList>& rows)
+{
+    fillRows(bands, rows.size(), [&](std::size_t i, const QString& field) {
+        const qsizetype at = fields.indexOf(field);
+        if (at < 0)
+            throw std::out_of_range("the rows have no field named " + field.toStdString());
+        return QVariant(rows[i].value(at));
+    });
 }
 
 const PrintItem* Printout::find(const QString& itemName) const
@@ -41,11 +209,42 @@ const PrintItem* Printout::find(const QString& itemName) const
     return nullptr;
 }
 
+PrintItem* Printout::find(const QString& itemName)
+{
+    return const_cast<PrintItem*>(std::as_const(*this).find(itemName));
+}
+
 QString Printout::text(const QString& itemName) const
 {
     if (const PrintItem* item = find(itemName))
         return item->text;
     throw std::out_of_range("the printout has no item named " + itemName.toStdString());
+}
+
+void Printout::setText(const QString& itemName, const QString& text)
+{
+    PrintItem* item = find(itemName);
+    if (!item)
+        throw std::out_of_range("the printout has no item named " + itemName.toStdString());
+    item->text = text;
+}
+
+std::vector<QStringList> Printout::bandRows() const
+{
+    std::vector<QStringList> out;
+    const PrintBand* detail = findBand(PrintBand::Kind::Detail);
+    if (!detail)
+        return out;
+    for (const auto& row : detail->rows) {
+        QStringList cells;
+        for (const PrintItem& item : detail->items)
+            if (item.kind == PrintItem::Kind::Label && !item.field.isEmpty()) {
+                const auto it = row.find(item.name);
+                cells << (it != row.end() ? it->second : item.text);
+            }
+        out.push_back(cells);
+    }
+    return out;
 }
 
 } // namespace pelm

@@ -1,12 +1,17 @@
 #include "Ui.h"
 
+#include "PrintRenderer.h"
 #include "Printout.h"
+#include "VeskPreview.h"
 
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <algorithm>
 
 namespace pelm::ui {
 
@@ -49,11 +54,23 @@ public:
             return QFileDialog::getExistingDirectory(parent, caption, dir);
         return QFileDialog::getOpenFileName(parent, caption, dir, filter);
     }
-    void showPrintout(QWidget* parent, const Printout&, bool preview) override
+    void showPrintout(QWidget* parent, const Printout& printout, bool preview) override
     {
-        // The preview window and the printer's painter come with the printouts themselves.
-        message(parent, messageTitle(),
-                preview ? QStringLiteral("打印预览尚未完成。") : QStringLiteral("打印尚未完成。"), Icon::Information);
+        if (preview) {
+            // A preview of its own for every printout, modal: the caller goes on once it is closed.
+            TVeskPreview window(printout, parent);
+            window.setWindowState(Qt::WindowMaximized);
+            window.exec();
+            return;
+        }
+        QPrinter printer(QPrinter::HighResolution);
+        setUpPrinter(printer, printout);
+        QPrintDialog dialog(&printer, parent);
+        dialog.setMinMax(1, std::max<int>(1, int(layOutPages(printout).size())));
+        dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile
+                          | QAbstractPrintDialog::PrintCollateCopies);
+        if (dialog.exec() == QDialog::Accepted && !printPrintout(printer, printout))
+            message(parent, messageTitle(), QStringLiteral("打印机不能开始打印，请检查打印机。"), Icon::Error);
     }
     void openUrl(const QUrl& url) override { QDesktopServices::openUrl(url); }
 };

@@ -427,6 +427,31 @@ void Connection::createDatabase(const QString& path, const QString& password)
     sqlite3_close(db);
 }
 
+sqlite3* Connection::openKeyedHandle(const QString& path, const QString& password, bool readOnly)
+{
+    if (password.isEmpty())
+        throw DbError(QStringLiteral("数据库密码为空，不能打开数据库。"));
+    sqlite3* db = nullptr;
+    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close(db);
+        throw DbError(QStringLiteral("不能打开数据库文件：%1").arg(path), rc);
+    }
+    try {
+        applyCipherSettings(db, password);
+        // A file of the first layouts has 1024-byte pages: tried on the same key (a wrong key or a file
+        // of no database still fails at the caller's first read).
+        if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_NOTADB)
+            sqlite3_exec(db, QStringLiteral("PRAGMA cipher_page_size = %1").arg(kOlderPageSize).toUtf8().constData(),
+                         nullptr, nullptr, nullptr);
+    } catch (...) {
+        sqlite3_close(db);
+        throw;
+    }
+    return db;
+}
+
 sqlite3* Connection::handle()
 {
     if (!db_)

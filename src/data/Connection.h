@@ -56,6 +56,11 @@ public:
     // Creates a new, empty encrypted database file (for the build tool and test fixtures).
     static void createDatabase(const QString& path, const QString& password);
 
+    // A handle of its own on an existing file, keyed and with the pinned cipher settings and the file's
+    // page size, not yet checked (a wrong key shows at the first read of the schema). The caller closes
+    // it. Throws DbError.
+    static sqlite3* openKeyedHandle(const QString& path, const QString& password, bool readOnly);
+
     // The raw handle, opening the connection first when it is closed.
     sqlite3* handle();
 

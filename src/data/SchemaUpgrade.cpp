@@ -75,9 +75,27 @@ void toVersion2(sqlite3* db)
     installMoneyTriggers(db);
 }
 
-// Version 2 to 3: the indexes that the lists and sums of a ten-year file need (the same statements as in
-// schema.sql), without the single-column ones they replace, and fresh planner statistics.
+// Version 2 to 3: a position stored without a discount right may not discount (1), where the
+// old default 0 meant no limit at all. SQLite cannot change a default, so the table is made anew
+// with its rows, their 编号, its autonumber and its index.
 void toVersion3(sqlite3* db)
+{
+    const QStringList seq = column0(db, QStringLiteral("select seq from sqlite_sequence where name='职位信息'"));
+    run(db, QStringLiteral(
+                "CREATE TABLE [职位信息_新] ([编号] INTEGER PRIMARY KEY AUTOINCREMENT, [职位] TEXT DEFAULT '', "
+                "[打折权限] REAL DEFAULT 1, [赠送商品] BOOL_INT DEFAULT 0);\n"
+                "INSERT INTO [职位信息_新] ([编号],[职位],[打折权限],[赠送商品]) "
+                "SELECT [编号],[职位],coalesce([打折权限],1),[赠送商品] FROM [职位信息] ORDER BY [编号];\n"
+                "DROP TABLE [职位信息];\n"
+                "ALTER TABLE [职位信息_新] RENAME TO [职位信息];\n"
+                "CREATE INDEX [ix_职位信息_职位] ON [职位信息] ([职位]);\n"));
+    if (!seq.isEmpty())
+        run(db, QStringLiteral("UPDATE sqlite_sequence SET seq=max(seq,%1) WHERE name='职位信息'").arg(seq.first().toLongLong()));
+}
+
+// Version 3 to 4: the indexes that the lists and sums of a ten-year file need (the same statements as in
+// schema.sql), without the single-column ones they replace, and fresh planner statistics.
+void toVersion4(sqlite3* db)
 {
     run(db, QStringLiteral(
                 "CREATE INDEX IF NOT EXISTS [ix_摄影流程_取件_会员编号] ON [摄影流程] ([取件],[会员编号]);\n"
@@ -101,6 +119,7 @@ struct UpgradeStep {
 const UpgradeStep kSteps[] = {
     {1, &toVersion2},
     {2, &toVersion3},
+    {3, &toVersion4},
 };
 static_assert(sizeof(kSteps) / sizeof(kSteps[0]) == kSchemaVersion - 1, "one upgrade step per version");
 

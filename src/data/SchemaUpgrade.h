@@ -9,7 +9,7 @@ namespace pelm {
 
 // The layout version of the files this program writes (PRAGMA user_version). Opening a file of an older
 // version upgrades it; a file of a newer version is refused.
-inline constexpr int kSchemaVersion = 3;
+inline constexpr int kSchemaVersion = 4;
 
 // Tables whose presence tells a database of this system from any other file.
 const QStringList& systemTables();
@@ -22,7 +22,7 @@ void installMoneyTriggers(sqlite3* db);
 
 // Brings a file of layout `version` (1 <= version < kSchemaVersion) up to kSchemaVersion: every step in
 // order, the new version number and fresh planner statistics (ANALYZE), in one transaction; a failing
-// step leaves the file as it was. A file keeps its page size (1024 bytes before version 3; compaction,
+// step leaves the file as it was. A file keeps its page size (1024 bytes before version 4; compaction,
 // which writes the file anew, is the place to move it to 4096).
 void upgradeSchema(sqlite3* db, int version);
 

@@ -26,7 +26,7 @@ class AppTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Installation() = InstallSettings{QString(), TestDb::password(), QStringLiteral("8888")};
+        Installation() = InstallSettings{QString(), TestDb::password(), QStringLiteral("8888"), QString()};
         CurrentOperator = kSuperUser;
         RegisterAllWindows();
     }

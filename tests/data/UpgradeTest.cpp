@@ -1,8 +1,10 @@
+#include "DatabaseFile.h"
 #include "DbError.h"
 #include "SchemaUpgrade.h"
 #include "TestDb.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
@@ -208,4 +210,24 @@ TEST(Upgrade, TheListsAndSumsOfATenYearFileSearchTheirIndexes)
         EXPECT_TRUE(plan.contains("SEARCH TABLE") && plan.contains(QString::fromUtf8(cases[i].index)))
             << cases[i].index << "\n" << plan.toStdString();
     }
+}
+
+TEST(Upgrade, CompactionWritesAFileOfTheFirstLayoutsWithThePagesOfFilesMadeNow)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pelm.zpd");
+    makeFirstVersionFile(path);
+    sqlite3* raw = rawOpen(path, 1024);
+    const QMap<QString, QStringList> before = contents(raw);
+    sqlite3_close(raw);
+
+    const FileCheck old = checkDatabaseFile(path, TestDb::password(), true);
+    ASSERT_TRUE(old.ok());
+    EXPECT_EQ(old.schemaVersion, 1);
+    compactDatabaseFile(path, TestDb::password(), dir.filePath("pelm.zpd.tmp"));
+    EXPECT_EQ(QFileInfo(path).size() % kFilePageSize, 0);
+    raw = rawOpen(path, kFilePageSize);  // opens only at the new page size
+    EXPECT_EQ(contents(raw), before);
+    sqlite3_close(raw);
+    EXPECT_EQ(checkDatabaseFile(path, TestDb::password(), true).schemaVersion, 1);  // upgraded when opened
 }

@@ -1,0 +1,124 @@
+#include "PrintRenderer.h"
+
+#include <QFont>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <algorithm>
+#include <mutex>
+
+namespace pelm {
+
+namespace {
+
+// The printouts name the fonts of the studio's Windows machines; here the closest installed ones
+// stand in (fonts-wqy-microhei is always there).
+void substituteFonts()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        QFont::insertSubstitutions(QStringLiteral("宋体"),
+                                   {QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC"),
+                                    QStringLiteral("AR PL UMing CN"), QStringLiteral("WenQuanYi Micro Hei")});
+        QFont::insertSubstitutions(QStringLiteral("华文中宋"),
+                                   {QStringLiteral("STZhongsong"), QStringLiteral("Noto Serif CJK SC"),
+                                    QStringLiteral("AR PL UMing CN"), QStringLiteral("WenQuanYi Micro Hei")});
+    });
+}
+
+QFont fontFor(const PrintFont& f)
+{
+    QFont font(f.family.isEmpty() ? QStringLiteral("宋体") : f.family);
+    font.setPointSizeF(f.pointSize);
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    font.setUnderline(f.underline);
+    return font;
+}
+
+QPageLayout pageLayoutOf(const Printout& printout)
+{
+    const QPageSize size(printout.pageMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+    return QPageLayout(size, printout.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+void paintPage(QPainter& painter, const PrintedPage& page, double pxPerMmX, double pxPerMmY)
+{
+    for (const PrintItem& item : page.items) {
+        const QRectF r(item.mm.x() * pxPerMmX, item.mm.y() * pxPerMmY, item.mm.width() * pxPerMmX,
+                       item.mm.height() * pxPerMmY);
+        if (item.kind == PrintItem::Kind::Rectangle) {
+            QPen pen(Qt::black, std::max(1.0, item.penMm * pxPerMmX));
+            pen.setJoinStyle(Qt::MiterJoin);
+            painter.setPen(pen);
+            painter.setBrush(Qt::NoBrush);
+            if (r.width() <= 0 || r.height() <= 0)
+                painter.drawLine(r.topLeft(), r.bottomRight());
+            else
+                painter.drawRect(r);
+            continue;
+        }
+        if (item.text.isEmpty())
+            continue;
+        painter.setPen(Qt::black);
+        painter.setFont(fontFor(item.font));
+        int flags = int(item.alignment);
+        if (item.wordWrap)
+            flags |= Qt::TextWordWrap;
+        if (!item.clip)
+            flags |= Qt::TextDontClip;  // a label grows with its text, as the forms were designed
+        painter.drawText(r, flags, item.text);
+    }
+}
+
+} // namespace
+
+void setUpPrinter(QPrinter& printer, const Printout& printout)
+{
+    printer.setFullPage(true);
+    printer.setPageLayout(pageLayoutOf(printout));
+    printer.setDocName(printout.title);
+}
+
+void paintPages(QPainter& painter, QPagedPaintDevice& device, const std::vector<PrintedPage>& pages, int from, int to)
+{
+    substituteFonts();
+    const int count = int(pages.size());
+    const int first = from > 0 ? std::min(from, count) : 1;
+    const int last = to > 0 ? std::min(to, count) : count;
+    const double x = device.logicalDpiX() / 25.4;
+    const double y = device.logicalDpiY() / 25.4;
+    for (int n = first; n <= last; ++n) {
+        if (n > first)
+            device.newPage();
+        paintPage(painter, pages[std::size_t(n - 1)], x, y);
+    }
+}
+
+bool printPrintout(QPrinter& printer, const Printout& printout)
+{
+    const std::vector<PrintedPage> pages = layOutPages(printout);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    paintPages(painter, printer, pages, printer.fromPage(), printer.toPage());
+    return painter.end();
+}
+
+bool writePdf(const Printout& printout, const QString& file)
+{
+    QPdfWriter pdf(file);
+    pdf.setResolution(600);
+    pdf.setTitle(printout.title);
+    pdf.setCreator(QStringLiteral("Quorvane婚纱影楼管理系统"));
+    pdf.setPageLayout(pageLayoutOf(printout));
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        return false;
+    paintPages(painter, pdf, layOutPages(printout));
+    return painter.end();
+}
+
+} // namespace pelm

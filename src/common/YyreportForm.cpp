@@ -1,0 +1,97 @@
+#include "YyreportForm.h"
+
+#include "AmountToCapitals.h"
+#include "Clock.h"
+#include "PelmarDM.h"
+#include "Values.h"
+
+namespace pelm {
+
+namespace {
+
+constexpr double kBandWidth = 190 - 14.6 - 14.6;
+constexpr double kRowHeight = 7.9;
+constexpr double kInset = 2.1;
+
+const PrintFont kCaption{QStringLiteral("宋体"), 11};
+
+void addCell(Printout& form, int& shape, const QString& label, double x, double top, double width, const QString& text)
+{
+    form.addRectangle(QStringLiteral("QRShape%1").arg(shape++), QRectF(x, top, width, kRowHeight));
+    PrintItem& caption = form.addLabel(label, QRectF(x + kInset, top + kInset, width - kInset, kRowHeight - kInset), text,
+                                       kCaption, Qt::AlignLeft | Qt::AlignTop);
+    caption.wordWrap = true;
+}
+
+} // namespace
+
+Printout TyyreportForm::QuickRep1()
+{
+    Printout form;
+    form.title = QStringLiteral("收款凭证");
+    form.pageMm = QSizeF(190, 93);
+    form.marginsMm = QMarginsF(14.6, 10, 14.6, 10);
+
+    form.addLabel(QStringLiteral("QRLabel1"), QRectF(0, 3.7, 110, 7), QStringLiteral("影楼名称收款凭证"),
+                  PrintFont{QStringLiteral("华文中宋"), 14, true}, Qt::AlignLeft | Qt::AlignTop);
+    form.addLabel(QStringLiteral("QRLabel2"), QRectF(kBandWidth - 70, 4.8, 70, 6), QStringLiteral("电话：  "),
+                  PrintFont{QStringLiteral("宋体"), 12, true}, Qt::AlignRight | Qt::AlignTop);
+
+    int shape = 1;
+    const double half = 79.4;
+    const double quarter = 39.7;
+    addCell(form, shape, QStringLiteral("QRLabel17"), 0, 13.8, half, QStringLiteral("套系名称："));
+    addCell(form, shape, QStringLiteral("QRLabel7"), half, 13.8, half, QStringLiteral("交费项目："));
+    addCell(form, shape, QStringLiteral("QRLabel3"), 0, 21.7, quarter, QStringLiteral("女宾姓名："));
+    addCell(form, shape, QStringLiteral("QRLabel4"), quarter, 21.7, quarter, QStringLiteral("男宾姓名："));
+    addCell(form, shape, QStringLiteral("QRLabel5"), 2 * quarter, 21.7, quarter, QStringLiteral("卡号："));
+    addCell(form, shape, QStringLiteral("QRLabel6"), 3 * quarter, 21.7, quarter, QStringLiteral("编号："));
+    addCell(form, shape, QStringLiteral("QRLabel8"), 0, 29.6, half, QStringLiteral("交费金额："));
+    addCell(form, shape, QStringLiteral("QRLabel9"), half, 29.6, half, QStringLiteral("欠款："));
+    addCell(form, shape, QStringLiteral("QRLabel10"), 0, 37.6, half, QStringLiteral("交费大写："));
+    addCell(form, shape, QStringLiteral("QRLabel11"), half, 37.6, half, QStringLiteral("服务人员："));
+    addCell(form, shape, QStringLiteral("QRLabel12"), 0, 45.5, half, QStringLiteral("收款日期："));
+    addCell(form, shape, QStringLiteral("QRLabel13"), half, 45.5, half, QStringLiteral("制单人员："));
+
+    const Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
+    form.addLabel(QStringLiteral("QRLabel14"), QRectF(38.1, 56.1, 40, 5), QStringLiteral("贵宾签字："), kCaption, topLeft);
+    form.addLabel(QStringLiteral("QRLabel15"), QRectF(97.4, 56.1, 40, 5), QStringLiteral("收银签字："), kCaption, topLeft);
+    form.addLabel(QStringLiteral("QRLabel16"), QRectF(2.1, 63.5, 100, 5), QStringLiteral("打印日期："), kCaption, topLeft);
+    return form;
+}
+
+Printout PaymentReceipt(const ReceiptValues& v)
+{
+    Printout r = TyyreportForm::QuickRep1();
+    r.title = v.refund ? QStringLiteral("退款凭证") : QStringLiteral("收款凭证");
+    r.setText(QStringLiteral("QRLabel1"), v.studioName + r.title);
+    r.setText(QStringLiteral("QRLabel2"), PhoneLine(v.phone));
+    r.setText(QStringLiteral("QRLabel17"), QStringLiteral("套系名称：") + v.package);
+    r.setText(QStringLiteral("QRLabel7"), QStringLiteral("交费项目：") + v.paymentItem);
+    r.setText(QStringLiteral("QRLabel3"), QStringLiteral("女宾姓名：") + v.bride);
+    r.setText(QStringLiteral("QRLabel4"), QStringLiteral("男宾姓名：") + v.groom);
+    r.setText(QStringLiteral("QRLabel5"), QStringLiteral("卡号：") + v.card);
+    r.setText(QStringLiteral("QRLabel6"), QStringLiteral("编号：") + v.customerNo);
+    r.setText(QStringLiteral("QRLabel8"), (v.refund ? QStringLiteral("退款金额：") : QStringLiteral("交费金额：")) + formatMoney(v.amount));
+    r.setText(QStringLiteral("QRLabel9"), QStringLiteral("欠款：") + formatMoney(v.owed));
+    r.setText(QStringLiteral("QRLabel10"), (v.refund ? QStringLiteral("退款大写：") : QStringLiteral("交费大写："))
+                                                + AmountToCapitals(kCapitalsMoney, v.amount));
+    r.setText(QStringLiteral("QRLabel11"), QStringLiteral("服务人员：") + v.staff);
+    r.setText(QStringLiteral("QRLabel12"), (v.refund ? QStringLiteral("退款日期：") : QStringLiteral("收款日期：")) + v.paymentDate);
+    r.setText(QStringLiteral("QRLabel13"), QStringLiteral("制单人员：") + v.operatorName);
+    const QDateTime at = v.printedAt.isValid() ? v.printedAt : now();
+    r.setText(QStringLiteral("QRLabel16"), QStringLiteral("打印日期：") + at.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    return r;
+}
+
+QString StudioPhone()
+{
+    return DM().readList(QStringLiteral("select [联系电话] from [用户信息]")).value(0);
+}
+
+QString PhoneLine(const QString& phone)
+{
+    return QStringLiteral("电话：") + phone + QStringLiteral("  ");
+}
+
+} // namespace pelm

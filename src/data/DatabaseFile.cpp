@@ -1,0 +1,310 @@
+#include "DatabaseFile.h"
+
+#include "Connection.h"
+#include "DbError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <filesystem>
+#include <sqlite3.h>
+#include <system_error>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace pelm {
+
+namespace {
+
+
+class Handle {
+public:
+    explicit Handle(sqlite3* db) : db_(db) {}
+    ~Handle() { close(); }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    sqlite3* get() const { return db_; }
+    void close()
+    {
+        if (db_)
+            sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+
+private:
+    sqlite3* db_;
+};
+
+QString errorText(sqlite3* db)
+{
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+int exec(sqlite3* db, const char* sql)
+{
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
+
+// The first column of the first row as text; rc is the statement's result.
+QString firstValue(sqlite3* db, const QString& sql, int& rc)
+{
+    sqlite3_stmt* st = nullptr;
+    rc = sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr);
+    QString out;
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) {
+            out = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+            rc = SQLITE_OK;
+        } else if (rc == SQLITE_DONE) {
+            rc = SQLITE_OK;
+        }
+    }
+    sqlite3_finalize(st);
+    return out;
+}
+
+QString quoteIdentifier(QString name)
+{
+    return QLatin1Char('"') + name.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+// Counts the rows of every table; reading each table's pages also proves they decrypt.
+bool countRows(sqlite3* db, TableCounts& out)
+{
+    out.clear();
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name", -1, &st, nullptr)
+        != SQLITE_OK)
+        return false;
+    QStringList names;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+        names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE)
+        return false;
+    for (const QString& name : names) {
+        const QString n = firstValue(db, QStringLiteral("SELECT count(*) FROM ") + quoteIdentifier(name), rc);
+        if (rc != SQLITE_OK)
+            return false;
+        out[name] = n.toLongLong();
+    }
+    return true;
+}
+
+FileProblem problemOfReadError(int rc)
+{
+    return (rc & 0xff) == SQLITE_NOTADB ? FileProblem::WrongKey : FileProblem::Damaged;
+}
+
+void removeIfThere(const QString& path)
+{
+    if (QFileInfo::exists(path) && !QFile::remove(path))
+        throw DbError(QStringLiteral("不能删除临时文件：%1").arg(path));
+}
+
+#ifdef Q_OS_UNIX
+void syncPath(const QString& path, bool directory)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), directory ? O_RDONLY | O_DIRECTORY : O_RDONLY);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+#else
+void syncPath(const QString&, bool) {}
+#endif
+
+} // namespace
+
+FileCheck checkDatabaseFile(const QString& path, const QString& password, bool thorough)
+{
+    FileCheck r;
+    const QFileInfo fi(path);
+    if (!fi.exists()) {
+        r.problem = FileProblem::Missing;
+        return r;
+    }
+    if (!fi.isFile()) {
+        r.problem = FileProblem::NotAFile;
+        return r;
+    }
+    sqlite3* raw = nullptr;
+    try {
+        raw = Connection::openKeyedHandle(path, password, true);
+    } catch (const DbError&) {
+        r.problem = FileProblem::Damaged;
+        return r;
+    }
+    Handle db(raw);
+    int rc = exec(db.get(), "SELECT count(*) FROM sqlite_master");
+    if (rc != SQLITE_OK) {
+        r.problem = problemOfReadError(rc);
+        return r;
+    }
+    QSet<QString> tables;
+    {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db.get(), "SELECT name FROM sqlite_master WHERE type='table'", -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            tables.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))));
+        sqlite3_finalize(st);
+    }
+    for (const QString& t : systemTables())
+        if (!tables.contains(t)) {
+            r.problem = FileProblem::NotOurs;
+            return r;
+        }
+    r.schemaVersion = firstValue(db.get(), QStringLiteral("PRAGMA user_version"), rc).toInt();
+    if (rc != SQLITE_OK) {
+        r.problem = problemOfReadError(rc);
+        return r;
+    }
+    if (r.schemaVersion > kSchemaVersion) {
+        r.problem = FileProblem::Newer;
+        return r;
+    }
+    if (r.schemaVersion < 1) {
+        r.problem = FileProblem::NotOurs;
+        return r;
+    }
+    // Every page is whole: a copy cut short shows here before any of its pages is read.
+    const qint64 pageSize = firstValue(db.get(), QStringLiteral("PRAGMA page_size"), rc).toLongLong();
+    if (rc != SQLITE_OK || pageSize <= 0 || fi.size() % pageSize != 0) {
+        r.problem = FileProblem::Damaged;
+        return r;
+    }
+    if (!countRows(db.get(), r.rows)) {
+        r.problem = FileProblem::Damaged;
+        return r;
+    }
+    if (thorough && firstValue(db.get(), QStringLiteral("PRAGMA quick_check"), rc) != QLatin1String("ok"))
+        r.problem = FileProblem::Damaged;
+    return r;
+}
+
+QString describeProblem(FileProblem problem, const QString& path)
+{
+    const QString name = QDir::toNativeSeparators(path);
+    switch (problem) {
+    case FileProblem::None: return {};
+    case FileProblem::Missing: return QStringLiteral("找不到文件：%1").arg(name);
+    case FileProblem::NotAFile: return QStringLiteral("%1 不是一个文件。").arg(name);
+    case FileProblem::WrongKey:
+        return QStringLiteral("%1 不是本系统的数据库文件，或者它的数据库密码与本系统的不同。").arg(name);
+    case FileProblem::Damaged: return QStringLiteral("%1 已经损坏或者不完整。").arg(name);
+    case FileProblem::NotOurs: return QStringLiteral("%1 不是本系统的数据库文件。").arg(name);
+    case FileProblem::Newer: return QStringLiteral("%1 是较新版本的程序建立的数据库，本程序不能使用。").arg(name);
+    }
+    return {};
+}
+
+void compactDatabaseFile(const QString& path, const QString& password, const QString& tempPath)
+{
+    removeIfThere(tempPath);
+    try {
+        Handle db(Connection::openKeyedHandle(path, password, false));
+        sqlite3_busy_timeout(db.get(), 3000);
+        int rc = exec(db.get(), "SELECT count(*) FROM sqlite_master");
+        if (rc != SQLITE_OK)
+            throw DbError(describeProblem(problemOfReadError(rc), path), rc);
+        const int version = firstValue(db.get(), QStringLiteral("PRAGMA user_version"), rc).toInt();
+        TableCounts rows;
+        if (rc != SQLITE_OK || !countRows(db.get(), rows))
+            throw DbError(describeProblem(FileProblem::Damaged, path));
+
+        // The program's handles never create files, attached ones included: make the empty target first.
+        Connection::createDatabase(tempPath, password);
+        sqlite3_stmt* st = nullptr;
+        rc = sqlite3_prepare_v2(db.get(), "ATTACH DATABASE ?1 AS compacted KEY ?2", -1, &st, nullptr);
+        if (rc == SQLITE_OK) {
+            const QByteArray file = tempPath.toUtf8();
+            const QByteArray key = password.toUtf8();
+            sqlite3_bind_text(st, 1, file.constData(), int(file.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(st, 2, key.constData(), int(key.size()), SQLITE_TRANSIENT);
+            rc = sqlite3_step(st);
+            if (rc == SQLITE_DONE)
+                rc = SQLITE_OK;
+        }
+        sqlite3_finalize(st);
+        // The copy gets the cipher settings and the page size of the files made now, whatever the
+        // file had: compacting a file of the first layouts moves it to 4096-byte pages.
+        if (rc == SQLITE_OK)
+            rc = exec(db.get(), QStringLiteral("PRAGMA compacted.cipher_page_size = %1;"
+                                               "PRAGMA compacted.kdf_iter = 64000;"
+                                               "PRAGMA compacted.cipher_use_hmac = ON;")
+                                    .arg(kFilePageSize)
+                                    .toUtf8()
+                                    .constData());
+        if (rc == SQLITE_OK)
+            rc = exec(db.get(), "SELECT sqlcipher_export('compacted')");
+        // sqlcipher_export leaves the schema version behind.
+        if (rc == SQLITE_OK)
+            rc = exec(db.get(), QStringLiteral("PRAGMA compacted.user_version = %1").arg(version).toUtf8().constData());
+        const QString failure = rc == SQLITE_OK ? QString() : errorText(db.get());
+        exec(db.get(), "DETACH DATABASE compacted");
+        db.close();
+        if (rc != SQLITE_OK)
+            throw DbError(failure, rc);
+
+        const FileCheck copy = checkDatabaseFile(tempPath, password, false);
+        if (!copy.ok() || copy.schemaVersion != version || copy.rows != rows)
+            throw DbError(QStringLiteral("压缩后的数据库与原来的不一致。"));
+        replaceByRename(tempPath, path);
+    } catch (...) {
+        QFile::remove(tempPath);
+        throw;
+    }
+}
+
+void copyDatabaseFile(const QString& source, const QString& password, const QString& target)
+{
+    const QString temp = target + QStringLiteral(".tmp");
+    removeIfThere(temp);
+    try {
+        TableCounts rows;
+        {
+            Handle db(Connection::openKeyedHandle(source, password, true));
+            sqlite3_busy_timeout(db.get(), 3000);
+            // The read lock taken by the first read lasts until the end: no write lands during the copy.
+            int rc = exec(db.get(), "BEGIN");
+            if (rc == SQLITE_OK)
+                rc = exec(db.get(), "SELECT count(*) FROM sqlite_master");
+            if (rc != SQLITE_OK)
+                throw DbError(describeProblem(problemOfReadError(rc), source), rc);
+            if (!countRows(db.get(), rows))
+                throw DbError(describeProblem(FileProblem::Damaged, source));
+            if (!QFile::copy(source, temp))
+                throw DbError(QStringLiteral("不能写入文件：%1").arg(QDir::toNativeSeparators(temp)));
+            exec(db.get(), "COMMIT");
+        }
+        const FileCheck copy = checkDatabaseFile(temp, password, false);
+        if (!copy.ok() || copy.rows != rows)
+            throw DbError(QStringLiteral("复制的数据库文件不完整：%1").arg(QDir::toNativeSeparators(temp)));
+        replaceByRename(temp, target);
+    } catch (...) {
+        QFile::remove(temp);
+        throw;
+    }
+}
+
+void replaceByRename(const QString& from, const QString& to)
+{
+    syncPath(from, false);
+    std::error_code ec;
+    std::filesystem::rename(std::filesystem::path(QFile::encodeName(from).toStdString()),
+                            std::filesystem::path(QFile::encodeName(to).toStdString()), ec);
+    if (ec)
+        throw DbError(QStringLiteral("不能把 %1 改名为 %2：%3")
+                          .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to),
+                               QString::fromLocal8Bit(ec.message().c_str())));
+    syncPath(QFileInfo(to).absolutePath(), true);
+}
+
+} // namespace pelm

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "SchemaUpgrade.h"
+
+#include <QString>
+#include <map>
+
+namespace pelm {
+
+// Whole-file operations on a database file (compaction, copies, checks), each on a handle of its own,
+// never on the program's connection. They either finish or leave the files they were given as they were.
+
+// The row count of every table of a file (sqlite_sequence and sqlite_stat1 included).
+using TableCounts = std::map<QString, qint64>;
+
+enum class FileProblem {
+    None,
+    Missing,        // no such file
+    NotAFile,       // a folder, or something else that is not a plain file
+    WrongKey,       // the key does not fit, or the file is no database at all (text, plain SQLite)
+    Damaged,        // opens with the key, but pages do not read back
+    NotOurs,        // a database without this system's tables
+    Newer,          // made by a later version of the program (a higher schema version)
+};
+
+struct FileCheck {
+    FileProblem problem = FileProblem::None;
+    int schemaVersion = 0;
+    TableCounts rows;
+    bool ok() const { return problem == FileProblem::None; }
+};
+
+// Opens the file read-only and checks that it is a database of this system with this password:
+// the key fits, this system's tables (systemTables()) are there, its schema version is not newer
+// than this program's (kSchemaVersion), and every table can be counted. `thorough` also checks every page (PRAGMA quick_check),
+// which finds a truncated copy; it reads the whole file.
+FileCheck checkDatabaseFile(const QString& path, const QString& password, bool thorough);
+
+// The sentence that tells the staff what is wrong with the file at `path`.
+QString describeProblem(FileProblem problem, const QString& path);
+
+// Compacts the closed database file at `path` into `tempPath` with the same key (sqlcipher_export),
+// carrying its schema version, sqlite_sequence and statistics, checks that the copy opens with the
+// key and holds the same rows, and then puts it in place with one rename. A leftover `tempPath` is
+// removed first. Throws DbError; on any failure `path` is unchanged and `tempPath` is gone.
+void compactDatabaseFile(const QString& path, const QString& password, const QString& tempPath);
+
+// Writes a copy of the database at `source` to `target` while holding a read lock on it, so that no
+// write can land half-way, checks that the copy opens with the key and holds the same rows, and
+// then replaces `target` with one rename. Throws DbError; on failure `target` is as it was.
+void copyDatabaseFile(const QString& source, const QString& password, const QString& target);
+
+// Moves `from` over `to` in one rename, both synced to disk. Throws DbError.
+void replaceByRename(const QString& from, const QString& to);
+
+} // namespace pelm
