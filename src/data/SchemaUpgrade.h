@@ -22,8 +22,8 @@ void installMoneyTriggers(sqlite3* db);
 
 // Brings a file of layout `version` (1 <= version < kSchemaVersion) up to kSchemaVersion: every step in
 // order, the new version number and fresh planner statistics (ANALYZE), in one transaction; a failing
-// step leaves the file as it was. A file keeps its page size (1024 bytes before version 4; compaction,
-// which writes the file anew, is the place to move it to 4096).
+// step leaves the file as it was. The page size stays as it is here: Connection::open writes a file of
+// 1024-byte pages anew with 4096-byte ones before it upgrades it, and compaction writes 4096-byte pages.
 void upgradeSchema(sqlite3* db, int version);
 
 // Gathers the planner's statistics of every table and index (ANALYZE). Throws DbError.
