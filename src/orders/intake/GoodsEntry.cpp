@@ -1,6 +1,7 @@
 #include "GoodsEntry.h"
 
 #include "BookingAmounts.h"
+#include "BookingGoods.h"
 #include "Clock.h"
 #include "PelmarDM.h"
 #include "Session.h"
@@ -110,14 +111,7 @@ bool AppendGoodsLine(int mode, const GoodsLine& line)
         add("出库", false);
         break;
     }
-    if (table->isOpen()) {
-        table->append();
-        for (const auto& [column, value] : row)
-            table->setField(column, value);
-        table->post();
-    } else {
-        DM().insert(workTableName(mode), row);
-    }
+    AppendWorkRow(*table, workTableName(mode), row);
     return true;
 }
 
