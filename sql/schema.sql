@@ -1,4 +1,4 @@
-PRAGMA user_version = 2;
+PRAGMA user_version = 3;
 
 -- Studio management database: tables, column order and indexes.
 -- Rows refer to one another by value (order number, card number, goods code,
@@ -8,6 +8,8 @@ PRAGMA user_version = 2;
 -- its amounts in cents. They are made from the declared types by the data
 -- layer (installMoneyTriggers) when a file is built or upgraded from version 1,
 -- not written here.
+-- Version 3: a position stored without a discount right (职位信息.打折权限)
+-- holds 1, no discount; before, its default 0 meant no limit.
 -- Declared types: TEXT / MEMO_TEXT (long text), INTEGER, MONEY_REAL (yuan),
 -- REAL (points, rates, averages), BOOL_INT (0/1), DATE_TEXT ('yyyy-mm-dd'),
 -- DATETIME_TEXT ('yyyy-mm-dd hh:mm:ss').
@@ -349,11 +351,11 @@ CREATE TABLE [部门名称] (
 );
 
 -- Positions with their discount right (lowest ratio of charged to list price;
--- 0 = no limit, 1 = no discount) and free-gift right.
+-- 0 = no limit, 1 = no discount; a row stored without one may not discount) and free-gift right.
 CREATE TABLE [职位信息] (
     [编号]     INTEGER PRIMARY KEY AUTOINCREMENT,
     [职位]     TEXT DEFAULT '',
-    [打折权限] REAL DEFAULT 0,
+    [打折权限] REAL DEFAULT 1,
     [赠送商品] BOOL_INT DEFAULT 0
 );
 CREATE INDEX [ix_职位信息_职位] ON [职位信息] ([职位]);

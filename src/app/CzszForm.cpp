@@ -1,6 +1,5 @@
 #include "CzszForm.h"
 
-#include "FunctionRights.h"
 #include "GridKit.h"
 #include "GzrysingleForm.h"
 #include "Operators.h"
@@ -79,10 +78,8 @@ TczszForm::TczszForm(QWidget* parent) : QDialog(parent)
     wire(BitBtn2, &QPushButton::clicked, this, &TczszForm::BitBtn2Click);
 }
 
-void TczszForm::OpenFrom(QWidget* from)
+void TczszForm::OpenFrom(QWidget*)
 {
-    if (!CheckFunctionRight(QStringLiteral("操作权限"), QStringLiteral("对不起，您无权进行操作权限设置！"), from))
-        return;
     TczszForm* f = czszForm();
     f->Open();
     ui::execModal(f);

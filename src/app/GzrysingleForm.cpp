@@ -3,6 +3,7 @@
 #include "CzszForm.h"
 #include "DialogLayout.h"
 #include "EntryKit.h"
+#include "InputMethod.h"
 #include "Operators.h"
 #include "PelmarDM.h"
 #include "Refuse.h"
@@ -34,6 +35,7 @@ TgzrysingleForm::TgzrysingleForm(QWidget* parent) : QDialog(parent)
     wire(BitBtn2, &QPushButton::clicked, this, &TgzrysingleForm::BitBtn2Click);
     EnterAsTab(this);
     FocusHighlight({Edit1, Edit2, Edit3});
+    FollowInputMethod({Edit1});
 }
 
 void TgzrysingleForm::Clear()

@@ -1,6 +1,7 @@
 #include "InstallSettings.h"
 
 #include "DatabaseSetup.h"
+#include "DbError.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -62,6 +63,15 @@ InstallSettings ReadInstallSettings(const QString& iniFile)
     s.initialPassword = textValue(ini, QStringLiteral("database/InitialPassword"), s.initialPassword);
     s.autoBackupFolder = textValue(ini, QStringLiteral("backup/AutoBackupFolder"), s.autoBackupFolder);
     return s;
+}
+
+void WriteInputMethodSetting(const QString& iniFile, const QString& name)
+{
+    QSettings ini(iniFile, QSettings::IniFormat);
+    ini.setValue(QStringLiteral("pelmar/Input"), name);
+    ini.sync();
+    if (ini.status() != QSettings::NoError)
+        throw UserError(QStringLiteral("无法保存输入法设置：不能写入文件 %1").arg(QDir::toNativeSeparators(iniFile)));
 }
 
 InstallSettings& Installation()

@@ -23,6 +23,11 @@ QString DatabaseFilePath(const QString& programFolder);
 // Reads the INI file; a missing file, section or key gives the defaults.
 InstallSettings ReadInstallSettings(const QString& iniFile);
 
+// Stores the input method for text fields in the INI file ([pelmar] Input), creating the file
+// and section when missing and keeping the other settings. A file that cannot be written is a
+// UserError.
+void WriteInputMethodSetting(const QString& iniFile, const QString& name);
+
 // The settings of this run: the defaults until start-up has read the INI file.
 InstallSettings& Installation();
 

@@ -4,16 +4,17 @@
 #include "MainForm.h"
 #include "Operators.h"
 #include "PelmarDM.h"
+#include "PhotoForm.h"
 #include "Pictures.h"
 #include "Refuse.h"
 #include "Session.h"
 #include "SplashForm.h"
+#include "StudioRecord.h"
 #include "WindowRegistry.h"
 #include "Wire.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace pelm {
@@ -144,28 +146,21 @@ void TLoginForm::BitBtn1Click()
 
 void TLoginForm::ShowMainWindow()
 {
-    DataSet& list = DM().ADODS_list;
-    list.close();
-    list.setSql(ListSql::StudioRecord);
-    list.open();
-    QString name;
-    QString picture;
-    if (!list.eof()) {
-        name = list.field(QStringLiteral("用户名称")).asString();
-        picture = list.field(QStringLiteral("图片路径")).asString();
-    }
-    list.close();
-    StudioName = name;
+    StudioName = ReadStudioDetails().name;
+    const QString picture = ReadBackgroundPicturePath();
 
     Edit1->clear();
     FreeSplash();
     TmainForm* main = mainForm();
-    if (!picture.isEmpty() && QFileInfo(picture).isFile())
+    // A path from an older file may separate its folders with "\".
+    if (PictureFileExists(picture))
         main->LoadBackgroundPicture(picture);
-    main->setWindowTitle(QStringLiteral("Quorvane婚纱影楼管理系统5.0版     用户名称：") + name);
-    main->SetStudioPanel(QStringLiteral(" 本软件使用单位：") + name);
+    main->ShowStudio(StudioName);
     main->SetOperatorPanel(QStringLiteral(" 操作人员：") + CurrentOperator);
     hide();
+    // The screen's size first: a desktop without a window manager does not maximise.
+    if (const QScreen* screen = main->screen())
+        main->setGeometry(screen->availableGeometry());
     main->showMaximized();
     main->FocusPicture();
 }

@@ -1,8 +1,10 @@
 #include "Startup.h"
 
+#include "InputMethod.h"
 #include "InstallSettings.h"
 #include "LoginForm.h"
 #include "PelmarDM.h"
+#include "Skin.h"
 #include "SplashForm.h"
 #include "Ui.h"
 #include "Windows.h"
@@ -100,6 +102,7 @@ int RunProgram(int& argc, char** argv)
     app.setApplicationName(QStringLiteral("Quorvane婚纱影楼管理系统"));
     app.setApplicationDisplayName(QString());  // window titles stay exactly as the windows set them
     app.setStyle(new ProgramStyle);
+    app.setStyleSheet(ProgramStyleSheet());
     app.setQuitOnLastWindowClosed(false);  // the program ends when the log-in window closes
 
     ShowSplash();
@@ -109,6 +112,7 @@ int RunProgram(int& argc, char** argv)
     if (!StartUp(*dm, DatabaseFilePath(ProgramFolder()), Installation().databasePassword))
         return 1;
     InputMethodName = Installation().inputMethodName;
+    ApplyInputMethod(InputMethodName);  // also with no name
 
     QObject::connect(LoginForm(), &TLoginForm::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     ShowLogInWindow();

@@ -102,6 +102,11 @@ void registerOpener(const QString& key, Opener open)
     openers().insert(key, std::move(open));
 }
 
+void unregisterOpener(const QString& key)
+{
+    openers().remove(key);
+}
+
 bool hasOpener(const QString& key)
 {
     return openers().contains(key);

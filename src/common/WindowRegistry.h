@@ -64,6 +64,8 @@ void destroyWindows();
 using Opener = std::function<void(QWidget* from)>;
 void registerOpener(const QString& key, Opener open);
 bool hasOpener(const QString& key);
+// Forgets the opener of a key (a test that stood in for an opener puts things back this way).
+void unregisterOpener(const QString& key);
 // Runs the opener; a key nothing is registered for says that its window is not built yet.
 void openTarget(const QString& key, QWidget* from);
 

@@ -75,6 +75,24 @@ void toVersion2(sqlite3* db)
     installMoneyTriggers(db);
 }
 
+// Version 2 to 3: a position stored without a discount right may not discount (1), where the
+// old default 0 meant no limit at all. SQLite cannot change a default, so the table is made anew
+// with its rows, their 编号, its autonumber and its index.
+void toVersion3(sqlite3* db)
+{
+    const QStringList seq = column0(db, QStringLiteral("select seq from sqlite_sequence where name='职位信息'"));
+    run(db, QStringLiteral(
+                "CREATE TABLE [职位信息_新] ([编号] INTEGER PRIMARY KEY AUTOINCREMENT, [职位] TEXT DEFAULT '', "
+                "[打折权限] REAL DEFAULT 1, [赠送商品] BOOL_INT DEFAULT 0);\n"
+                "INSERT INTO [职位信息_新] ([编号],[职位],[打折权限],[赠送商品]) "
+                "SELECT [编号],[职位],coalesce([打折权限],1),[赠送商品] FROM [职位信息] ORDER BY [编号];\n"
+                "DROP TABLE [职位信息];\n"
+                "ALTER TABLE [职位信息_新] RENAME TO [职位信息];\n"
+                "CREATE INDEX [ix_职位信息_职位] ON [职位信息] ([职位]);\n"));
+    if (!seq.isEmpty())
+        run(db, QStringLiteral("UPDATE sqlite_sequence SET seq=max(seq,%1) WHERE name='职位信息'").arg(seq.first().toLongLong()));
+}
+
 struct UpgradeStep {
     int from;
     void (*run)(sqlite3*);
@@ -83,6 +101,7 @@ struct UpgradeStep {
 // In order; each step takes a file of version `from` to `from + 1`.
 const UpgradeStep kSteps[] = {
     {1, &toVersion2},
+    {2, &toVersion3},
 };
 static_assert(sizeof(kSteps) / sizeof(kSteps[0]) == kSchemaVersion - 1, "one upgrade step per version");
 

@@ -1,3 +1,4 @@
+#include "Navigation.h"
 #include "TestDb.h"
 
 #include <QDirIterator>
@@ -10,7 +11,9 @@ namespace pelm::test {
 namespace {
 
 // Every function name the program checks must be a row of the delivered catalogue, or no
-// operator could ever be granted it.
+// operator could ever be granted it: the literal checks in the code and the rights of the
+// main window's and the hub's commands (the navigation table runs the one call that takes its
+// name from a row).
 TEST(Catalogue, HoldsEveryFunctionNameTheProgramChecks)
 {
     const QRegularExpression literalCall(QStringLiteral(R"re(CheckFunctionRight\(\s*QStringLiteral\(\s*"([^"]+)"\s*\))re"));
@@ -20,7 +23,8 @@ TEST(Catalogue, HoldsEveryFunctionNameTheProgramChecks)
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString file = it.next();
-        if (file.endsWith(QLatin1String("/FunctionRights.h")) || file.endsWith(QLatin1String("/FunctionRights.cpp")))
+        if (file.endsWith(QLatin1String("/FunctionRights.h")) || file.endsWith(QLatin1String("/FunctionRights.cpp"))
+            || file.endsWith(QLatin1String("/app/Navigation.cpp")))
             continue;
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -33,6 +37,9 @@ TEST(Catalogue, HoldsEveryFunctionNameTheProgramChecks)
             ++calls;
         EXPECT_EQ(calls, literal) << file.toStdString() << ": call CheckFunctionRight(QStringLiteral(\"…\"), …)";
     }
+    for (const NavItem& item : NavigationTable())
+        if (!item.right.isEmpty())
+            checked.insert(item.right);
     ASSERT_FALSE(checked.isEmpty());
 
     TestDb db;

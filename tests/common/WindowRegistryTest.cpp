@@ -83,6 +83,14 @@ TEST_F(WindowRegistry, OpenersRunByKeyAndAKeyWithoutOneSaysTheWindowIsNotBuilt)
     EXPECT_EQ(ui.messages[0].text, QStringLiteral("该功能的窗口尚未完成。"));
     EXPECT_EQ(ui.messages[0].icon, Icon::Information);
     EXPECT_TRUE(createdWindows().isEmpty());
+
+    // A key whose opener is taken away is not built again.
+    unregisterOpener(QStringLiteral("TfirstForm:3"));
+    EXPECT_FALSE(hasOpener(QStringLiteral("TfirstForm:3")));
+    page = 0;
+    openTarget(QStringLiteral("TfirstForm:3"), &from);
+    EXPECT_EQ(page, 0);
+    EXPECT_EQ(ui.lastText(), QStringLiteral("该功能的窗口尚未完成。"));
 }
 
 } // namespace

@@ -206,6 +206,36 @@ TEST(BadFiles, DamageFoundByALaterStatementIsNamedAndTheStatementIsNotShown)
     }
 }
 
+// A version-2 file: positions whose discount right defaults to 0 (no limit), one of them stored
+// without a value.
+TEST(Upgrade, AVersion2FileKeepsItsPositionsAndAPositionWithoutADiscountRightMayNotDiscount)
+{
+    TestDb db;
+    db.conn().close();
+    tamper(db.path(),
+           "DROP TABLE [职位信息];"
+           "CREATE TABLE [职位信息] ([编号] INTEGER PRIMARY KEY AUTOINCREMENT, [职位] TEXT DEFAULT '', "
+           "[打折权限] REAL DEFAULT 0, [赠送商品] BOOL_INT DEFAULT 0);"
+           "CREATE INDEX [ix_职位信息_职位] ON [职位信息] ([职位]);"
+           "INSERT INTO [职位信息] ([职位],[打折权限],[赠送商品]) VALUES ('店长',0,1),('门市',0.9,0),('摄影师',NULL,1),('临时',0.5,0);"
+           "DELETE FROM [职位信息] WHERE [职位]='临时';"
+           "PRAGMA user_version = 2;");
+    db.conn().open();
+    EXPECT_EQ(db.number("pragma user_version"), kSchemaVersion);
+    const auto rows = db.dm().allOf("select * from [职位信息] order by [编号]");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].integer("编号"), 1);
+    EXPECT_EQ(rows[0].real("打折权限"), 0.0);  // a stored 0 still means no limit
+    EXPECT_TRUE(rows[0].boolean("赠送商品"));
+    EXPECT_EQ(rows[1].text("职位"), "门市");
+    EXPECT_EQ(rows[1].real("打折权限"), 0.9);
+    EXPECT_EQ(rows[2].real("打折权限"), 1.0);
+    // The autonumber goes on after the deleted row; a row stored without a discount right holds 1.
+    EXPECT_EQ(db.dm().insert("职位信息", {{"职位", "化妆师"}}), 5);
+    EXPECT_EQ(db.number("select [打折权限] from [职位信息] where [职位]='化妆师'"), 1.0);
+    EXPECT_EQ(db.number("select count(*) from sqlite_master where name='ix_职位信息_职位'"), 1);
+}
+
 TEST(Upgrade, AVersion1FileGetsTheMoneyTriggersWhenOpened)
 {
     TestDb db;
