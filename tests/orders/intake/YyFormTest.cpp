@@ -1,0 +1,304 @@
+#include "BookingSave.h"
+#include "EntryKit.h"
+#include "IntakeFixture.h"
+#include "IntakeWindows.h"
+#include "KhdcForm.h"
+#include "KhxxzlForm.h"
+#include "PsxqForm.h"
+#include "QjpzreportForm.h"
+#include "TypeText.h"
+#include "Values.h"
+#include "XgspForm.h"
+#include "XzspForm.h"
+#include "YyForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+namespace pelm::test {
+namespace {
+
+// A user's choice in a drop-down list: the item selected and the list's "activated".
+void choose(QComboBox* box, const QString& text)
+{
+    const int index = box->findText(text, Qt::MatchExactly);
+    ASSERT_GE(index, 0) << text.toStdString();
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+void retype(QLineEdit* e, const QString& text)
+{
+    e->clear();
+    typeText(e, text);
+}
+
+QStringList column(DataSet& ds, const char* field)
+{
+    QStringList values;
+    for (const Record& r : ds.rows())
+        values << r.text(QString::fromUtf8(field));
+    return values;
+}
+
+class BookingWindow : public IntakeTest {
+protected:
+    void SetUp() override
+    {
+        IntakeTest::SetUp();
+        RegisterIntakeWindows();
+        addGoods(QStringLiteral("XC01"), QStringLiteral("水晶相册"), 600, QStringLiteral("相册"));
+        addGoods(QStringLiteral("XK12"), QStringLiteral("12寸相框"), 80, QStringLiteral("相框"));
+        addGoods(QStringLiteral("BT01"), QStringLiteral("摆台"), 50, QStringLiteral("摆台"));
+        addGoods(QStringLiteral("XK14"), QStringLiteral("14寸相框"), 100, QStringLiteral("相框"));
+        for (const char* category : {"相册", "相框", "摆台"})
+            db.dm().insert(QStringLiteral("商品类型"), {{QStringLiteral("商品类型"), QString::fromUtf8(category)}, {QStringLiteral("商品属性"), QStringLiteral("实物商品")}});
+        addPackage(QStringLiteral("浪漫套系"), 1200, 30, {{QStringLiteral("XC01"), 1}, {QStringLiteral("XK12"), 1}});
+        addPackage(QStringLiteral("豪华套系"), 3000, 60);
+        addPosition(QStringLiteral("店长"), 0.80, true);
+        addStaff(QStringLiteral("王芳"), QStringLiteral("门市部"));
+        addStaff(QStringLiteral("小李"), QStringLiteral("门市部"), QStringLiteral("店长"));
+        addStaff(QStringLiteral("赵摄影"), QStringLiteral("摄影部"));
+        db.dm().insert(QStringLiteral("客源地"), {{QStringLiteral("客源地"), QStringLiteral("本市")}});
+        db.dm().insert(QStringLiteral("需求问题"), {{QStringLiteral("客户需求问题"), QStringLiteral("喜欢的风格？")}});
+        db.dm().insert(QStringLiteral("需求答案"), {{QStringLiteral("客户需求问题"), QStringLiteral("喜欢的风格？")}, {QStringLiteral("需求答案"), QStringLiteral("韩式唯美")}});
+        StudioName = QStringLiteral("示例婚纱摄影");
+        CurrentOperator = QStringLiteral("小李");
+    }
+
+    // The booking window as the main window's "预约" prepares it, shown so that the keyboard works.
+    TyyForm* open()
+    {
+        TyyForm* yy = yyForm();
+        ui.onModal[QStringLiteral("TyyForm")] = [](QDialog* d) { return d->result(); };
+        openTarget(QStringLiteral("TyyForm"), nullptr);
+        yy->show();
+        yy->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(yy));
+        return yy;
+    }
+
+    // Picks goods in the picker and enters them: the picker's "确定" on the row, then the entry dialog.
+    void pickGoods(const QString& code, std::function<void(TxgspForm*)> fill)
+    {
+        ui.onModal[QStringLiteral("TxzspForm")] = [code](QDialog* d) {
+            auto* picker = static_cast<TxzspForm*>(d);
+            EXPECT_TRUE(DM().ADODS_xzsp.locate(QStringLiteral("商品编号"), code));
+            QTest::mouseClick(picker->BitBtn1, Qt::LeftButton);
+            return picker->result();
+        };
+        ui.onModal[QStringLiteral("TxgspForm")] = [fill](QDialog* d) {
+            auto* entry = static_cast<TxgspForm*>(d);
+            fill(entry);
+            return entry->result();
+        };
+    }
+
+    // The customer details as the counter fills them after the save.
+    void answerDetails(const QString& groomMobile)
+    {
+        ui.onModal[QStringLiteral("TkhxxzlForm")] = [groomMobile](QDialog* d) {
+            auto* details = static_cast<TkhxxzlForm*>(d);
+            retype(details->Edit3, groomMobile);
+            retype(details->Edit8, QStringLiteral("13900000002"));
+            choose(details->ComboBox1, QStringLiteral("本市"));
+            QTest::mouseClick(details->BitBtn1, Qt::LeftButton);
+            return details->result();
+        };
+    }
+
+    std::vector<QString> texts() const
+    {
+        std::vector<QString> t;
+        for (const auto& m : ui.messages)
+            t.push_back(m.text);
+        return t;
+    }
+};
+
+TEST_F(BookingWindow, ACoupleIsBookedThroughTheWindowFromCardToSlip)
+{
+    TyyForm* yy = open();
+    EXPECT_EQ(yy->Edit3->text(), QStringLiteral("KH1"));
+    EXPECT_EQ(yy->DateEdit1->text(), QStringLiteral("2026-06-15"));
+    EXPECT_FALSE(yy->BitBtn3->isEnabled());
+    EXPECT_FALSE(yy->BitBtn5->isEnabled());
+    EXPECT_EQ(yy->ComboBox1->currentIndex(), -1);
+
+    // Card, Enter, Enter: the card is trimmed and the order opened.
+    typeText(yy->Edit1, QStringLiteral("  C001 "));
+    pressEnter(yy->Edit1);
+    EXPECT_EQ(yy->Edit1->text(), QStringLiteral("C001"));
+    EXPECT_EQ(QApplication::focusWidget(), yy->BitBtn1);
+    pressEnter(yy->BitBtn1);
+    EXPECT_EQ(texts(), std::vector<QString>{QStringLiteral("客户开单成功！")});
+    EXPECT_TRUE(yy->Edit1->isReadOnly());
+    EXPECT_FALSE(yy->Edit4->isReadOnly());  // a new card: the counter types the names
+    typeText(yy->Edit4, QStringLiteral("张伟"));
+    typeText(yy->Edit5, QStringLiteral("李娜"));
+
+    choose(yy->ComboBox1, QStringLiteral("浪漫套系"));
+    EXPECT_EQ(yy->CurrencyEdit1->text(), QStringLiteral("1200.00"));
+    EXPECT_EQ(yy->Edit6->text(), QStringLiteral("30"));
+    EXPECT_EQ(column(DM().ADODS_tmpxstxsp, "商品名称"), QStringList({QStringLiteral("水晶相册"), QStringLiteral("12寸相框")}));
+    EXPECT_EQ(yy->CurrencyEdit6->text(), QStringLiteral("1200.00"));
+
+    // The 12-inch frame is taken out against its price; two table stands are sold on top.
+    ASSERT_TRUE(DM().ADODS_tmpxstxsp.locate(QStringLiteral("商品编号"), QStringLiteral("XK12")));
+    yy->N2->trigger();
+    EXPECT_EQ(column(DM().ADODS_tmpxstxsp, "商品名称"), QStringList{QStringLiteral("水晶相册")});
+    EXPECT_EQ(column(DM().ADODS_tmpthsp, "单价"), QStringList{QStringLiteral("80.00")});
+    EXPECT_EQ(yy->CurrencyEdit4->text(), QStringLiteral("1120.00"));
+
+    pickGoods(QStringLiteral("BT01"), [](TxgspForm* entry) {
+        EXPECT_EQ(entry->Label7->text(), QStringLiteral("摆台"));
+        EXPECT_EQ(entry->CurrencyEdit1->text(), QStringLiteral("50.00"));
+        EXPECT_TRUE(entry->ComboBox1->isVisibleTo(entry));
+        retype(entry->Edit1, QStringLiteral("2"));
+        QTest::mouseClick(entry->BitBtn1, Qt::LeftButton);  // no salesperson yet
+        choose(entry->ComboBox1, QStringLiteral("王芳"));
+        QTest::mouseClick(entry->BitBtn1, Qt::LeftButton);
+    });
+    yy->N5->trigger();
+    EXPECT_EQ(ui.messages.back().text, QStringLiteral("请选择服务人员！"));
+    EXPECT_EQ(column(DM().ADODS_tmpzjsp, "服务人员"), QStringList{QStringLiteral("王芳")});
+    EXPECT_EQ(yy->AddedGoodsTotal, 100);
+    EXPECT_EQ(yy->CurrencyEdit4->text(), QStringLiteral("1220.00"));
+
+    retype(yy->CurrencyEdit2, QStringLiteral("200"));
+    retype(yy->CurrencyEdit3, QStringLiteral("500"));
+    EXPECT_EQ(yy->CurrencyEdit4->text(), QStringLiteral("1020.00"));
+    EXPECT_EQ(yy->CurrencyEdit5->text(), QStringLiteral("500.00"));
+    EXPECT_EQ(yy->CurrencyEdit6->text(), QStringLiteral("520.00"));
+
+    choose(yy->ComboBox2, QStringLiteral("门市部"));
+    EXPECT_EQ(yy->ComboBox3->count(), 2);  // the department's staff only
+    EXPECT_EQ(yy->ComboBox3->currentIndex(), -1);
+    choose(yy->ComboBox3, QStringLiteral("王芳"));
+    typeText(yy->Edit7, QStringLiteral("C001"));
+
+    // The referrer may not be the card itself; then the save goes through, its details, survey and requirements.
+    ui.messages.clear();
+    QTest::mouseClick(yy->BitBtn2, Qt::LeftButton);
+    EXPECT_EQ(texts(), std::vector<QString>{QStringLiteral("推荐人不能为自身！")});
+    EXPECT_EQ(QApplication::focusWidget(), yy->Edit7);
+    yy->Edit7->clear();
+
+    ui.onModal[QStringLiteral("TkhxxzlForm")] = [this](QDialog* d) {
+        auto* details = static_cast<TkhxxzlForm*>(d);
+        EXPECT_EQ(details->Edit1->text(), QStringLiteral("张伟"));
+        EXPECT_EQ(details->CustomerNo, QStringLiteral("KH1"));
+        ui.onModal[QStringLiteral("TkhdcForm")] = [](QDialog* s) {
+            auto* survey = static_cast<TkhdcForm*>(s);
+            EXPECT_EQ(survey->CheckBoxes[0]->text(), QStringLiteral("亲友介绍"));
+            survey->CheckBoxes[2]->setChecked(true);
+            survey->CheckBoxes[0]->setChecked(true);
+            QTest::mouseClick(survey->BitBtn1, Qt::LeftButton);
+            return survey->result();
+        };
+        QTest::mouseClick(details->BitBtn2, Qt::LeftButton);
+        ui.onModal[QStringLiteral("TpsxqForm")] = [](QDialog* c) {
+            auto* composer = static_cast<TpsxqForm*>(c);
+            EXPECT_EQ(composer->ComboBox2->currentText(), QStringLiteral("韩式唯美"));
+            QTest::mouseClick(composer->BitBtn1, Qt::LeftButton);
+            EXPECT_EQ(composer->Memo1->toPlainText(), QStringLiteral("韩式唯美；"));
+            QTest::mouseClick(composer->BitBtn2, Qt::LeftButton);
+            return composer->result();
+        };
+        QTest::mouseClick(details->BitBtn3, Qt::LeftButton);
+        retype(details->Edit3, QStringLiteral("13800000001"));
+        retype(details->Edit8, QStringLiteral("13900000002"));
+        QTest::mouseClick(details->BitBtn1, Qt::LeftButton);  // no origin yet
+        choose(details->ComboBox1, QStringLiteral("本市"));
+        QTest::mouseClick(details->BitBtn1, Qt::LeftButton);
+        return details->result();
+    };
+    ui.messages.clear();
+    QTest::mouseClick(yy->BitBtn2, Qt::LeftButton);
+    EXPECT_EQ(texts(), (std::vector<QString>{QStringLiteral("确定保存吗？"), QStringLiteral("感谢您的调查配合！"),
+                                             QStringLiteral("确定保存吗？"), QStringLiteral("客源地不能为空！"),
+                                             QStringLiteral("客户详细资料保存成功！")}));
+
+    const auto order = DM().ADOQ_sylckhbhxx.first({{QStringLiteral("khbh"), QStringLiteral("KH1")}});
+    ASSERT_TRUE(order);
+    EXPECT_EQ(order->text(QStringLiteral("会员编号")), QStringLiteral("C001"));
+    EXPECT_EQ(order->money(QStringLiteral("应收款")), 1020);
+    EXPECT_EQ(order->money(QStringLiteral("欠款")), 520);
+    EXPECT_EQ(order->money(QStringLiteral("套系打折")), 200);
+    EXPECT_EQ(order->text(QStringLiteral("男宾手机")), QStringLiteral("13800000001"));
+    EXPECT_EQ(order->text(QStringLiteral("客源地")), QStringLiteral("本市"));
+    EXPECT_EQ(order->text(QStringLiteral("操作人员")), QStringLiteral("小李"));
+    const auto paid = DM().allOf(QStringLiteral("select * from [交款明细]"));
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_EQ(paid[0].money(QStringLiteral("金额")), 500);
+    EXPECT_EQ(paid[0].text(QStringLiteral("门市人员")), QStringLiteral("王芳"));
+    EXPECT_EQ(paid[0].text(QStringLiteral("操作人员")), QStringLiteral("小李"));
+    EXPECT_EQ(paid[0].text(QStringLiteral("交款项目")), QStringLiteral("预约收款"));
+    EXPECT_EQ(paid[0].text(QStringLiteral("业绩项目")), QStringLiteral("一次业绩"));
+    EXPECT_EQ(rows(QStringLiteral("摄影套系商品"), {{QStringLiteral("客户编号"), QStringLiteral("KH1")}}), 1);
+    EXPECT_EQ(rows(QStringLiteral("摄影替换商品"), {{QStringLiteral("客户编号"), QStringLiteral("KH1")}}), 1);
+    EXPECT_EQ(rows(QStringLiteral("摄影增加商品"), {{QStringLiteral("客户编号"), QStringLiteral("KH1")}}), 1);
+    EXPECT_EQ(rows(QStringLiteral("客户状态"), {{QStringLiteral("客户编号"), QStringLiteral("KH1")}}), 1);
+    EXPECT_EQ(rows(QStringLiteral("客户调查"), {{QStringLiteral("客户编号"), QStringLiteral("KH1")}, {QStringLiteral("入店原因调查"), QStringLiteral("亲友介绍；网络宣传；")}}), 1);
+    EXPECT_EQ(rows(QStringLiteral("拍摄需求"), {{QStringLiteral("客户编号"), QStringLiteral("KH1")}, {QStringLiteral("拍摄需求"), QStringLiteral("韩式唯美；")}}), 1);
+    EXPECT_EQ(rows(QStringLiteral("贵宾信息")), 0);  // 1020.00 is below the threshold
+
+    // Saved: nothing of the booking changes any more, the printouts are available.
+    EXPECT_FALSE(yy->BitBtn2->isEnabled());
+    EXPECT_TRUE(yy->BitBtn3->isEnabled());
+    EXPECT_TRUE(yy->BitBtn5->isEnabled());
+    EXPECT_FALSE(yy->N5->isEnabled());
+    EXPECT_TRUE(yy->CurrencyEdit3->isReadOnly());
+    EXPECT_FALSE(yy->ComboBox1->isEnabled());
+    yy->N6->trigger();
+    EXPECT_EQ(DM().ADODS_tmpzjsp.recordCount(), 1);
+
+    QTest::mouseClick(yy->BitBtn3, Qt::LeftButton);
+    ASSERT_EQ(ui.printouts.size(), 1u);
+    const auto& receipt = ui.printouts.back();
+    EXPECT_EQ(receipt.text(QStringLiteral("QRLabel1")), QStringLiteral("示例婚纱摄影收款凭证"));
+    EXPECT_EQ(receipt.text(QStringLiteral("QRLabel2")), QStringLiteral("电话：0000-12345678  "));
+    EXPECT_EQ(receipt.text(QStringLiteral("QRLabel7")), QStringLiteral("交费项目：预约收款"));
+    EXPECT_EQ(receipt.text(QStringLiteral("QRLabel17")), QStringLiteral("套系名称：浪漫套系"));
+    EXPECT_EQ(receipt.text(QStringLiteral("QRLabel5")), QStringLiteral("卡号：C001"));
+    EXPECT_EQ(receipt.text(QStringLiteral("QRLabel6")), QStringLiteral("编号：KH1"));
+    EXPECT_EQ(receipt.text(QStringLiteral("QRLabel8")), QStringLiteral("交费金额：500.00"));
+    EXPECT_EQ(receipt.text(QStringLiteral("QRLabel9")), QStringLiteral("欠款：520.00"));
+    EXPECT_EQ(receipt.text(QStringLiteral("QRLabel10")), QStringLiteral("交费大写：伍佰元整"));
+    EXPECT_EQ(receipt.text(QStringLiteral("QRLabel11")), QStringLiteral("服务人员：王芳"));
+    EXPECT_EQ(receipt.text(QStringLiteral("QRLabel12")), QStringLiteral("收款日期：2026-06-15"));
+    EXPECT_EQ(receipt.text(QStringLiteral("QRLabel13")), QStringLiteral("制单人员：小李"));
+
+    QTest::mouseClick(yy->BitBtn5, Qt::LeftButton);
+    ASSERT_EQ(ui.printouts.size(), 2u);
+    const auto& slip = ui.printouts.back();
+    EXPECT_EQ(slip.text(QStringLiteral("QRLabel1")), QStringLiteral("示例婚纱摄影预约凭证"));
+    EXPECT_EQ(slip.text(QStringLiteral("QRLabel17")), QStringLiteral("电话:13800000001"));
+    EXPECT_EQ(slip.text(QStringLiteral("QRLabel12")), QStringLiteral("约单:王芳"));
+    EXPECT_EQ(slip.text(QStringLiteral("QRLabel13")), QStringLiteral("预约:2026-06-15"));
+    EXPECT_EQ(slip.text(QStringLiteral("QRLabel14")), QStringLiteral("拍照:"));
+    EXPECT_EQ(slip.text(QStringLiteral("QRLabel18")), QStringLiteral("应收:1020.00"));
+    EXPECT_EQ(slip.text(QStringLiteral("QRLabel72")), QStringLiteral("已收:500.00"));
+    EXPECT_EQ(slip.text(QStringLiteral("QRLabel73")), QStringLiteral("欠款:520.00"));
+    const auto packageSlot = TqjpzreportForm::PackageSlots()[0];
+    const auto extraSlot = TqjpzreportForm::ExtraSlots()[0];
+    EXPECT_EQ(slip.text(packageSlot.name), QStringLiteral("水晶相册"));
+    EXPECT_EQ(slip.text(TqjpzreportForm::PackageSlots()[1].name), QString());  // the replaced frame is not listed
+    EXPECT_EQ(slip.text(extraSlot.name), QStringLiteral("摆台"));
+    EXPECT_EQ(slip.text(extraSlot.quantity), QStringLiteral("2"));
+
+    QTest::mouseClick(yy->BitBtn6, Qt::LeftButton);
+    EXPECT_FALSE(yy->isVisible());
+    EXPECT_FALSE(DM().ADODS_tmpzjsp.isOpen());
+}
+
+} // namespace
+} // namespace pelm::test
