@@ -115,6 +115,16 @@ protected:
         };
     }
 
+    // Sets a right of 小李, the operator at the counter.
+    void grant(const char* function, bool granted)
+    {
+        db.dm().remove(QStringLiteral("工作人员操作权限"), {{QStringLiteral("操作人员"), QStringLiteral("小李")},
+                                                            {QStringLiteral("系统功能名称"), QString::fromUtf8(function)}});
+        db.dm().insert(QStringLiteral("工作人员操作权限"), {{QStringLiteral("操作人员"), QStringLiteral("小李")},
+                                                            {QStringLiteral("系统功能名称"), QString::fromUtf8(function)},
+                                                            {QStringLiteral("操作权限"), granted}});
+    }
+
     std::vector<QString> texts() const
     {
         std::vector<QString> t;
@@ -298,6 +308,256 @@ TEST_F(BookingWindow, ACoupleIsBookedThroughTheWindowFromCardToSlip)
     QTest::mouseClick(yy->BitBtn6, Qt::LeftButton);
     EXPECT_FALSE(yy->isVisible());
     EXPECT_FALSE(DM().ADODS_tmpzjsp.isOpen());
+}
+
+TEST_F(BookingWindow, ALargeOrderMakesTheCardAMemberAndItsReceiptShowsTheDeposit)
+{
+    TyyForm* yy = open();
+    retype(yy->Edit1, QStringLiteral("C777"));
+    retype(yy->Edit4, QStringLiteral("陈强"));
+    retype(yy->Edit5, QStringLiteral("刘洋"));
+    choose(yy->ComboBox1, QStringLiteral("豪华套系"));
+    choose(yy->ComboBox2, QStringLiteral("门市部"));
+    choose(yy->ComboBox3, QStringLiteral("王芳"));
+    // 3000.00 with 2000.00 of extra goods reaches the threshold of 5000 exactly.
+    pickGoods(QStringLiteral("XC01"), [](TxgspForm* entry) {
+        retype(entry->Edit1, QStringLiteral("2"));
+        choose(entry->ComboBox1, QStringLiteral("王芳"));
+        entry->CurrencyEdit1->setValue(1000);
+        QTest::mouseClick(entry->BitBtn1, Qt::LeftButton);
+    });
+    yy->N5->trigger();  // a price above the list is within any right
+    CurrentOperator = kSuperUser;  // this time the superuser saves and prints
+    retype(yy->CurrencyEdit3, QStringLiteral("800"));
+    EXPECT_EQ(yy->CurrencyEdit4->text(), QStringLiteral("5000.00"));
+    answerDetails(QStringLiteral("13700000007"));
+    QTest::mouseClick(yy->BitBtn2, Qt::LeftButton);
+    EXPECT_EQ(texts(), (std::vector<QString>{QStringLiteral("确定保存吗？"), QStringLiteral("该客户已升级为贵宾！"),
+                                             QStringLiteral("客户详细资料保存成功！")}));
+    const auto member = DM().ADOQ_gbkhxx.first({{QStringLiteral("hykh"), QStringLiteral("C777")}});
+    ASSERT_TRUE(member);
+    EXPECT_EQ(member->text(QStringLiteral("联系电话")), QStringLiteral("13900000002"));  // the bride's mobile, from the details
+
+    // The receipt and the slip print what was stored: 800.00 paid of 3000.00 + 2000.00.
+    QTest::mouseClick(yy->BitBtn3, Qt::LeftButton);
+    ASSERT_EQ(ui.printouts.size(), 1u);
+    EXPECT_EQ(ui.printouts.back().text(QStringLiteral("QRLabel8")), QStringLiteral("交费金额：800.00"));
+    EXPECT_EQ(ui.printouts.back().text(QStringLiteral("QRLabel9")), QStringLiteral("欠款：4200.00"));
+    EXPECT_EQ(ui.printouts.back().text(QStringLiteral("QRLabel10")), QStringLiteral("交费大写：捌佰元整"));
+    EXPECT_EQ(ui.printouts.back().text(QStringLiteral("QRLabel13")), QStringLiteral("制单人员：超级用户"));
+}
+
+TEST_F(BookingWindow, TheReceiptOfAnEightHundredDepositOnThreeThousand)
+{
+    TyyForm* yy = open();
+    retype(yy->Edit1, QStringLiteral("C800"));
+    retype(yy->Edit4, QStringLiteral("陈强"));
+    retype(yy->Edit5, QStringLiteral("刘洋"));
+    choose(yy->ComboBox1, QStringLiteral("豪华套系"));
+    choose(yy->ComboBox2, QStringLiteral("门市部"));
+    choose(yy->ComboBox3, QStringLiteral("王芳"));
+    retype(yy->CurrencyEdit3, QStringLiteral("800"));
+    answerDetails(QStringLiteral("13700000008"));
+    ui.answers = {false};  // Cancel at the question writes nothing
+    QTest::mouseClick(yy->BitBtn2, Qt::LeftButton);
+    EXPECT_EQ(rows(QStringLiteral("摄影流程")), 0);
+    EXPECT_TRUE(yy->BitBtn2->isEnabled());
+    QTest::mouseClick(yy->BitBtn2, Qt::LeftButton);
+    EXPECT_EQ(rows(QStringLiteral("摄影流程")), 1);
+
+    QTest::mouseClick(yy->BitBtn3, Qt::LeftButton);
+    QTest::mouseClick(yy->BitBtn5, Qt::LeftButton);
+    ASSERT_EQ(ui.printouts.size(), 2u);
+    const auto& receipt = ui.printouts[0];
+    EXPECT_EQ(receipt.text(QStringLiteral("QRLabel8")), QStringLiteral("交费金额：800.00"));
+    EXPECT_EQ(receipt.text(QStringLiteral("QRLabel9")), QStringLiteral("欠款：2200.00"));
+    EXPECT_EQ(receipt.text(QStringLiteral("QRLabel10")), QStringLiteral("交费大写：捌佰元整"));
+    const auto& slip = ui.printouts[1];
+    EXPECT_EQ(slip.text(QStringLiteral("QRLabel18")), QStringLiteral("应收:3000.00"));
+    EXPECT_EQ(slip.text(QStringLiteral("QRLabel72")), QStringLiteral("已收:800.00"));
+    EXPECT_EQ(slip.text(QStringLiteral("QRLabel73")), QStringLiteral("欠款:2200.00"));
+    EXPECT_EQ(slip.text(QStringLiteral("QRLabel17")), QStringLiteral("电话:13700000008"));
+}
+
+TEST_F(BookingWindow, AnOperatorSellsWithinThePositionsDiscountRightOnly)
+{
+    // 小李 is a 店长: 0.80 of the list price at the least.
+    TyyForm* yy = open();
+    int refusals = 0;
+    pickGoods(QStringLiteral("XK14"), [&refusals, this](TxgspForm* entry) {
+        entry->show();
+        entry->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(entry));
+        EXPECT_EQ(entry->ListPrice, 100);
+        choose(entry->ComboBox1, QStringLiteral("王芳"));
+        retype(entry->CurrencyEdit1, QStringLiteral("79.99"));
+        QTest::mouseClick(entry->BitBtn1, Qt::LeftButton);
+        refusals = static_cast<int>(ui.messages.size());
+        EXPECT_EQ(ui.lastText(), QStringLiteral("当前操作人员最高打折权限为0.80，优惠金额超标！"));
+        EXPECT_EQ(QApplication::focusWidget(), entry->CurrencyEdit1);
+        EXPECT_EQ(DM().ADODS_tmpzjsp.recordCount(), 0);  // the dialog stays, nothing written
+        retype(entry->CurrencyEdit1, QStringLiteral("80"));
+        QTest::mouseClick(entry->BitBtn1, Qt::LeftButton);
+    });
+    yy->N5->trigger();
+    yy->activateWindow();  // the entry dialog was shown on its own
+    ASSERT_TRUE(QTest::qWaitForWindowActive(yy));
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(column(DM().ADODS_tmpzjsp, "单价"), QStringList{QStringLiteral("80.00")});
+    EXPECT_EQ(yy->CurrencyEdit4->text(), QStringLiteral("80.00"));
+
+    // The package discount is held to the same right at the save.
+    retype(yy->Edit1, QStringLiteral("C9"));
+    retype(yy->Edit4, QStringLiteral("陈强"));
+    retype(yy->Edit5, QStringLiteral("刘洋"));
+    choose(yy->ComboBox1, QStringLiteral("浪漫套系"));
+    choose(yy->ComboBox2, QStringLiteral("门市部"));
+    choose(yy->ComboBox3, QStringLiteral("王芳"));
+    retype(yy->CurrencyEdit2, QStringLiteral("240.01"));
+    ui.messages.clear();
+    QTest::mouseClick(yy->BitBtn2, Qt::LeftButton);
+    EXPECT_EQ(texts(), std::vector<QString>{QStringLiteral("当前操作人员最高打折权限为0.80，优惠金额超标！")});
+    EXPECT_EQ(QApplication::focusWidget(), yy->CurrencyEdit2);
+    EXPECT_EQ(rows(QStringLiteral("摄影流程")), 0);
+}
+
+TEST_F(BookingWindow, FreeGiftsNeedThePositionsRightAndLandInThePackageGoods)
+{
+    TyyForm* yy = open();
+    ui.onModal[QStringLiteral("TxzspForm")] = [](QDialog* d) {
+        auto* picker = static_cast<TxzspForm*>(d);
+        EXPECT_EQ(picker->ComboBox1->currentText(), QStringLiteral("所有商品"));
+        EXPECT_EQ(DM().ADODS_xzsp.recordCount(), 4);
+        choose(picker->ComboBox1, QStringLiteral("相框"));
+        EXPECT_EQ(DM().ADODS_xzsp.recordCount(), 2);
+        EXPECT_TRUE(DM().ADODS_xzsp.locate(QStringLiteral("商品编号"), QStringLiteral("XK14")));
+        QTest::mouseClick(picker->BitBtn1, Qt::LeftButton);
+        return picker->result();
+    };
+    ui.onModal[QStringLiteral("TxgspForm")] = [](QDialog* d) {
+        auto* entry = static_cast<TxgspForm*>(d);
+        EXPECT_FALSE(entry->ComboBox1->isVisibleTo(entry));  // a gift has no salesperson
+        EXPECT_EQ(entry->height(), 238);
+        EXPECT_EQ(entry->ComboBox1->count(), 3);             // the staff list is filled all the same
+        QTest::mouseClick(entry->BitBtn1, Qt::LeftButton);
+        return entry->result();
+    };
+    yy->N1->trigger();
+    EXPECT_EQ(column(DM().ADODS_tmpxstxsp, "商品名称"), QStringList{QStringLiteral("14寸相框")});
+    EXPECT_EQ(yy->CurrencyEdit4->text(), QStringLiteral("0.00"));
+    EXPECT_FALSE(DM().ADODS_xzsp.isOpen());
+
+    // A position without the free-gift right opens no picker.
+    db.dm().exec(QStringLiteral("update [职位信息] set [赠送商品]=0"));
+    ui.modalsShown.clear();
+    yy->N1->trigger();
+    EXPECT_TRUE(ui.modalsShown.empty());
+    EXPECT_EQ(ui.lastText(), QStringLiteral("对不起，您无权进行免费赠送商品操作！"));
+    EXPECT_EQ(ui.messages.back().icon, Icon::Error);
+
+    // Extra goods need no such right; cancelling the entry dialog still closes the picker.
+    ui.onModal[QStringLiteral("TxgspForm")] = [](QDialog* d) {
+        QTest::mouseClick(static_cast<TxgspForm*>(d)->BitBtn2, Qt::LeftButton);
+        return d->result();
+    };
+    ui.onModal[QStringLiteral("TxzspForm")] = [](QDialog* d) {
+        QTest::mouseClick(static_cast<TxzspForm*>(d)->BitBtn1, Qt::LeftButton);
+        EXPECT_FALSE(d->isVisible());
+        return d->result();
+    };
+    yy->N5->trigger();
+    EXPECT_EQ(DM().ADODS_tmpzjsp.recordCount(), 0);
+}
+
+TEST_F(BookingWindow, GoodsChangesMoveTheAmountsAndAnotherPackageStartsAfresh)
+{
+    for (const char* right : {"删除套系商品", "删除替换商品", "删除增加商品"})
+        grant(right, true);
+    TyyForm* yy = open();
+    choose(yy->ComboBox1, QStringLiteral("浪漫套系"));
+    ASSERT_TRUE(DM().ADODS_tmpxstxsp.locate(QStringLiteral("商品编号"), QStringLiteral("XK12")));
+    yy->N2->trigger();
+    ASSERT_TRUE(DM().ADODS_tmpxstxsp.locate(QStringLiteral("商品编号"), QStringLiteral("XC01")));
+    yy->N3->trigger();  // a package line given up without replacement is not credited
+    EXPECT_EQ(DM().ADODS_tmpxstxsp.recordCount(), 0);
+    EXPECT_EQ(yy->CurrencyEdit4->text(), QStringLiteral("1120.00"));
+    yy->N2->trigger();  // nothing left to replace: nothing happens
+    EXPECT_EQ(DM().ADODS_tmpthsp.recordCount(), 1);
+    yy->N4->trigger();  // the replaced line deleted again: its credit is withdrawn
+    EXPECT_EQ(DM().ADODS_tmpthsp.recordCount(), 0);
+    EXPECT_EQ(yy->CurrencyEdit4->text(), QStringLiteral("1200.00"));
+
+    // Deleting goods needs its right.
+    grant("删除增加商品", false);
+    AppendGoodsLine(GoodsEntryMode::BookingExtra, {QStringLiteral("BT01"), QStringLiteral("摆台"), 50, 3, QStringLiteral("王芳")});
+    yy->RecomputeAmounts();
+    EXPECT_EQ(yy->CurrencyEdit4->text(), QStringLiteral("1350.00"));
+    yy->N6->trigger();
+    EXPECT_EQ(ui.lastText(), QStringLiteral("对不起，您无权进行删除增加商品操作！"));
+    EXPECT_EQ(DM().ADODS_tmpzjsp.recordCount(), 1);
+
+    // Choosing a package again discards the goods changes, the discount and the deposit.
+    retype(yy->CurrencyEdit2, QStringLiteral("100"));
+    retype(yy->CurrencyEdit3, QStringLiteral("300"));
+    choose(yy->ComboBox1, QStringLiteral("浪漫套系"));
+    EXPECT_EQ(DM().ADODS_tmpzjsp.recordCount(), 0);
+    EXPECT_EQ(DM().ADODS_tmpxstxsp.recordCount(), 2);
+    EXPECT_EQ(yy->CurrencyEdit2->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(yy->CurrencyEdit3->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(yy->CurrencyEdit4->text(), QStringLiteral("1200.00"));
+    EXPECT_EQ(yy->CurrencyEdit5->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(yy->CurrencyEdit6->text(), QStringLiteral("1200.00"));
+
+    // A deposit above the receivable owes a negative amount.
+    retype(yy->CurrencyEdit3, QStringLiteral("1500"));
+    EXPECT_EQ(yy->CurrencyEdit6->text(), QStringLiteral("-300.00"));
+
+    // The next opening empties the work tables and refills the lists without choosing anything.
+    openTarget(QStringLiteral("TyyForm"), nullptr);
+    EXPECT_EQ(DM().ADODS_tmpxstxsp.recordCount(), 0);
+    EXPECT_EQ(yy->ComboBox1->currentIndex(), -1);
+    EXPECT_EQ(yy->CurrencyEdit1->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(yy->Edit6->text(), QString());
+}
+
+TEST_F(BookingWindow, AReturningCardBringsItsNamesAndACardWithAnOpenOrderIsRefused)
+{
+    db.dm().insert(QStringLiteral("摄影流程"), {{QStringLiteral("客户编号"), QStringLiteral("KH3")}, {QStringLiteral("会员编号"), QStringLiteral("C5")},
+                                                {QStringLiteral("男宾姓名"), QStringLiteral("周杰")}, {QStringLiteral("女宾姓名"), QStringLiteral("吴敏")},
+                                                {QStringLiteral("男宾手机"), QStringLiteral("13600000006")}, {QStringLiteral("客源地"), QStringLiteral("本市")},
+                                                {QStringLiteral("预约"), true}, {QStringLiteral("取件"), false}});
+    TyyForm* yy = open();
+    EXPECT_EQ(yy->Edit3->text(), QStringLiteral("KH4"));
+    retype(yy->Edit1, QStringLiteral("C5"));
+    QTest::mouseClick(yy->BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(ui.lastText(), QStringLiteral("该卡号的客户没有完成取件操作，\n不能再进行预约！"));
+    EXPECT_EQ(ui.messages.back().icon, Icon::Exclamation);
+    EXPECT_FALSE(yy->Edit1->isReadOnly());
+
+    db.exec(QStringLiteral("update [摄影流程] set [取件]=1"));
+    QTest::mouseClick(yy->BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(ui.lastText(), QStringLiteral("客户开单成功！"));
+    EXPECT_EQ(yy->Edit4->text(), QStringLiteral("周杰"));
+    EXPECT_EQ(yy->Edit5->text(), QStringLiteral("吴敏"));
+    EXPECT_TRUE(yy->Edit4->isReadOnly());
+
+    // The details dialog repeats what the couple's first order holds.
+    choose(yy->ComboBox1, QStringLiteral("豪华套系"));
+    choose(yy->ComboBox2, QStringLiteral("门市部"));
+    choose(yy->ComboBox3, QStringLiteral("王芳"));
+    ui.onModal[QStringLiteral("TkhxxzlForm")] = [](QDialog* d) {
+        auto* details = static_cast<TkhxxzlForm*>(d);
+        EXPECT_EQ(details->Edit3->text(), QStringLiteral("13600000006"));
+        EXPECT_EQ(details->ComboBox1->currentText(), QStringLiteral("本市"));
+        EXPECT_EQ(details->MemberCardNo, QStringLiteral("C5"));
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(details, &escape);  // only "保存" closes it
+        EXPECT_EQ(details->result(), QDialog::Rejected);
+        return details->result();
+    };
+    QTest::mouseClick(yy->BitBtn2, Qt::LeftButton);
+    EXPECT_EQ(rows(QStringLiteral("摄影流程"), {{QStringLiteral("客户编号"), QStringLiteral("KH4")}, {QStringLiteral("会员编号"), QStringLiteral("C5")}}), 1);
+    EXPECT_TRUE(yy->IsSaved());
 }
 
 } // namespace
