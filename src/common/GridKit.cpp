@@ -370,6 +370,12 @@ void setColumnWidths(QTableView* view, const QList<int>& widthsInPixels)
     gridState(view)->setWidths(widthsInPixels);
 }
 
+void setColumnTextColour(QTableView* view, int column, const QColor& colour)
+{
+    if (auto* model = qobject_cast<DataSetModel*>(view->model()))
+        model->setColumnForeground(column, colour);
+}
+
 QDate emptyGridSentinelDate()
 {
     return QDate(2000, 1, 1);

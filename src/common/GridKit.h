@@ -3,6 +3,7 @@
 #include "DataSetModel.h"
 #include "Filter.h"
 
+#include <QColor>
 #include <QDate>
 #include <QFont>
 #include <QList>
@@ -31,6 +32,9 @@ void CentreColumnTitles(QTableView* view);
 // Column widths in pixels, from the first column on; 0 hides the column, columns beyond the list
 // keep their width. The list is kept and applied again after every re-open of the data set.
 void setColumnWidths(QTableView* view, const QList<int>& widthsInPixels);
+
+// The text colour of one column's cells (the 欠款 column in red); the selected row keeps its own colours.
+void setColumnTextColour(QTableView* view, int column, const QColor& colour);
 
 // The font of the grids' titles and cells: 12-pixel 宋体, or another font with Chinese glyphs.
 QFont gridFont();

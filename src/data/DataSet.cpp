@@ -235,6 +235,23 @@ void DataSet::close()
     emit reset();
 }
 
+bool DataSet::refreshRow(const QString& field, const QVariant& value)
+{
+    requireOpen();
+    if (!editable_)
+        fail(QStringLiteral("只有单表的数据集才能重读一行"));
+    const int f = requireField(field);
+    for (int v = 0; v < static_cast<int>(visible_.size()); ++v) {
+        Row& r = rows_[visible_[v]];
+        if (!Filter::matches({field, Filter::Op::Equal, value, {}}, r.values[f]))
+            continue;
+        refetch(r);
+        emit rowChanged(v);
+        return true;
+    }
+    return false;
+}
+
 void DataSet::requery()
 {
     const int keep = cur_;
@@ -426,7 +443,7 @@ bool DataSet::moveTo(int row)
 bool DataSet::locate(const QString& fieldName, const QVariant& value)
 {
     const int col = requireField(fieldName);
-    const Filter::Condition c{fieldName, Filter::Op::Equal, value};
+    const Filter::Condition c{fieldName, Filter::Op::Equal, value, {}};
     for (int i = 0; i < recordCount(); ++i) {
         if (Filter::matches(c, rows_[visible_[i]].values[col])) {
             moveTo(i);
@@ -710,20 +727,27 @@ void DataSet::rebuildVisible()
     visible_.reserve(rows_.size());
     const bool on = filtered_ && !filter_.isEmpty();
     // Field names are resolved once per refilter, not once per row.
-    QVector<int> cols;
+    QVector<QVector<int>> cols;  // per condition: its field, then its alternative fields
     if (on) {
         for (const Filter::Condition& c : filter_.conditions()) {
-            const int i = fieldIndex(c.field);
-            if (i < 0)
-                fail(QStringLiteral("过滤条件中没有字段 %1").arg(c.field));
-            cols << i;
+            QVector<int> any;
+            for (const QString& f : QStringList{c.field} + c.orFields) {
+                const int i = fieldIndex(f);
+                if (i < 0)
+                    fail(QStringLiteral("过滤条件中没有字段 %1").arg(f));
+                any << i;
+            }
+            cols << any;
         }
     }
     const auto& conds = filter_.conditions();
     for (int r = 0; r < static_cast<int>(rows_.size()); ++r) {
         bool keep = true;
-        for (int k = 0; on && keep && k < cols.size(); ++k)
-            keep = Filter::matches(conds[k], rows_[r].values[cols[k]]);
+        for (int k = 0; on && keep && k < cols.size(); ++k) {
+            keep = false;
+            for (int i : cols[k])
+                keep = keep || Filter::matches(conds[k], rows_[r].values[i]);
+        }
         if (keep)
             visible_.push_back(r);
     }

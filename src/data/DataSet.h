@@ -50,6 +50,10 @@ public:
     bool isOpen() const { return open_; }
     // Re-runs the select with the same SQL, parameters and filter.
     void requery();
+    // Reads the loaded row whose field equals the value again from its table, where it stays listed
+    // whether or not it still meets the select (a correction shown at once, dropped at the next
+    // open). Single-table data sets only; false when no loaded row matches.
+    bool refreshRow(const QString& field, const QVariant& value);
 
     // Reads that leave the data set as it is: the object's SQL run with exactly these parameters (a
     // parameter without a value, or a value for no parameter, is an error). No default for first():

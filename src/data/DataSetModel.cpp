@@ -30,12 +30,24 @@ bool DataSetModel::isBooleanColumn(int column) const
     return ds_ && ds_->columnKind(column) == ColumnKind::Boolean;
 }
 
+void DataSetModel::setColumnForeground(int column, const QVariant& colour)
+{
+    if (colour.isValid())
+        foreground_.insert(column, colour);
+    else
+        foreground_.remove(column);
+    if (rowCount() > 0 && column < columnCount())
+        emit dataChanged(index(0, column), index(rowCount() - 1, column), {Qt::ForegroundRole});
+}
+
 QVariant DataSetModel::data(const QModelIndex& index, int role) const
 {
     if (!ds_ || !index.isValid())
         return {};
     const QVariant v = ds_->value(index.row(), index.column());
     const ColumnKind kind = ds_->columnKind(index.column());
+    if (role == Qt::ForegroundRole)
+        return foreground_.value(index.column());
     if (kind == ColumnKind::Boolean) {
         if (role == Qt::CheckStateRole)
             return Field(v, kind).asBoolean() ? Qt::Checked : Qt::Unchecked;
@@ -44,7 +56,7 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
         if (v.isNull())
             return QString();
-        if (kind == ColumnKind::Money)
+        if (kind == ColumnKind::Money || (!moneyFields_.isEmpty() && moneyFields_.contains(ds_->fieldName(index.column()))))
             return formatMoney(v.toDouble());
         if (kind == ColumnKind::Date)
             return v.toString().left(10);

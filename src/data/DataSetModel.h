@@ -3,7 +3,9 @@
 #include "DataSet.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QPointer>
+#include <QStringList>
 #include <QVector>
 
 namespace pelm {
@@ -26,14 +28,20 @@ public:
 
     // Centred column titles (every grid of the program has them).
     void setTitlesCentred(bool on) { centred_ = on; }
+    // Fields the SQL computes (no declared type) that show as money, "0.00", by name.
+    void setMoneyFields(const QStringList& fields) { moneyFields_ = fields; }
     // Columns whose yes/no cells the user may tick (only the rights grid).
     void setCheckableColumn(int column, bool on);
     bool isBooleanColumn(int column) const;
+    // The text colour (a QColor or QBrush) of a column's cells; an invalid value restores the default.
+    void setColumnForeground(int column, const QVariant& colour);
 
 private:
     QPointer<DataSet> ds_;
     bool centred_ = true;
     QVector<int> checkable_;
+    QHash<int, QVariant> foreground_;
+    QStringList moneyFields_;
 };
 
 } // namespace pelm

@@ -86,11 +86,18 @@ int compareAsciiNoCase(const QString& a, const QString& b)
 Filter Filter::one(const QString& field, Op op, const QVariant& value)
 {
     Filter f;
-    f.conditions_.push_back({field, op, value});
+    f.conditions_.push_back({field, op, value, {}});
     return f;
 }
 
 Filter Filter::contains(const QString& field, const QString& text) { return one(field, Op::Contains, text); }
+Filter Filter::containsInAny(const QStringList& fields, const QString& text)
+{
+    Filter f = one(fields.value(0), Op::Contains, text);
+    f.conditions_.front().orFields = fields.mid(1);
+    return f;
+}
+
 Filter Filter::equals(const QString& field, const QVariant& value) { return one(field, Op::Equal, value); }
 Filter Filter::notEquals(const QString& field, const QVariant& value) { return one(field, Op::NotEqual, value); }
 Filter Filter::atLeast(const QString& field, const QVariant& value) { return one(field, Op::GreaterEqual, value); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 
@@ -15,12 +16,15 @@ public:
         QString field;
         Op op;
         QVariant value;
+        QStringList orFields;  // the condition also holds when one of these fields meets it
     };
 
     Filter() = default;
 
     // The field's text holds the typed text literally ('*', '%' and quotes included); ASCII letters match without case.
     static Filter contains(const QString& field, const QString& text);
+    // The same, met when any one of the fields holds the text ("编号 or 名称 holds it").
+    static Filter containsInAny(const QStringList& fields, const QString& text);
     static Filter equals(const QString& field, const QVariant& value);
     static Filter notEquals(const QString& field, const QVariant& value);
     static Filter atLeast(const QString& field, const QVariant& value);

@@ -228,6 +228,10 @@ TEST(DataSet, ClientFilterIsLiteralAndSafe)
         {Filter::contains("商品名称", "相册") && Filter::equals("商品属性", "实物商品"), {"A1"}},
         {Filter::between("商品编号", "A2", "A4"), {"A2", "A3", "A4"}},
         {Filter::equals("商品编号", "XXXYYYZZZ"), {}},
+        {Filter::containsInAny({"商品编号", "商品名称"}, "*"), {"A3"}},               // code or name
+        {Filter::containsInAny({"商品编号", "商品名称"}, "a2"), {"A2"}},
+        {Filter::containsInAny({"商品名称", "商品属性"}, "虚拟"), {"A5"}},
+        {Filter::containsInAny({"商品编号", "商品名称"}, "A") && Filter::equals("商品属性", "虚拟商品"), {"A5"}},
     };
     for (const Case& c : cases) {
         ds.setFilter(c.f);
@@ -240,6 +244,35 @@ TEST(DataSet, ClientFilterIsLiteralAndSafe)
         ds.setFiltered(false);
     }
     EXPECT_EQ(ds.recordCount(), 5);
+}
+
+TEST(DataSet, RefreshRowRereadsOneLoadedRowThatStaysListed)
+{
+    TestDb db;
+    addGoods(db, "A1", "相册", 100);
+    addGoods(db, "A2", "相框", 200);
+    DataSet ds(&db.conn(), "dear", "select [商品编号],[商品名称] as [名称],[卖价] from [商品信息] where [卖价]>=:p order by [商品编号]");
+    ds.setParam("p", 100);
+    ds.open();
+    ds.moveTo(1);
+    int changed = -1;
+    QObject::connect(&ds, &DataSet::rowChanged, [&](int row) { changed = row; });
+    db.dm().exec("update [商品信息] set [卖价]=50, [商品名称]='旧相册' where [商品编号]='A1'");
+
+    EXPECT_TRUE(ds.refreshRow("商品编号", "A1"));
+    EXPECT_EQ(changed, 0);
+    EXPECT_EQ(ds.recordCount(), 2) << "kept although it no longer meets the select";
+    EXPECT_EQ(ds.currentRow(), 1) << "the cursor stays";
+    ds.moveTo(0);
+    EXPECT_EQ(ds.field("卖价").asMoney(), 50.0);
+    EXPECT_EQ(ds.field("名称").asString(), QStringLiteral("旧相册"));
+    EXPECT_FALSE(ds.refreshRow("商品编号", "A9"));
+    ds.requery();
+    EXPECT_EQ(ds.recordCount(), 1);
+
+    DataSet sums(&db.conn(), "sums", "select [商品分类],sum([卖价]) as [s] from [商品信息] group by [商品分类]");
+    sums.open();
+    EXPECT_THROW(sums.refreshRow("商品分类", "相册"), DbError);
 }
 
 TEST(DataSet, FailingStatementRaisesTheDatabaseMessage)

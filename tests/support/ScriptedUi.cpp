@@ -51,8 +51,10 @@ int ScriptedUi::execModal(QDialog* dialog)
     return QDialog::Rejected;
 }
 
-QString ScriptedUi::chooseFile(QWidget*, const QString&, const QString&, const QString&, const QString&)
+QString ScriptedUi::chooseFile(QWidget*, const QString& kind, const QString& caption, const QString& dir,
+                               const QString& filter)
 {
+    filesAsked.push_back({kind, caption, dir, filter});
     if (files.empty())
         return QString();
     QString f = files.front();

@@ -37,6 +37,13 @@ public:
     std::deque<bool> answers;     // for confirm(); an unscripted question is answered defaultAnswer
     bool defaultAnswer = true;
     std::deque<QString> files;    // for the file choosers; none left means the user cancelled
+    struct FileAsked {
+        QString kind;  // as the chooser passed it (open, save, directory)
+        QString caption;
+        QString dir;   // the folder it started in
+        QString filter;
+    };
+    std::vector<FileAsked> filesAsked;  // every file chooser opened, answered or not
     std::vector<QString> modalsShown;  // class names of the windows shown modally
     std::vector<Printed> printouts;
     std::vector<QUrl> opened;
