@@ -13,6 +13,7 @@
 #include "PositionRights.h"
 #include "Refuse.h"
 #include "Session.h"
+#include "TxmcszForm.h"
 #include "Ui.h"
 #include "Values.h"
 #include "WindowRegistry.h"
@@ -404,8 +405,15 @@ void TyyForm::ComboBox2Change()
 
 void TyyForm::SpeedButton1Click()
 {
-    // The package list as a picker arrives with the catalogue's windows.
-    ui::warn(this, kWindowNotBuilt);
+    if (IsSaved())
+        return;
+    txmcszForm()->OpenAsPicker([this](const QString& package) {
+        // A package the list does not hold (added in the picker since the opening) leaves no
+        // selection, and the package change then does nothing.
+        const QSignalBlocker quiet(ComboBox1);
+        ComboBox1->setCurrentIndex(ComboBox1->findText(package, Qt::MatchExactly));
+        ComboBox1Change();
+    });
 }
 
 void TyyForm::SpeedButton2Click()

@@ -6,6 +6,7 @@
 #include "KhxxzlForm.h"
 #include "PsxqForm.h"
 #include "QjpzreportForm.h"
+#include "TxmcszForm.h"
 #include "TypeText.h"
 #include "Values.h"
 #include "XgspForm.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 namespace pelm::test {
 namespace {
@@ -558,6 +560,40 @@ TEST_F(BookingWindow, AReturningCardBringsItsNamesAndACardWithAnOpenOrderIsRefus
     QTest::mouseClick(yy->BitBtn2, Qt::LeftButton);
     EXPECT_EQ(rows(QStringLiteral("摄影流程"), {{QStringLiteral("客户编号"), QStringLiteral("KH4")}, {QStringLiteral("会员编号"), QStringLiteral("C5")}}), 1);
     EXPECT_TRUE(yy->IsSaved());
+}
+
+TEST_F(BookingWindow, ThePackagePickerChoosesThePackageAsTheListWould)
+{
+    TyyForm* yy = open();
+    const auto pick = [this](const QString& package, bool addFirst) {
+        ui.onModal[QStringLiteral("TtxmcszForm")] = [package, addFirst, this](QDialog* d) {
+            auto* list = static_cast<TtxmcszForm*>(d);
+            EXPECT_EQ(list->PackageListMode, 2);
+            if (addFirst) {  // a package added in the picker after the booking window was prepared
+                addPackage(package, 999, 1);
+                DM().ADODS_txmc.requery();
+            }
+            EXPECT_TRUE(DM().ADODS_txmc.locate(QStringLiteral("套系名称"), package));
+            list->DBGrid1DblClick();
+            return list->result();
+        };
+    };
+    pick(QStringLiteral("豪华套系"), false);
+    QTest::mouseClick(yy->SpeedButton1, Qt::LeftButton);
+    EXPECT_EQ(yy->ComboBox1->currentText(), QStringLiteral("豪华套系"));
+    EXPECT_EQ(yy->CurrencyEdit1->text(), QStringLiteral("3000.00"));
+    EXPECT_EQ(yy->Edit6->text(), QStringLiteral("60"));
+    EXPECT_EQ(yy->CurrencyEdit6->text(), QStringLiteral("3000.00"));
+
+    pick(QStringLiteral("新套系"), true);
+    QTest::mouseClick(yy->SpeedButton1, Qt::LeftButton);
+    EXPECT_EQ(yy->ComboBox1->currentIndex(), -1);
+    EXPECT_EQ(yy->CurrencyEdit1->text(), QStringLiteral("3000.00"));  // nothing else changed
+    retype(yy->Edit1, QStringLiteral("C1"));
+    retype(yy->Edit4, QStringLiteral("陈强"));
+    retype(yy->Edit5, QStringLiteral("刘洋"));
+    QTest::mouseClick(yy->BitBtn2, Qt::LeftButton);
+    EXPECT_EQ(ui.lastText(), QStringLiteral("套系名称不能为空！"));
 }
 
 } // namespace
