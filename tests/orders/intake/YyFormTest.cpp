@@ -596,5 +596,46 @@ TEST_F(BookingWindow, ThePackagePickerChoosesThePackageAsTheListWould)
     EXPECT_EQ(ui.lastText(), QStringLiteral("套系名称不能为空！"));
 }
 
+TEST_F(BookingWindow, TheRequirementComposerAppendsAnswersAndUpdatesWhatIsStored)
+{
+    addOrder(QStringLiteral("KH2"), QStringLiteral("C2"));
+    db.dm().insert(QStringLiteral("需求答案"), {{QStringLiteral("客户需求问题"), QStringLiteral("喜欢的风格？")}, {QStringLiteral("需求答案"), QStringLiteral("复古怀旧")}});
+    TpsxqForm* composer = psxqForm();
+    composer->Prepare(QStringLiteral("KH2"));
+    EXPECT_EQ(composer->AddMode, 1);
+    EXPECT_EQ(composer->ComboBox1->currentText(), QStringLiteral("喜欢的风格？"));
+    EXPECT_EQ(composer->ComboBox2->count(), 2);
+    QTest::mouseClick(composer->BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(composer->ComboBox1->currentIndex(), -1);
+    EXPECT_EQ(composer->ComboBox2->count(), 0);
+    QTest::mouseClick(composer->BitBtn1, Qt::LeftButton);  // no answer chosen now
+    EXPECT_EQ(ui.lastText(), QStringLiteral("客户需求不能为空！"));
+    choose(composer->ComboBox1, QStringLiteral("喜欢的风格？"));
+    choose(composer->ComboBox2, QStringLiteral("复古怀旧"));
+    QTest::mouseClick(composer->BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(composer->Memo1->toPlainText(), QStringLiteral("韩式唯美；复古怀旧；"));
+    ui.answers = {false, true};
+    QTest::mouseClick(composer->BitBtn2, Qt::LeftButton);  // Cancel at the question
+    EXPECT_EQ(rows(QStringLiteral("拍摄需求")), 0);
+    QTest::mouseClick(composer->BitBtn2, Qt::LeftButton);
+    EXPECT_EQ(composer->result(), QDialog::Accepted);
+
+    // A second opening shows the stored text and changes it in place.
+    composer->Prepare(QStringLiteral("KH2"));
+    EXPECT_EQ(composer->AddMode, 0);
+    EXPECT_EQ(composer->Memo1->toPlainText(), QStringLiteral("韩式唯美；复古怀旧；"));
+    composer->Memo1->setPlainText(QStringLiteral("只拍外景；"));
+    QTest::mouseClick(composer->BitBtn2, Qt::LeftButton);
+    EXPECT_EQ(rows(QStringLiteral("拍摄需求"), {{QStringLiteral("客户编号"), QStringLiteral("KH2")}, {QStringLiteral("拍摄需求"), QStringLiteral("只拍外景；")}}), 1);
+    EXPECT_EQ(rows(QStringLiteral("拍摄需求")), 1);
+
+    // For a number without an order the first save writes nothing and the composer stays.
+    composer->Prepare(QStringLiteral("KH99"));
+    composer->setResult(QDialog::Rejected);
+    QTest::mouseClick(composer->BitBtn2, Qt::LeftButton);
+    EXPECT_EQ(rows(QStringLiteral("拍摄需求")), 1);
+    EXPECT_EQ(composer->result(), QDialog::Rejected);
+}
+
 } // namespace
 } // namespace pelm::test
