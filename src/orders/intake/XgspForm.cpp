@@ -58,7 +58,7 @@ TxgspForm::TxgspForm(QWidget* parent) : QDialog(parent)
     CurrencyEdit1 = new CurrencyEdit(this);
     CurrencyEdit1->setObjectName(QStringLiteral("CurrencyEdit1"));
     CurrencyEdit1->setGeometry(kFieldX, 88, kFieldWidth, kRowHeight);
-    Edit1 = makeEdit(this, QStringLiteral("Edit1"));
+    Edit1 = makeEdit(this, QStringLiteral("Edit1"), false, kFieldWidth);
     Edit1->setMaxLength(6);
     Edit1->setGeometry(kFieldX, 122, kFieldWidth, kRowHeight);
     installDigitFilter(Edit1);

@@ -45,11 +45,9 @@ namespace {
 
 const QString kGridHint = QStringLiteral("点击鼠标右键对商品进行操作");
 
-QLineEdit* edit(QWidget* parent, const char* name, int width = 120)
+QLineEdit* edit(QWidget* parent, const char* name)
 {
-    QLineEdit* e = makeEdit(parent, QString::fromLatin1(name), false, width);
-    e->setMaximumWidth(width + 40);
-    return e;
+    return makeEdit(parent, QString::fromLatin1(name), false, 120);
 }
 
 template <class T>
