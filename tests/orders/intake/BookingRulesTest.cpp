@@ -1,3 +1,4 @@
+#include "BookingGoods.h"
 #include "BookingNumbers.h"
 #include "BookingSave.h"
 #include "CustomerDetails.h"
@@ -423,6 +424,37 @@ TEST_F(BookingRules, TheRequirementIsInsertedOnceWithTheOrdersHeadAndThenOnlyCha
     EXPECT_EQ(stored[0].money(QStringLiteral("套系价格")), 1200);
     EXPECT_EQ(StoredShootingRequirement(no), QStringLiteral("外景；海边；"));
     EXPECT_FALSE(StoredShootingRequirement(QStringLiteral("KH99")));
+}
+
+TEST_F(BookingRules, APackageFillsThePackageGoodsAndAReplacementCreditsTheCurrentPrice)
+{
+    addGoods(QStringLiteral("XC01"), QStringLiteral("水晶相册"), 600);
+    addGoods(QStringLiteral("XK12"), QStringLiteral("12寸相框"), 80);
+    addPackage(QStringLiteral("浪漫套系"), 1200, 30, {{QStringLiteral("XC01"), 1}, {QStringLiteral("XK12"), 2}});
+    addPackage(QStringLiteral("空套系"), 500, 0);
+    EXPECT_EQ(LoadPackageGoods(QStringLiteral("空套系")), 0);
+    EXPECT_EQ(LoadPackageGoods(QStringLiteral("浪漫套系")), 2);
+    const auto lines = db.dm().ADODS_tmpxstxsp.all();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].text(QStringLiteral("商品编号")), QStringLiteral("XK12"));
+    EXPECT_EQ(lines[1].integer(QStringLiteral("数量")), 2);
+    EXPECT_EQ(lines[1].text(QStringLiteral("当前时间")), QStringLiteral("2026-06-15 10:00:00"));
+    EXPECT_FALSE(lines[1].boolean(QStringLiteral("出库")));
+
+    // The credit is the goods' price now, times the line's quantity; goods gone from the catalogue credit 0.
+    db.exec(QStringLiteral("update [商品信息] set [卖价]=90 where [商品编号]='XK12'"));
+    AppendReplacedLine(lines[1]);
+    db.exec(QStringLiteral("delete from [商品信息] where [商品编号]='XC01'"));
+    AppendReplacedLine(lines[0]);
+    const auto replaced = db.dm().ADODS_tmpthsp.all();
+    ASSERT_EQ(replaced.size(), 2u);
+    EXPECT_EQ(replaced[0].money(QStringLiteral("单价")), 90);
+    EXPECT_EQ(replaced[1].money(QStringLiteral("单价")), 0);
+    EXPECT_EQ(replaced[1].text(QStringLiteral("商品名称")), QStringLiteral("水晶相册"));
+    EXPECT_EQ(GoodsLinesTotal(replaced), 180);
+
+    EmptyBookingWorkTables();
+    EXPECT_EQ(rows(QStringLiteral("临时销售套系商品")) + rows(QStringLiteral("临时替换商品")) + rows(QStringLiteral("临时增加商品")), 0);
 }
 
 } // namespace
