@@ -637,5 +637,21 @@ TEST_F(BookingWindow, TheRequirementComposerAppendsAnswersAndUpdatesWhatIsStored
     EXPECT_EQ(composer->result(), QDialog::Rejected);
 }
 
+TEST_F(BookingWindow, TheWindowOffersTheNextNumberNoRowHolds)
+{
+    TyyForm* yy = open();
+    EXPECT_EQ(yy->Edit3->text(), QStringLiteral("KH1"));
+    addOrder(QStringLiteral("KH009"));
+    openTarget(QStringLiteral("TyyForm"), nullptr);
+    EXPECT_EQ(yy->Edit3->text(), QStringLiteral("KH10"));
+    addOrder(QStringLiteral("KH12"));
+    addOrder(QStringLiteral("KH7"));
+    openTarget(QStringLiteral("TyyForm"), nullptr);
+    EXPECT_EQ(yy->Edit3->text(), QStringLiteral("KH8"));
+    db.dm().insert(QStringLiteral("拍摄需求"), {{QStringLiteral("客户编号"), QStringLiteral("KH8")}});
+    openTarget(QStringLiteral("TyyForm"), nullptr);
+    EXPECT_EQ(yy->Edit3->text(), QStringLiteral("KH9"));
+}
+
 } // namespace
 } // namespace pelm::test
