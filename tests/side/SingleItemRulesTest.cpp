@@ -182,24 +182,21 @@ TEST_F(SingleItemRules, CancellationRemovesTheLinesTheOrderAndItsLedgerRowsAlone
 
 TEST_F(SingleItemRules, EndingAPickupIssuesEveryLineAndLowersOnlyPhysicalStock)
 {
-    addGoods(QStringLiteral("X02"), QStringLiteral("木相框"), 8, QStringLiteral("实物商品"), QStringLiteral("相框"), 10);
     addOrder(QStringLiteral("LW1"), QStringLiteral("刘洋"), 55, 20);
     addLine(QStringLiteral("LW1"), "F01", "放大12寸", 12.5, 2);
     addLine(QStringLiteral("LW1"), "X01", "水晶相框", 10, 3);
-    addLine(QStringLiteral("LW1"), "X02", "木相框", 8, 1);
-    addLine(QStringLiteral("LW1"), "X02", "木相框", 8, 4);   // the same goods twice: both come off
-    addLine(QStringLiteral("LW1"), "G99", "已删商品", 5, 1);  // goods that are gone: sold, no stock
 
     const PickupResult r = RecordPickupPayment(pickup(QStringLiteral("LW1"), 55, 55, true));
     EXPECT_EQ(r.owed, 0.0);
     EXPECT_EQ(r.pickupPaid, 55.0);
 
     const auto sales = db.dm().allOf("select * from [销售单明细] where [客户编号]='LW1' order by rowid");
-    ASSERT_EQ(sales.size(), 5u);
+    ASSERT_EQ(sales.size(), 2u);
     EXPECT_EQ(sales[0].text("商品编号"), QStringLiteral("F01"));
     EXPECT_EQ(sales[0].money("单价"), 12.5);
     EXPECT_EQ(sales[0].integer("数量"), 2);
     EXPECT_EQ(sales[0].money("总金额"), 25.0);
+    EXPECT_EQ(sales[1].money("单价"), 10.0);
     EXPECT_EQ(sales[1].money("总金额"), 30.0);
     for (const Record& s : sales) {
         EXPECT_EQ(s.text("销售途径"), QStringLiteral("单项收入"));
@@ -209,7 +206,6 @@ TEST_F(SingleItemRules, EndingAPickupIssuesEveryLineAndLowersOnlyPhysicalStock)
     }
     EXPECT_EQ(stock("F01"), 7) << "a service keeps its count";
     EXPECT_EQ(stock("X01"), -2) << "no lower bound";
-    EXPECT_EQ(stock("X02"), 5);
 
     const auto order = db.dm().ADOQ_dxsrkhbhxx.first({{"khbh", "LW1"}});
     EXPECT_TRUE(order->boolean("是否已经取走"));
@@ -220,6 +216,17 @@ TEST_F(SingleItemRules, EndingAPickupIssuesEveryLineAndLowersOnlyPhysicalStock)
     EXPECT_EQ(paid[0].text("交款项目"), QStringLiteral("单项收入"));
     EXPECT_EQ(paid[0].text("业绩项目"), QStringLiteral("二次业绩"));
     EXPECT_EQ(paid[0].text("门市人员"), QStringLiteral(" 王芳 ")) << "the ledger takes the field as shown";
+
+    // One goods item on two lines comes off the stock twice; goods that are gone are sold without stock.
+    addGoods(QStringLiteral("X02"), QStringLiteral("木相框"), 8, QStringLiteral("实物商品"), QStringLiteral("相框"), 10);
+    addOrder(QStringLiteral("LW2"), QStringLiteral("周杰"), 45, 0);
+    addLine(QStringLiteral("LW2"), "X02", "木相框", 8, 1);
+    addLine(QStringLiteral("LW2"), "X02", "木相框", 8, 4);
+    addLine(QStringLiteral("LW2"), "G99", "已删商品", 5, 1);
+    RecordPickupPayment(pickup(QStringLiteral("LW2"), 45, 45, true));
+    EXPECT_EQ(stock("X02"), 5);
+    EXPECT_EQ(count("销售单明细", "LW2"), 3);
+    EXPECT_EQ(number("select count(*) from [商品信息] where [商品编号]='G99'"), 0);
 }
 
 TEST_F(SingleItemRules, APartPaymentLeavesTheOrderOpenAndAZeroPaymentPostsNothing)
