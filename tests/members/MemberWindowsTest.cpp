@@ -360,11 +360,12 @@ TEST_F(MemberWindows, MainWindowCommandsOpenTheirWindowsUnderTheirRights)
     RegisterAllWindows();
     mainForm()->N19Click();
     mainForm()->N34Click();
+    mainForm()->N35Click();
     mainForm()->N36Click();
     mainForm()->N91Click();
     mainForm()->fcOutlookBar1OutlookList3Items6Click();
     EXPECT_EQ(ui.modalsShown, (std::vector<QString>{QStringLiteral("pelm::TgbtjForm"), QStringLiteral("pelm::TgbzlglForm"),
-                                                    QStringLiteral("pelm::TtjryjForm"), QStringLiteral("pelm::ThykhxgForm"),
+                                                    QStringLiteral("pelm::TjfflForm"), QStringLiteral("pelm::TtjryjForm"), QStringLiteral("pelm::ThykhxgForm"),
                                                     QStringLiteral("pelm::TtjryjForm")}));
     EXPECT_TRUE(ui.messages.empty());
 
