@@ -1,0 +1,101 @@
+#pragma once
+
+#include "PelmarDM.h"
+#include "ScriptedUi.h"
+#include "Session.h"
+#include "TestDb.h"
+
+#include <gtest/gtest.h>
+
+namespace pelm::test {
+
+// A fresh database, the super user at the counter, and the rows the review and the flow-status
+// editor read: orders, goods with purchase prices, goods lines, payments, members and staff.
+class ReviewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CurrentOperator = kSuperUser;
+        StudioName = QStringLiteral("示例婚纱摄影");
+    }
+    void TearDown() override
+    {
+        CurrentOperator.clear();
+        StudioName.clear();
+    }
+
+    // An order of the card; open (预约 set, 取件 clear) unless said otherwise.
+    qint64 addOrder(const QString& no, const QString& card, const QString& bookedOn, bool booked = true,
+                    bool pickedUp = false, const Params& more = {})
+    {
+        Params values{{"客户编号", no},
+                      {"会员编号", card},
+                      {"男宾姓名", QStringLiteral("新郎") + no},
+                      {"女宾姓名", QStringLiteral("新娘") + no},
+                      {"套系名称", QStringLiteral("韩式婚纱")},
+                      {"预约时间", bookedOn},
+                      {"预约", booked},
+                      {"取件", pickedUp}};
+        for (const auto& v : more)
+            values.push_back(v);
+        return db.dm().insert(QStringLiteral("摄影流程"), values);
+    }
+    void addGoods(const QString& code, const QString& name, double purchasePrice, double salePrice = 0)
+    {
+        db.dm().insert(QStringLiteral("商品信息"), {{"商品编号", code},
+                                                   {"商品名称", name},
+                                                   {"进价", purchasePrice},
+                                                   {"卖价", salePrice},
+                                                   {"商品属性", QStringLiteral("实物商品")}});
+    }
+    void addPackageLine(const QString& no, const QString& code, const QString& name, int quantity)
+    {
+        db.dm().insert(QStringLiteral("摄影套系商品"),
+                       {{"客户编号", no}, {"商品编号", code}, {"商品名称", name}, {"数量", quantity}});
+    }
+    void addExtraLine(const QString& no, const QString& code, const QString& name, double price, int quantity,
+                      const QString& staff = QStringLiteral("赵敏"))
+    {
+        db.dm().insert(QStringLiteral("摄影增加商品"), {{"客户编号", no},
+                                                       {"商品编号", code},
+                                                       {"商品名称", name},
+                                                       {"单价", price},
+                                                       {"数量", quantity},
+                                                       {"服务人员", staff}});
+    }
+    void addReplacedLine(const QString& no, const QString& code, const QString& name, double price, int quantity)
+    {
+        db.dm().insert(QStringLiteral("摄影替换商品"),
+                       {{"客户编号", no}, {"商品编号", code}, {"商品名称", name}, {"单价", price}, {"数量", quantity}});
+    }
+    void addPayment(const QString& no, const QString& kind, double amount, const QString& on,
+                    const QString& staff = QStringLiteral("赵敏"))
+    {
+        db.dm().insert(QStringLiteral("交款明细"), {{"客户编号", no},
+                                                   {"交款项目", kind},
+                                                   {"金额", amount},
+                                                   {"交款时间", on},
+                                                   {"门市人员", staff},
+                                                   {"业绩项目", QStringLiteral("一次业绩")},
+                                                   {"操作人员", kSuperUser}});
+    }
+    void addMember(const QString& card, double spent, double earned, double left)
+    {
+        db.dm().insert(QStringLiteral("贵宾信息"),
+                       {{"会员卡号", card}, {"消费汇总", spent}, {"会员积分", earned}, {"剩余积分", left}});
+    }
+    void addStaff(const QString& name) { db.dm().insert(QStringLiteral("员工信息"), {{"员工姓名", name}}); }
+
+    double number(const QString& sql, const Params& params = {}) { return db.dm().sum(sql, params); }
+    Record order(const QString& no)
+    {
+        auto row = db.dm().firstOf(QStringLiteral("select * from [摄影流程] where [客户编号]=:n"), {{"n", no}});
+        EXPECT_TRUE(row.has_value()) << no.toStdString();
+        return row.value_or(Record());
+    }
+
+    TestDb db;
+    ui::ScriptedUi ui;
+};
+
+} // namespace pelm::test
