@@ -160,7 +160,8 @@ TshddForm::TshddForm(QWidget* parent) : QDialog(parent)
     setupGrid(DBGrid2, &DM().ADOQ_zjspkhbhxx);
     setColumnWidths(DBGrid2, {0, 70, 35, 35, 50});
     setupGrid(DBGrid3, &DM().ADOQ_jkmxkhbhxx);
-    setColumnWidths(DBGrid3, {65, 40, 80, 60, 60});
+    // Wide enough for a whole date and a four-figure amount in the grids' font.
+    setColumnWidths(DBGrid3, {75, 60, 80, 60, 60});
     for (QTableView* grid : {DBGrid1, DBGrid4, DBGrid2, DBGrid3}) {
         grid->setMinimumHeight(120);
         grid->setFocusPolicy(Qt::ClickFocus);
@@ -271,7 +272,7 @@ TshddForm::TshddForm(QWidget* parent) : QDialog(parent)
     goods->setColumnStretch(0, 3);
     goods->setColumnStretch(1, 3);
     goods->setColumnStretch(2, 4);
-    goods->setColumnStretch(3, 5);
+    goods->setColumnStretch(3, 6);
 
     auto* costs = new QHBoxLayout;
     costs->addStretch();
