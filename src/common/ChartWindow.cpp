@@ -117,6 +117,7 @@ void setValueRange(QValueAxis* axis, const ChartBars& bars, ChartValues values)
         axis->setTickCount(static_cast<int>(high - low) + 1);
     } else {
         axis->setRange(low, high);
+        axis->setTickCount(6);  // what the nice numbers start from
         axis->applyNiceNumbers();
     }
     const bool whole = values == ChartValues::Count || axis->max() - axis->min() >= 10;
@@ -203,6 +204,15 @@ ChartWindow::ChartWindow(ChartSpec spec, QWidget* parent) : QDialog(parent), spe
     chart->legend()->setAlignment(Qt::AlignRight);
     chart->legend()->setVisible(true);
     chart->setAnimationOptions(QChart::NoAnimation);
+    // The axes stay on the chart; each drawing gives them the new bars' categories and range.
+    axisX_ = new QBarCategoryAxis(chart);
+    axisX_->setLabelsVisible(false);  // the labels stand above the bars
+    axisX_->setGridLineVisible(false);
+    axisY_ = new QValueAxis(chart);
+    axisY_->setRange(0, 1);
+    axisY_->setTickCount(2);
+    chart->addAxis(axisX_, Qt::AlignBottom);
+    chart->addAxis(axisY_, Qt::AlignLeft);
     DBChart1 = new QChartView(chart, this);
     DBChart1->setObjectName(QStringLiteral("DBChart1"));
     DBChart1->setRenderHint(QPainter::Antialiasing);
@@ -278,10 +288,9 @@ void ChartWindow::freeSeries()
         delete m;
     marks_.clear();
     chart->removeAllSeries();  // deletes them, a series left from anywhere else too
-    for (QAbstractAxis* a : chart->axes()) {
-        chart->removeAxis(a);
-        delete a;
-    }
+    axisX_->clear();
+    axisY_->setRange(0, 1);
+    axisY_->setTickCount(2);
     ChartSeries = nullptr;
     bars_.clear();
 }
@@ -308,17 +317,10 @@ void ChartWindow::DrawBars(const ChartBars& bars)
         categories << QString::number(i + 1);
     }
     chart->addSeries(series);
-
-    auto* x = new QBarCategoryAxis;
-    x->append(categories);
-    x->setLabelsVisible(false);  // the labels stand above the bars
-    x->setGridLineVisible(false);
-    auto* y = new QValueAxis;
-    setValueRange(y, bars, spec_.values);
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
-    series->attachAxis(x);
-    series->attachAxis(y);
+    axisX_->append(categories);
+    setValueRange(axisY_, bars, spec_.values);
+    series->attachAxis(axisX_);
+    series->attachAxis(axisY_);
 
     ChartSeries = series;
     bars_ = bars;

@@ -9,10 +9,12 @@
 
 class QChartView;
 class QAbstractBarSeries;
+class QBarCategoryAxis;
 class QGraphicsItem;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QValueAxis;
 class QVBoxLayout;
 
 namespace pelm {
@@ -130,6 +132,8 @@ private:
     ChartSpec spec_;
     ChartBars bars_;
     std::vector<QGraphicsItem*> marks_;
+    QBarCategoryAxis* axisX_ = nullptr;
+    QValueAxis* axisY_ = nullptr;
     QHBoxLayout* buttons_ = nullptr;
     QVBoxLayout* body_ = nullptr;
 };
