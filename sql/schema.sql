@@ -1,4 +1,4 @@
-PRAGMA user_version = 3;
+PRAGMA user_version = 4;
 
 -- Studio management database: tables, column order and indexes.
 -- Rows refer to one another by value (order number, card number, goods code,
@@ -192,7 +192,7 @@ CREATE TABLE [交款明细] (
 );
 CREATE INDEX [ix_交款明细_客户编号] ON [交款明细] ([客户编号]);
 CREATE INDEX [ix_交款明细_会员编号] ON [交款明细] ([会员编号]);
-CREATE INDEX [ix_交款明细_交款时间] ON [交款明细] ([交款时间]);
+CREATE INDEX [ix_交款明细_交款时间_金额] ON [交款明细] ([交款时间],[金额]);
 CREATE INDEX [ix_交款明细_门市人员] ON [交款明细] ([门市人员]);
 
 -- Cancellation record: one row per cancellation reason chosen.

@@ -93,6 +93,15 @@ void toVersion3(sqlite3* db)
         run(db, QStringLiteral("UPDATE sqlite_sequence SET seq=max(seq,%1) WHERE name='职位信息'").arg(seq.first().toLongLong()));
 }
 
+// The month totals of the income chart: a year's payments summed from the index alone, by day and
+// amount, in place of the index on the day only (whose searches the new one serves as well).
+void addChartIndexes(sqlite3* db)
+{
+    run(db, QStringLiteral(
+                "CREATE INDEX IF NOT EXISTS [ix_交款明细_交款时间_金额] ON [交款明细] ([交款时间],[金额]);\n"
+                "DROP INDEX IF EXISTS [ix_交款明细_交款时间];\n"));
+}
+
 struct UpgradeStep {
     int from;
     void (*run)(sqlite3*);
@@ -102,6 +111,7 @@ struct UpgradeStep {
 const UpgradeStep kSteps[] = {
     {1, &toVersion2},
     {2, &toVersion3},
+    {3, &addChartIndexes},
 };
 static_assert(sizeof(kSteps) / sizeof(kSteps[0]) == kSchemaVersion - 1, "one upgrade step per version");
 

@@ -1,4 +1,5 @@
 #include "ChartWindow.h"
+#include "Connection.h"
 #include "DataSet.h"
 #include "DbError.h"
 #include "EntryKit.h"
@@ -10,6 +11,7 @@
 #include "MrtxForm.h"
 #include "Navigation.h"
 #include "PeriodCounts.h"
+#include "SchemaUpgrade.h"
 #include "ScriptedUi.h"
 #include "Session.h"
 #include "SrpbForm.h"
@@ -32,6 +34,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <sqlite3.h>
 #include <ostream>
 
 namespace pelm {
@@ -173,6 +176,49 @@ TEST_F(ChartTest, MonthlyRebuildIsOneTransaction)
                            "begin select raise(abort, 'disk full'); end"));
     EXPECT_THROW(RebuildMonthlyExpense(2024), DbError);
     EXPECT_EQ(analysis(), before);
+}
+
+// A year's payments are summed from an index alone; a file made before that index gets it when
+// opened, in place of the index on the day only.
+TEST_F(ChartTest, IncomeMonthsSearchTheirCoveringIndexAlsoInAnUpgradedFile)
+{
+    auto indexes = [&] {
+        QStringList names;
+        for (const Record& r : db.dm().allOf(QStringLiteral(
+                 "select name from sqlite_master where type='index' and tbl_name='交款明细' and name like 'ix_交款明细_交款时间%' order by name")))
+            names << r.text(QStringLiteral("name"));
+        return names;
+    };
+    auto plan = [&] {
+        sqlite3_stmt* st = nullptr;
+        const QByteArray sql = QStringLiteral(
+            "EXPLAIN QUERY PLAN select substr([交款时间],1,7),sum([金额]) from [交款明细] "
+            "where [交款时间]>='2024-01-01' and [交款时间]<='2024-12-31' group by substr([交款时间],1,7)").toUtf8();
+        EXPECT_EQ(sqlite3_prepare_v2(db.conn().handle(), sql.constData(), -1, &st, nullptr), SQLITE_OK);
+        QString out;
+        while (sqlite3_step(st) == SQLITE_ROW)
+            out += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 3))) + QLatin1Char('\n');
+        sqlite3_finalize(st);
+        return out;
+    };
+    EXPECT_EQ(indexes(), QStringList{QStringLiteral("ix_交款明细_交款时间_金额")});
+    EXPECT_TRUE(plan().contains(QStringLiteral("USING COVERING INDEX ix_交款明细_交款时间_金额"))) << plan().toStdString();
+
+    pay(500, d(2024, 3, 1));
+    db.conn().close();
+    {
+        Connection c;
+        c.setDatabase(db.path(), TestDb::password());
+        c.openForBuilding();
+        c.execScript(QStringLiteral("DROP INDEX [ix_交款明细_交款时间_金额];"
+                                    "CREATE INDEX [ix_交款明细_交款时间] ON [交款明细] ([交款时间]);"
+                                    "PRAGMA user_version = %1;").arg(kSchemaVersion - 1));
+    }
+    db.conn().open();
+    EXPECT_EQ(db.number(QStringLiteral("pragma user_version")), kSchemaVersion);
+    EXPECT_EQ(indexes(), QStringList{QStringLiteral("ix_交款明细_交款时间_金额")});
+    RebuildMonthlyIncome(2024);
+    EXPECT_EQ(analysis(), (std::vector<std::pair<QString, double>>{{QStringLiteral("2024-03"), 500}}));
 }
 
 TEST_F(ChartTest, BookingChartsCountOrdersStillBookedInThePeriod)
