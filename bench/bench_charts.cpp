@@ -207,7 +207,7 @@ int main(int argc, char** argv)
              time(runs, [&] { period(pelm::kydtjForm(), "2025-01-01", "2025-12-31"); }), 1000);
         line("cancellations per reason, December 2025",
              time(runs, [&] { period(pelm::tdyytjForm(), "2025-12-01", "2025-12-31"); }), 300);
-        line("cancellation list (退单客户), 2025", time(runs, [&] {
+        line("cancellation list (BitBtn3 of TtdyytjForm), 2025", time(runs, [&] {
                  pelm::tdyytjForm()->DateEdit1->setText(QStringLiteral("2025-01-01"));
                  pelm::tdyytjForm()->BitBtn3Click();
              }),
