@@ -1,6 +1,7 @@
 #include "MembersWindows.h"
 
 #include "BdgjtjForm.h"
+#include "KhdcForm.h"
 #include "RdyydcForm.h"
 #include "WindowRegistry.h"
 #include "XzbdyyForm.h"
@@ -11,6 +12,7 @@ namespace pelm {
 void RegisterMembersWindows()
 {
     // One line per window: registerWindow(QStringLiteral("TxxxForm"), &xxxForm); and its opener.
+    registerWindow(QStringLiteral("TkhdcForm"), &khdcForm, &TkhdcForm::OpenFrom);
     // The survey answer charts.
     registerWindow(QStringLiteral("TrdyydcForm"), &rdyydcForm, &TrdyydcForm::OpenFrom);
     registerWindow(QStringLiteral("TyltjForm"), &yltjForm, &TyltjForm::OpenFrom);
