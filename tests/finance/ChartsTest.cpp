@@ -273,6 +273,9 @@ TEST_F(ChartTest, PackageChartDrivenFromTheHub)
     order(QStringLiteral("KH8"), d(2024, 3, 1), true, QStringLiteral("韩式唯美"));
 
     QImage picture;
+    ChartBars drawn;
+    QStringList legendShown, colours;
+    qsizetype seriesShown = 0, markersShown = 0;
     ui.onModal["TtxpbForm"] = [&](QDialog* dialog) {
         auto* w = static_cast<TtxpbForm*>(dialog);
         EXPECT_EQ(w->DateEdit1->text(), QStringLiteral("2024-03-01"));
@@ -281,6 +284,12 @@ TEST_F(ChartTest, PackageChartDrivenFromTheHub)
         w->DateEdit1->setText(QStringLiteral("2024-2-1"));
         w->DateEdit2->setText(QStringLiteral("2024-02-29"));
         w->BitBtn1->click();
+        drawn = w->bars();
+        legendShown = legend(w);
+        seriesShown = w->DBChart1->chart()->series().size();
+        markersShown = w->DBChart1->chart()->legend()->markers(w->ChartSeries).size();
+        for (QBarSet* s : w->ChartSeries->barSets())
+            colours << s->color().name();
         w->resize(800, 560);
         w->DBChart1->resize(780, 420);
         picture = w->DBChart1->grab().toImage();
@@ -290,28 +299,26 @@ TEST_F(ChartTest, PackageChartDrivenFromTheHub)
     mrtxForm()->BitBtn22Click();
     EXPECT_TRUE(ui.messages.empty());
     ASSERT_EQ(ui.modalsShown, std::vector<QString>{QStringLiteral("pelm::TtxpbForm")});
+    EXPECT_EQ(drawn, (ChartBars{{QStringLiteral("欧式宫廷"), 1}, {QStringLiteral("浪漫经典"), 2},
+                                {QStringLiteral("韩式唯美"), 3}}));
+    EXPECT_EQ(legendShown, (QStringList{QStringLiteral("1 欧式宫廷"), QStringLiteral("2 浪漫经典"), QStringLiteral("3 韩式唯美")}));
+    EXPECT_EQ(seriesShown, 1);
+    EXPECT_EQ(markersShown, 3);
 
     TtxpbForm* w = txpbForm();
+    EXPECT_EQ(w->DBChart1->chart()->title(), QStringLiteral("套系欢迎程度"));
     EXPECT_EQ(w->ChartSeries, nullptr);  // "关闭" freed it
     EXPECT_FALSE(DM().ADOQ_txpb.isOpen());
 
-    // What the bars were: drawn again on the same period to read the series.
-    w->BitBtn1Click();
-    EXPECT_EQ(w->bars(), (ChartBars{{QStringLiteral("欧式宫廷"), 1}, {QStringLiteral("浪漫经典"), 2},
-                                    {QStringLiteral("韩式唯美"), 3}}));
-    EXPECT_EQ(legend(w), (QStringList{QStringLiteral("1 欧式宫廷"), QStringLiteral("2 浪漫经典"), QStringLiteral("3 韩式唯美")}));
-    ASSERT_EQ(w->DBChart1->chart()->series().size(), 1);
-    EXPECT_EQ(w->DBChart1->chart()->legend()->markers(w->ChartSeries).size(), 3);
-    EXPECT_EQ(w->DBChart1->chart()->title(), QStringLiteral("套系欢迎程度"));
-
     // The picture has the three bars' colours.
     ASSERT_FALSE(picture.isNull());
-    std::map<QRgb, int> colours;
+    std::map<QRgb, int> pixels;
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
-            ++colours[picture.pixel(x, y) | 0xff000000u];
-    for (QBarSet* s : w->ChartSeries->barSets())
-        EXPECT_GT(colours[s->color().rgb()], 400) << s->label().toStdString();
+            ++pixels[picture.pixel(x, y) | 0xff000000u];
+    ASSERT_EQ(colours.size(), 3);
+    for (const QString& c : colours)
+        EXPECT_GT(pixels[QColor(c).rgb()], 400) << c.toStdString();
     const QString keep = qEnvironmentVariable("PELM_CHART_PICTURES");
     if (!keep.isEmpty())
         picture.save(QDir(keep).filePath(QStringLiteral("txpb-hub.png")));
