@@ -251,7 +251,6 @@ TEST_F(ChartTest, BookingChartsCountOrdersStillBookedInThePeriod)
         w->BitBtn1Click();
         return QDialog::Rejected;
     };
-    mrtxForm();  // the hub's button runs the same opener
     openTarget(QStringLiteral("TxjpbForm"), nullptr);
     EXPECT_EQ(w->bars(), (ChartBars{{QStringLiteral("张丽"), 2}, {QStringLiteral("李娜"), 2}, {QStringLiteral("王芳"), 5}}));
     EXPECT_EQ(legend(w), (QStringList{QStringLiteral("2 张丽"), QStringLiteral("2 李娜"), QStringLiteral("5 王芳")}));

@@ -1,6 +1,7 @@
 #include "BdgjtjForm.h"
 #include "ChartWindow.h"
 #include "DataSet.h"
+#include "InStoreSurvey.h"
 #include "MainForm.h"
 #include "MembersWindows.h"
 #include "MrtxForm.h"
@@ -121,6 +122,24 @@ TEST_F(SurveyChartTest, EachChartReadsItsOwnCounters)
     EXPECT_EQ(xzbdyyForm()->DBChart1->chart()->title(), QStringLiteral("最终选择本店的原因统计图表"));
     EXPECT_EQ(bdgjtjForm()->Label2->text(), QStringLiteral("看看你花心血打拼的影楼在客户心中的位置吧。"));
     EXPECT_EQ(rdyydcForm()->BitBtn1, nullptr);  // built at opening, no start button
+}
+
+// Surveys saved by the survey window's rule, with an answer renamed in the settings between them:
+// the old caption keeps its bar beside the new one, and an answer never ticked has none.
+TEST_F(SurveyChartTest, ASavedSurveyAndARenamedAnswerShowAsBars)
+{
+    auto caption = [](int box) { return SurveyBoxCaptions()[box - 1].value_or(QString()); };
+    const QString first = caption(1), second = caption(2);
+    ASSERT_FALSE(first.isEmpty());
+    SaveSurvey(QString(), {QStringList{first, second}, {}, {}, {}});
+    SaveSurvey(QString(), {QStringList{first}, {}, {}, {}});
+    db.dm().exec(QStringLiteral("update [入店原因] set [入店原因]=:new where [入店原因]=:old"),
+                 {{QStringLiteral("new"), QStringLiteral("朋友推荐")}, {QStringLiteral("old"), first}});
+    SaveSurvey(QString(), {QStringList{caption(1)}, {}, {}, {}});
+
+    ui.onModal["TrdyydcForm"] = [&](QDialog*) { return QDialog::Rejected; };
+    openTarget(QStringLiteral("TrdyydcForm"), nullptr);
+    EXPECT_EQ(rdyydcForm()->bars(), (ChartBars{{first, 2}, {second, 1}, {QStringLiteral("朋友推荐"), 1}}));
 }
 
 // The commands of the main window and the hub check each chart's own right.
