@@ -5,6 +5,7 @@
 #include <QAbstractItemModel>
 #include <QDir>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTableView>
 
@@ -57,7 +58,9 @@ bool ExportGridCsv(const QTableView* grid, const QString& path)
 
 bool ExportGridCsvAs(QWidget* parent, const QTableView* grid, const QString& suggestedName)
 {
-    QString path = ui::chooseSaveFile(parent, QStringLiteral("导出Excel"), suggestedName + QStringLiteral(".csv"),
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString path = ui::chooseSaveFile(parent, QStringLiteral("导出Excel"),
+                                      QDir(folder).filePath(suggestedName + QStringLiteral(".csv")),
                                       QStringLiteral("CSV 文件 (*.csv)"));
     if (path.isEmpty())
         return false;

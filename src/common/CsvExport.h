@@ -18,8 +18,8 @@ QString CsvOfGrid(const QTableView* grid);
 // Writes the grid's CSV to the file (replacing it); false when the file cannot be written.
 bool ExportGridCsv(const QTableView* grid, const QString& path);
 
-// The button's whole action: asks for the file through the dialog seam (suggestedName, ".csv" added
-// when the chosen name has no such ending), writes it and says "导出完毕！"; a file that cannot be
+// The button's whole action: asks for the file through the dialog seam (suggestedName + ".csv" in the
+// documents folder to start with; ".csv" added when the chosen name has no such ending), writes it and says "导出完毕！"; a file that cannot be
 // written is reported. Returns false when the user cancels or the file was not written.
 bool ExportGridCsvAs(QWidget* parent, const QTableView* grid, const QString& suggestedName);
 
