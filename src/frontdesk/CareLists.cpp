@@ -5,6 +5,7 @@
 #include "Values.h"
 
 #include <QStringList>
+#include <optional>
 
 namespace pelm {
 
@@ -42,23 +43,81 @@ QDate nextMonthOf(const QDate& today)
     return QDate(today.year(), today.month(), 1).addMonths(1);
 }
 
-// The condition on the date column and its value: the day lists compare "mm-dd", the month lists
-// the month; strftime reads Null (and anything that is no date) as Null, which meets neither.
-std::pair<QString, QString> condition(const QString& dateColumn, CareDay day, const QDate& today)
+QString prefixOf(CareDay day, const QDate& today)
 {
-    const QString col = bracketed(dateColumn);
     switch (day) {
-    case CareDay::Today: return {QStringLiteral("strftime('%m-%d',%1)=:md").arg(col), monthDay(today)};
-    case CareDay::Tomorrow: return {QStringLiteral("strftime('%m-%d',%1)=:md").arg(col), monthDay(today.addDays(1))};
-    case CareDay::ThisMonth: return {QStringLiteral("strftime('%m',%1)=:md").arg(col), month(today)};
-    case CareDay::NextMonth: return {QStringLiteral("strftime('%m',%1)=:md").arg(col), month(nextMonthOf(today))};
+    case CareDay::Today: return monthDay(today);
+    case CareDay::Tomorrow: return monthDay(today.addDays(1));
+    case CareDay::ThisMonth: return month(today);
+    case CareDay::NextMonth: return month(nextMonthOf(today));
     }
     return {};
 }
 
+bool isDayList(CareDay day)
+{
+    return day == CareDay::Today || day == CareDay::Tomorrow;
+}
+
+struct Where {
+    QString sql;
+    Params params;
+};
+
+// The list's condition read off each order's date: its "mm-dd" or its month. strftime reads Null (and
+// anything that is no date) as Null, which meets neither. Every order is read.
+Where scanCondition(const QString& dateColumn, CareDay day, const QDate& today)
+{
+    const QString form = isDayList(day) ? QStringLiteral("%m-%d") : QStringLiteral("%m");
+    return {QStringLiteral("strftime('%1',%2)=:md").arg(form, bracketed(dateColumn)),
+            {{QStringLiteral("md"), prefixOf(day, today)}}};
+}
+
+// The years the column's dates span, read off its index: {0, -1} when no order has one; nothing when
+// the column holds text that is no date at either end, or dates over more years than is worth it.
+std::optional<std::pair<int, int>> yearSpan(const QString& dateColumn)
+{
+    const QString col = bracketed(dateColumn);
+    const std::optional<Record> span = DM().firstOf(
+        QStringLiteral("select min(%1) as [first], max(%1) as [last] from [摄影流程] where %1 is not null").arg(col));
+    if (!span || span->isNull(QStringLiteral("first")))
+        return std::pair{0, -1};
+    const auto yearOf = [](const QString& date) {
+        bool ok = false;
+        const int year = date.left(4).toInt(&ok);
+        return ok && date.size() >= 10 && date[4] == QLatin1Char('-') ? year : -1;
+    };
+    const int from = yearOf(span->text(QStringLiteral("first")));
+    const int to = yearOf(span->text(QStringLiteral("last")));
+    if (from < 0 || to < from || to - from > 200)
+        return std::nullopt;
+    return std::pair{from, to};
+}
+
+// The same condition as ranges of the column's index: for every year of the span, the dates that
+// start with "yyyy-mm-dd" (or "yyyy-mm-"), so that only the matching orders are read.
+Where indexedCondition(const QString& dateColumn, std::pair<int, int> years, CareDay day, const QDate& today)
+{
+    const QString col = bracketed(dateColumn);
+    const QString tail = QLatin1Char('-') + prefixOf(day, today) + (isDayList(day) ? QString() : QStringLiteral("-"));
+    Where w;
+    QStringList ranges;
+    for (int year = years.first; year <= years.second; ++year) {
+        const QString lo = QStringLiteral("lo%1").arg(year);
+        const QString hi = QStringLiteral("hi%1").arg(year);
+        ranges << QStringLiteral("(%1>=:%2 and %1<:%3)").arg(col, lo, hi);
+        const QString start = QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0')) + tail;
+        w.params.emplace_back(lo, start);
+        w.params.emplace_back(hi, start + QLatin1Char('~'));  // '~' sorts after every character of a date
+    }
+    w.sql = ranges.isEmpty() ? QStringLiteral("0") : ranges.join(QStringLiteral(" or "));
+    return w;
+}
+
 // Appends to the list's table, column by column in the table's own order, the matching orders in
-// the order of their 会员编号 (ties in the order they were booked).
-void fill(const QString& table, const QStringList& source, const QString& dateColumn, CareDay day, const QDate& today)
+// the order of their 会员编号 (ties in the order they were booked). The orders are sorted once they
+// are found: walking the 会员编号 index instead would read every order in a scattered order.
+void fill(const QString& table, const QStringList& source, const Where& where)
 {
     const auto layout = DM().tables().table(table);
     if (static_cast<int>(layout->columns.size()) != source.size())
@@ -69,10 +128,9 @@ void fill(const QString& table, const QStringList& source, const QString& dateCo
         into << bracketed(layout->columns[size_t(i)].name);
         from << bracketed(source[i]);
     }
-    const auto [where, value] = condition(dateColumn, day, today);
-    DM().exec(QStringLiteral("insert into %1 (%2) select %3 from [摄影流程] where %4 order by [会员编号],[编号]")
-                  .arg(bracketed(layout->name), into.join(QLatin1Char(',')), from.join(QLatin1Char(',')), where),
-              {{QStringLiteral("md"), value}});
+    DM().exec(QStringLiteral("insert into %1 (%2) select %3 from [摄影流程] where %4 order by +[会员编号],[编号]")
+                  .arg(bracketed(layout->name), into.join(QLatin1Char(',')), from.join(QLatin1Char(',')), where.sql),
+              where.params);
 }
 
 } // namespace
@@ -111,7 +169,8 @@ int RebuildBirthdayList(CareDay day, const QDate& today)
 {
     Transaction tx(DM().mainADOC);
     DM().remove(BirthdayTable(day), {});
-    fill(BirthdayTable(day), kBirthdaySource, QStringLiteral("出生日期"), day, today);
+    // No index on the birth date: every order is read.
+    fill(BirthdayTable(day), kBirthdaySource, scanCondition(QStringLiteral("出生日期"), day, today));
     tx.commit();
     return static_cast<int>(DM().sum(QStringLiteral("select count(*) from %1").arg(bracketed(BirthdayTable(day)))));
 }
@@ -119,9 +178,12 @@ int RebuildBirthdayList(CareDay day, const QDate& today)
 void RebuildAnniversaryLists(const QDate& today)
 {
     Transaction tx(DM().mainADOC);
+    const QString wedding = QStringLiteral("结婚日期");
+    const std::optional<std::pair<int, int>> years = yearSpan(wedding);
     for (CareDay day : kCareDays) {
         DM().remove(AnniversaryTable(day), {});
-        fill(AnniversaryTable(day), kAnniversarySource, QStringLiteral("结婚日期"), day, today);
+        fill(AnniversaryTable(day), kAnniversarySource,
+             years ? indexedCondition(wedding, *years, day, today) : scanCondition(wedding, day, today));
     }
     tx.commit();
 }
