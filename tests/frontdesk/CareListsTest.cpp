@@ -125,6 +125,27 @@ TEST_F(CareLists, AnniversaryListsHoldWhatTheScanGivesAllFourAtOnce)
     RebuildAnniversaryLists(QDate(2023, 12, 31));
     EXPECT_EQ(listed(QStringLiteral("明天婚庆名单")), (QStringList{"KH8"}));
     EXPECT_EQ(listed(QStringLiteral("下月婚庆名单")), (QStringList{"KH8"}));
+
+    // The first and the last year of all weddings count too; text that is no date is in no list.
+    addOrder({"KH11", "C00", "壬", "九郎", "", "1999-03-01"});
+    addOrder({"KH12", "C99", "癸", "十郎", "", "2035-03-31"});
+    const auto same = [&](const char* when) {
+        for (const QDate& today : {QDate(2024, 3, 1), QDate(2024, 2, 29), QDate(2024, 3, 31)}) {
+            RebuildAnniversaryLists(today);
+            for (CareDay day : kCareDays)
+                EXPECT_EQ(listed(AnniversaryTable(day)), scanned(QStringLiteral("结婚日期"), day, today))
+                    << when << " " << today.toString(Qt::ISODate).toStdString() << " list " << int(day);
+        }
+    };
+    same("first and last year");
+    EXPECT_TRUE(listed(QStringLiteral("本月婚庆名单")).contains(QStringLiteral("KH11")));
+    EXPECT_TRUE(listed(QStringLiteral("本月婚庆名单")).contains(QStringLiteral("KH12")));
+    db.exec(QStringLiteral("update [摄影流程] set [结婚日期]='未定' where [客户编号]='KH12'"));
+    same("a wedding date that is no date");
+    db.exec(QStringLiteral("update [摄影流程] set [结婚日期]=null"));
+    RebuildAnniversaryLists(QDate(2024, 3, 1));
+    for (CareDay day : kCareDays)
+        EXPECT_EQ(listed(AnniversaryTable(day)), QStringList()) << "no wedding dates at all";
 }
 
 TEST_F(CareLists, AFailingRebuildLeavesTheListAsItWas)
