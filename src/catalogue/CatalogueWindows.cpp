@@ -1,15 +1,26 @@
 #include "CatalogueWindows.h"
 
 #include "BmszForm.h"
+#include "GhscxForm.h"
+#include "GhsszForm.h"
+#include "GhsszsForm.h"
+#include "JhspcxForm.h"
+#include "KhdcszForm.h"
+#include "KydszForm.h"
+#include "MydszForm.h"
+#include "PsxqszForm.h"
 #include "SplbszForm.h"
 #include "SplbszsForm.h"
+#include "SprkForm.h"
 #include "SpxxszForm.h"
 #include "SpxxszsForm.h"
+#include "TdyyszForm.h"
 #include "TxmcszForm.h"
 #include "TxmcszsForm.h"
 #include "TxspslForm.h"
 #include "TxspszForm.h"
 #include "WindowRegistry.h"
+#include "XsspcxForm.h"
 #include "YgszForm.h"
 #include "YgszsForm.h"
 
@@ -29,6 +40,19 @@ void RegisterCatalogueWindows()
     registerWindow(QStringLiteral("TbmszForm"), &bmszForm, [](QWidget*) { bmszForm()->Open(); });
     registerWindow(QStringLiteral("TygszForm"), &ygszForm, [](QWidget*) { ygszForm()->Open(); });
     registerWindow(QStringLiteral("TygszsForm"), &ygszsForm);
+    // One line per window: registerWindow(QStringLiteral("TxxxForm"), &xxxForm); and its opener.
+    registerWindow(QStringLiteral("TpsxqszForm"), &psxqszForm, &TpsxqszForm::OpenFrom);
+    registerWindow(QStringLiteral("TkhdcszForm"), &khdcszForm, &TkhdcszForm::OpenFrom);
+    registerWindow(QStringLiteral("TmydszForm"), &mydszForm, &TmydszForm::OpenFrom);
+    registerWindow(QStringLiteral("TkydszForm"), &kydszForm, &TkydszForm::OpenFrom);
+    registerWindow(QStringLiteral("TtdyyszForm"), &tdyyszForm, &TtdyyszForm::OpenFrom);
+    registerWindow(QStringLiteral("TsprkForm"), &sprkForm, &TsprkForm::OpenFrom);
+    // The supplier windows are reached from the stock-in only.
+    registerWindow(QStringLiteral("TghsszForm"), &ghsszForm);
+    registerWindow(QStringLiteral("TghsszsForm"), &ghsszsForm);
+    registerWindow(QStringLiteral("TghscxForm"), &ghscxForm);
+    registerWindow(QStringLiteral("TjhspcxForm"), &jhspcxForm, &TjhspcxForm::OpenFrom);
+    registerWindow(QStringLiteral("TxsspcxForm"), &xsspcxForm, &TxsspcxForm::OpenFrom);
 }
 
 } // namespace pelm

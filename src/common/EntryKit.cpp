@@ -340,15 +340,7 @@ DateEdit::DateEdit(QWidget* parent) : QLineEdit(parent)
 
 QDate DateEdit::parse(const QString& text)
 {
-    static const QRegularExpression separated(QStringLiteral(R"(^(\d{4})[-/.](\d{1,2})[-/.](\d{1,2})$)"));
-    static const QRegularExpression compact(QStringLiteral(R"(^(\d{4})(\d{2})(\d{2})$)"));
-    const QString t = text.trimmed();
-    QRegularExpressionMatch m = separated.match(t);
-    if (!m.hasMatch())
-        m = compact.match(t);
-    if (!m.hasMatch())
-        return {};
-    return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    return parseDateText(text);
 }
 
 QDate DateEdit::date() const
@@ -401,6 +393,9 @@ void DateEdit::keyPressEvent(QKeyEvent* event)
 
 void DateEdit::showCalendar()
 {
+    // A read-only date (a booking's own date, a saved order's) is not changed through the calendar either.
+    if (isReadOnly())
+        return;
     if (!calendar_) {
         calendar_ = new QCalendarWidget(this);
         calendar_->setWindowFlags(Qt::Popup);

@@ -56,7 +56,7 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
         if (v.isNull())
             return QString();
-        if (kind == ColumnKind::Money)
+        if (kind == ColumnKind::Money || (!moneyFields_.isEmpty() && moneyFields_.contains(ds_->fieldName(index.column()))))
             return formatMoney(v.toDouble());
         if (kind == ColumnKind::Date)
             return v.toString().left(10);

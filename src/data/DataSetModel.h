@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QPointer>
+#include <QStringList>
 #include <QVector>
 
 namespace pelm {
@@ -27,6 +28,8 @@ public:
 
     // Centred column titles (every grid of the program has them).
     void setTitlesCentred(bool on) { centred_ = on; }
+    // Fields the SQL computes (no declared type) that show as money, "0.00", by name.
+    void setMoneyFields(const QStringList& fields) { moneyFields_ = fields; }
     // Columns whose yes/no cells the user may tick (only the rights grid).
     void setCheckableColumn(int column, bool on);
     bool isBooleanColumn(int column) const;
@@ -38,6 +41,7 @@ private:
     bool centred_ = true;
     QVector<int> checkable_;
     QHash<int, QVariant> foreground_;
+    QStringList moneyFields_;
 };
 
 } // namespace pelm

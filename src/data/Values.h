@@ -33,6 +33,30 @@ inline QVariant dateTimeValue(const QDateTime& t)
     return t.isValid() ? QVariant(t.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))) : QVariant();
 }
 
+// A date as the date edits take it: "yyyy-m-d" (also with "/" or "."), or "yyyymmdd"; an invalid
+// date for anything else.
+inline QDate parseDateText(const QString& text)
+{
+    const QString t = text.trimmed();
+    auto digits = [](QStringView v) {
+        if (v.isEmpty())
+            return false;
+        for (QChar c : v)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return false;
+        return true;
+    };
+    if (t.size() == 8 && digits(t))
+        return QDate(QStringView(t).left(4).toInt(), QStringView(t).mid(4, 2).toInt(), QStringView(t).mid(6, 2).toInt());
+    QString dashed = t;
+    dashed.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('.'), QLatin1Char('-'));
+    const QList<QStringView> parts = QStringView(dashed).split(QLatin1Char('-'));
+    if (parts.size() != 3 || parts[0].size() != 4 || parts[1].size() > 2 || parts[2].size() > 2 || !digits(parts[0])
+        || !digits(parts[1]) || !digits(parts[2]))
+        return {};
+    return QDate(parts[0].toInt(), parts[1].toInt(), parts[2].toInt());
+}
+
 inline QString dateText(const QDate& d)
 {
     return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : QString();

@@ -1,13 +1,31 @@
 #include "FinanceWindows.h"
 
+#include "Clock.h"
+#include "CwbbForm.h"
+#include "CwzcmxForm.h"
+#include "FinanceDates.h"
+#include "GdfylrForm.h"
+#include "GdfyszForm.h"
+#include "GdfyzcForm.h"
+#include "RcwbbForm.h"
 #include "WindowRegistry.h"
+#include "XjzcForm.h"
 #include "ZgtjForm.h"
 
 namespace pelm {
 
 void RegisterFinanceWindows()
 {
-    // One line per window: registerWindow(QStringLiteral("TxxxForm"), &xxxForm); and its opener.
+    // The main window's commands check the rights; an opener prepares its window and shows it.
+    registerWindow(QStringLiteral("TxjzcForm"), &xjzcForm, [](QWidget*) { xjzcForm()->Open(); });
+    registerWindow(QStringLiteral("TrcwbbForm"), &rcwbbForm, [](QWidget*) { rcwbbForm()->Open(); });
+    registerWindow(QStringLiteral("TcwbbForm"), &cwbbForm, [](QWidget*) { cwbbForm()->Open(MonthStart(today())); });
+    registerOpener(QStringLiteral("TcwbbForm:year"), [](QWidget*) { cwbbForm()->Open(YearStart(today())); });
+    registerOpener(QStringLiteral("TcwbbForm:1"), [](QWidget*) { cwbbForm()->Open(MonthStart(today()), 1); });
+    registerWindow(QStringLiteral("TgdfylrForm"), &gdfylrForm, [](QWidget*) { gdfylrForm()->Open(); });
+    registerWindow(QStringLiteral("TgdfyszForm"), &gdfyszForm, [](QWidget*) { gdfyszForm()->Open(); });
+    registerWindow(QStringLiteral("TgdfyzcForm"), &gdfyzcForm);
+    registerWindow(QStringLiteral("TcwzcmxForm"), &cwzcmxForm);
     registerWindow(QStringLiteral("TzgtjForm"), &zgtjForm, &TzgtjForm::OpenFrom);
 }
 

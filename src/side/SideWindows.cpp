@@ -1,6 +1,10 @@
 #include "SideWindows.h"
 
 #include "HlsxForm.h"
+#include "ThsczForm.h"
+#include "ThskszForm.h"
+#include "ThskszsForm.h"
+#include "ThszsbkForm.h"
 #include "WindowRegistry.h"
 #include "XnzbkForm.h"
 #include "XnzForm.h"
@@ -10,6 +14,11 @@ namespace pelm {
 void RegisterSideWindows()
 {
     // One line per window: registerWindow(QStringLiteral("TxxxForm"), &xxxForm); and its opener.
+    // Dress rental and sale with the dress stock.
+    registerWindow(QStringLiteral("ThskszForm"), &hskszForm, &ThskszForm::OpenFrom);
+    registerWindow(QStringLiteral("ThskszsForm"), &hskszsForm);
+    registerWindow(QStringLiteral("ThsczForm"), &hsczForm, &ThsczForm::OpenFrom);
+    registerWindow(QStringLiteral("ThszsbkForm"), &hszsbkForm);
     // Videography and make-up, with the daily hub's openers on the query page.
     registerWindow(QStringLiteral("ThlsxForm"), &hlsxForm, [](QWidget* from) { ThlsxForm::OpenFrom(from, 0); });
     registerOpener(QStringLiteral("ThlsxForm:3"), [](QWidget* from) { ThlsxForm::OpenFrom(from, 3); });

@@ -313,3 +313,24 @@ TEST(FillStaffList, ListsNamesInTableOrderWithTheLeadingEntryFirst)
     EXPECT_EQ(changes.count(), 0);  // filling runs no change handler
     EXPECT_FALSE(db.dm().ADODS_list.isOpen());
 }
+
+TEST(MoneyFields, ComputedSumsShowAsMoneyAcrossReopens)
+{
+    TestDb db;
+    db.dm().insert(QStringLiteral("交款明细"), {{QStringLiteral("交款项目"), QStringLiteral("预约收款")},
+                                               {QStringLiteral("金额"), 700.0},
+                                               {QStringLiteral("交款时间"), QDate(2024, 3, 5)}});
+    DataSet& ds = db.dm().ADOQ_srhz;
+    ds.setParam(QStringLiteral("time1"), QStringLiteral("2024-03-01"));
+    ds.setParam(QStringLiteral("time2"), QStringLiteral("2024-03-31"));
+    QTableView view;
+    DataSetModel* model = setupGrid(&view, &ds);
+    ds.open();
+    EXPECT_EQ(model->index(0, 1).data().toString(), QStringLiteral("700"));  // a sum has no column type
+    model->setMoneyFields({QStringLiteral("金额")});
+    EXPECT_EQ(model->index(0, 1).data().toString(), QStringLiteral("700.00"));
+    EXPECT_EQ(model->index(0, 0).data().toString(), QStringLiteral("预约收款"));
+    ds.close();
+    ds.open();
+    EXPECT_EQ(model->index(0, 1).data().toString(), QStringLiteral("700.00"));
+}
