@@ -44,21 +44,4 @@ SuccessRate BookingSuccessRate(const QDate& first, const QDate& last)
     return r;
 }
 
-Check CheckWalkinPeriod(const QDate& first, bool firstEmpty, const QDate& last, bool lastEmpty, const QString& label,
-                        const QString& firstFocus, const QString& lastFocus)
-{
-    const struct {
-        const QDate& date;
-        bool empty;
-        const QString& focus;
-    } bounds[] = {{first, firstEmpty, firstFocus}, {last, lastEmpty, lastFocus}};
-    for (const auto& b : bounds) {
-        if (b.empty)
-            return Refusal{label + QStringLiteral("不能为空！"), Icon::Error, b.focus, {}};
-        if (!b.date.isValid())
-            return Refusal{label + QStringLiteral("不是有效的日期！"), Icon::Error, b.focus, {}};
-    }
-    return std::nullopt;
-}
-
 } // namespace pelm

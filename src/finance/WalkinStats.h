@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Filter.h"
-#include "Refusal.h"
 
 #include <QDate>
 #include <QString>
@@ -40,10 +39,5 @@ struct SuccessRate {
 SuccessRate BookingSuccessRate(const QDate& first, const QDate& last);
 // The rate as shown: two decimals and "%", "0.00%" for no visitors.
 QString SuccessRateText(qint64 bookings, qint64 visitors);
-
-// Both bounds of a period must be dates before anything runs: an empty one gives "<label>不能为空！",
-// one that is no date "<label>不是有效的日期！" (error icon, focus on its edit).
-Check CheckWalkinPeriod(const QDate& first, bool firstEmpty, const QDate& last, bool lastEmpty, const QString& label,
-                        const QString& firstFocus, const QString& lastFocus);
 
 } // namespace pelm

@@ -2,6 +2,7 @@
 
 #include "DialogLayout.h"
 #include "EntryKit.h"
+#include "FinanceDates.h"
 #include "GridKit.h"
 #include "PelmarDM.h"
 #include "Refuse.h"
@@ -230,9 +231,8 @@ void TzgtjForm::Prepare()
     CentreColumnTitles(DBGrid1);
     CentreColumnTitles(DBGrid2);
     const QDate today = ui::today();
-    const QDate monthStart(today.year(), today.month(), 1);
     for (DateEdit* first : {DateEdit1, DateEdit3, DateEdit5})
-        first->setDate(monthStart);
+        first->setDate(MonthStart(today));
     for (DateEdit* last : {DateEdit2, DateEdit4, DateEdit6})
         last->setDate(today);
     Memo1->clear();
@@ -260,13 +260,13 @@ void TzgtjForm::ShowNotesOfRow(int row)
 
 void TzgtjForm::BitBtn1Click()
 {
-    const QDate first = DateEdit1->date();
-    const QDate last = DateEdit2->date();
-    if (Check refused = CheckWalkinPeriod(first, DateEdit1->isEmpty(), last, DateEdit2->isEmpty(), QStringLiteral("查询日期"),
-                                          QStringLiteral("DateEdit1"), QStringLiteral("DateEdit2"))) {
+    if (Check refused = CheckDateWindow(DateEdit1->text(), DateEdit2->text(), QStringLiteral("查询日期"),
+                                        QStringLiteral("DateEdit1"), QStringLiteral("DateEdit2"))) {
         refuse(this, *refused);
         return;
     }
+    const QDate first = DateFromText(DateEdit1->text());
+    const QDate last = DateFromText(DateEdit2->text());
     Memo1->clear();
     Memo2->clear();
     DataSet& list = walkins();
@@ -288,13 +288,13 @@ void TzgtjForm::DBGrid1CellClick(const QModelIndex& index)
 
 void TzgtjForm::BitBtn3Click()
 {
-    const QDate first = DateEdit3->date();
-    const QDate last = DateEdit4->date();
-    if (Check refused = CheckWalkinPeriod(first, DateEdit3->isEmpty(), last, DateEdit4->isEmpty(), QStringLiteral("统计日期"),
-                                          QStringLiteral("DateEdit3"), QStringLiteral("DateEdit4"))) {
+    if (Check refused = CheckDateWindow(DateEdit3->text(), DateEdit4->text(), QStringLiteral("统计日期"),
+                                        QStringLiteral("DateEdit3"), QStringLiteral("DateEdit4"))) {
         refuse(this, *refused);
         return;
     }
+    const QDate first = DateFromText(DateEdit3->text());
+    const QDate last = DateFromText(DateEdit4->text());
     DataSet& list = perClerk();
     openPeriod(list, first, last);
     list.setFiltered(false);
@@ -307,13 +307,13 @@ void TzgtjForm::BitBtn3Click()
 
 void TzgtjForm::BitBtn5Click()
 {
-    const QDate first = DateEdit5->date();
-    const QDate last = DateEdit6->date();
-    if (Check refused = CheckWalkinPeriod(first, DateEdit5->isEmpty(), last, DateEdit6->isEmpty(), QStringLiteral("统计日期"),
-                                          QStringLiteral("DateEdit5"), QStringLiteral("DateEdit6"))) {
+    if (Check refused = CheckDateWindow(DateEdit5->text(), DateEdit6->text(), QStringLiteral("统计日期"),
+                                        QStringLiteral("DateEdit5"), QStringLiteral("DateEdit6"))) {
         refuse(this, *refused);
         return;
     }
+    const QDate first = DateFromText(DateEdit5->text());
+    const QDate last = DateFromText(DateEdit6->text());
     const SuccessRate r = BookingSuccessRate(first, last);
     Edit1->setText(QString::number(r.bookings));
     Edit2->setText(QString::number(r.visitors));

@@ -201,14 +201,14 @@ Filter WeddingDateFilter(const QDate& first, const QDate& last)
     return Filter::between(QStringLiteral("结婚日期"), dateText(first), dateText(last));
 }
 
-Check CheckWeddingDates(const QDate& first, bool firstEmpty, const QDate& last, bool lastEmpty)
+Check CheckWeddingDates(const QString& firstText, const QString& lastText)
 {
-    const std::pair<const QDate*, bool> bounds[] = {{&first, firstEmpty}, {&last, lastEmpty}};
+    const QString texts[2] = {firstText, lastText};
     for (int i = 0; i < 2; ++i) {
         const QString focus = QStringLiteral("DateEdit%1").arg(i + 1);
-        if (bounds[i].second)
+        if (texts[i].trimmed().isEmpty())
             return Refusal{QStringLiteral("查询日期不能为空！"), Icon::Error, focus, {}};
-        if (!bounds[i].first->isValid())
+        if (!parseDateText(texts[i]).isValid())
             return Refusal{QStringLiteral("查询日期不是有效的日期！"), Icon::Error, focus, {}};
     }
     return std::nullopt;

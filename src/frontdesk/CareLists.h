@@ -35,8 +35,9 @@ void RebuildAnniversaryLists(const QDate& today);
 Filter WeddingNameFilter(const QString& typed);
 // The date search: weddings from the first to the last day, both included, years compared.
 Filter WeddingDateFilter(const QDate& first, const QDate& last);
-// Both bounds of the date search must be dates: an empty one gives "查询日期不能为空！", an unreadable
-// one "查询日期不是有效的日期！" (error icon, focus on DateEdit1 or DateEdit2).
-Check CheckWeddingDates(const QDate& first, bool firstEmpty, const QDate& last, bool lastEmpty);
+// Both bounds of the date search, as the date edits hold them, must be dates before the search runs:
+// an empty one gives "查询日期不能为空！", another that is no date "查询日期不是有效的日期！" (error icon,
+// focus on DateEdit1 or DateEdit2).
+Check CheckWeddingDates(const QString& firstText, const QString& lastText);
 
 } // namespace pelm

@@ -10,6 +10,7 @@
 #include "PelmarDM.h"
 #include "Refuse.h"
 #include "Ui.h"
+#include "Values.h"
 #include "WindowRegistry.h"
 #include "Wire.h"
 
@@ -281,15 +282,13 @@ void TjhznForm::BitBtn14Click()
 
 void TjhznForm::BitBtn16Click()
 {
-    const QDate first = DateEdit1->date();
-    const QDate last = DateEdit2->date();
-    if (Check refused = CheckWeddingDates(first, DateEdit1->isEmpty(), last, DateEdit2->isEmpty())) {
+    if (Check refused = CheckWeddingDates(DateEdit1->text(), DateEdit2->text())) {
         refuse(this, *refused);
         return;
     }
     DataSet& list = byDate();
     list.setFiltered(false);
-    list.setFilter(WeddingDateFilter(first, last));
+    list.setFilter(WeddingDateFilter(parseDateText(DateEdit1->text()), parseDateText(DateEdit2->text())));
     list.setFiltered(true);
 }
 
