@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <memory>
+#include <vector>
 
 namespace pelm {
 
