@@ -16,6 +16,7 @@
 #include "XjpbForm.h"
 #include "XjzcForm.h"
 #include "ZcpbForm.h"
+#include "ZgtjForm.h"
 
 namespace pelm {
 
@@ -31,6 +32,7 @@ void RegisterFinanceWindows()
     registerWindow(QStringLiteral("TgdfyszForm"), &gdfyszForm, [](QWidget*) { gdfyszForm()->Open(); });
     registerWindow(QStringLiteral("TgdfyzcForm"), &gdfyzcForm);
     registerWindow(QStringLiteral("TcwzcmxForm"), &cwzcmxForm);
+    registerWindow(QStringLiteral("TzgtjForm"), &zgtjForm, &TzgtjForm::OpenFrom);
     // The income, expense, booking and cancellation charts.
     registerWindow(QStringLiteral("TsrpbForm"), &srpbForm, &TsrpbForm::OpenFrom);
     registerWindow(QStringLiteral("TzcpbForm"), &zcpbForm, &TzcpbForm::OpenFrom);
