@@ -1,9 +1,11 @@
 #include "PzForm.h"
 
+#include "BookingGoods.h"
 #include "DialogLayout.h"
 #include "EntryKit.h"
 #include "FunctionRights.h"
 #include "GhtxForm.h"
+#include "GoodsEntry.h"
 #include "GridKit.h"
 #include "InputMethod.h"
 #include "PelmarDM.h"
@@ -18,6 +20,7 @@
 #include "Values.h"
 #include "WindowRegistry.h"
 #include "Wire.h"
+#include "XzspForm.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -449,7 +452,7 @@ void TpzForm::MoveAmount(QLineEdit* field, double delta)
 
 void TpzForm::N1Click()
 {
-    openTarget(QStringLiteral("TxzspForm:2"), this);
+    TxzspForm::OpenGoodsPicker(this, GoodsEntryMode::GiftIntoPackage);  // a free gift moves no money
 }
 
 void TpzForm::N2Click()
@@ -464,14 +467,7 @@ void TpzForm::N2Click()
     }
     const double credit = ReplacementCredit(line.text(QStringLiteral("商品编号")));
     const qint64 pieces = line.integer(QStringLiteral("数量"));
-    DataSet& replaced = DM().ADODS_tmpthsp;
-    replaced.append();
-    replaced.setField(QStringLiteral("当前时间"), line.value(QStringLiteral("当前时间")));
-    replaced.setField(QStringLiteral("商品名称"), line.text(QStringLiteral("商品名称")));
-    replaced.setField(QStringLiteral("单价"), credit);
-    replaced.setField(QStringLiteral("数量"), pieces);
-    replaced.setField(QStringLiteral("商品编号"), line.text(QStringLiteral("商品编号")));
-    replaced.post();
+    AppendReplacedLine(line);  // credited at the same current 卖价
     const double total = roundMoney(credit * static_cast<double>(pieces));
     MoveAmount(Edit3, -total);
     MoveAmount(Edit5, -total);
@@ -507,7 +503,11 @@ void TpzForm::N4Click()
 
 void TpzForm::N5Click()
 {
-    openTarget(QStringLiteral("TxzspForm:5"), this);
+    // Without a loaded order the amounts read 0; the save refuses without an order in any case.
+    TxzspForm::OpenGoodsPicker(this, GoodsEntryMode::ShootExtra, [this](const GoodsLine& line) {
+        MoveAmount(Edit3, line.amount());
+        MoveAmount(Edit5, line.amount());
+    });
 }
 
 void TpzForm::N6Click()

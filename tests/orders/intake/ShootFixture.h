@@ -4,6 +4,7 @@
 #include "ScriptedUi.h"
 #include "Session.h"
 #include "TestDb.h"
+#include "WindowRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,7 @@ protected:
     }
     void TearDown() override
     {
+        destroyWindows();  // their grids hold this test's data module
         CurrentOperator.clear();
         StudioName.clear();
     }
