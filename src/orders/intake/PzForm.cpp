@@ -276,7 +276,8 @@ TpzForm::TpzForm(QWidget* parent) : QDialog(parent)
     wire(BitBtn11, &QPushButton::clicked, this, &TpzForm::BitBtn11Click);
     wire(BitBtn9, &QPushButton::clicked, this, &TpzForm::BitBtn9Click);
     wire(BitBtn10, &QPushButton::clicked, this, &TpzForm::BitBtn10Click);
-    EnterAsTab(this);
+    // Enter in the card field loads (and reloads) the order; it does not move on, so a refusal leaves
+    // the focus in the card field. Every other field is read-only.
     FollowInputMethod({Edit12});
 }
 
