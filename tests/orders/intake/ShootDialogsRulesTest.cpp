@@ -15,7 +15,7 @@ class ShootDialogRules : public ShootTest {
 protected:
     OrderContext context(const QString& card = QStringLiteral("C1"))
     {
-        return {QStringLiteral("KH1"), card.trimmed(), QStringLiteral("张三"), QStringLiteral("李四"), QStringLiteral("浪漫套系")};
+        return {QStringLiteral("KH1"), card, QStringLiteral("张三"), QStringLiteral("李四"), QStringLiteral("浪漫套系")};
     }
 };
 
