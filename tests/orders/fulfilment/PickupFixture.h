@@ -86,7 +86,10 @@ protected:
     qint64 addLine(const QString& table, const QString& no, const QString& name, int quantity, const QString& code,
                    const Params& values = {})
     {
-        Params v = {{QStringLiteral("客户编号"), no}, {QStringLiteral("商品名称"), name}, {QStringLiteral("数量"), quantity},
+        const auto owner = db.dm().firstOf(QStringLiteral("select [会员编号] from [摄影流程] where [客户编号]=:k"),
+                                           {{QStringLiteral("k"), no}});
+        Params v = {{QStringLiteral("会员编号"), owner ? owner->text(QStringLiteral("会员编号")) : QString()},
+                    {QStringLiteral("客户编号"), no}, {QStringLiteral("商品名称"), name}, {QStringLiteral("数量"), quantity},
                     {QStringLiteral("商品编号"), code}};
         v.insert(v.end(), values.begin(), values.end());
         return db.dm().insert(table, v);
