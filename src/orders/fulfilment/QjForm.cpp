@@ -166,7 +166,7 @@ void TqjForm::OpenFrom(QWidget*)
     ui::execModal(f);
 }
 
-bool TqjForm::OpenOnCard(const QString& card, QWidget* from)
+bool TqjForm::OpenOnCard(QWidget* from, const QString& card)
 {
     const auto order = OpenOrderOf(card);
     if (!order) {
