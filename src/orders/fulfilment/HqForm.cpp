@@ -146,7 +146,7 @@ void ThqForm::OpenFrom(QWidget*)
     ui::execModal(f);
 }
 
-bool ThqForm::OpenOnCard(QWidget* from, const QString& card)
+bool ThqForm::OpenOnCard(const QString& card, QWidget* from)
 {
     const auto order = OpenOrderOf(card);
     if (!order) {

@@ -60,7 +60,7 @@ public:
     // up first; without one the no-open-order message is shown and the window is neither touched nor
     // shown (false). Otherwise the window is prepared as the main window does, the order loaded as
     // 确定 loads it, the card field read-only, the finder hidden, and the window shown modally (true).
-    static bool OpenOnCard(QWidget* from, const QString& card);
+    static bool OpenOnCard(const QString& card, QWidget* from = nullptr);
 
     // The emptied window: fields cleared, both work tables empty and shown, the card editable.
     void Reset();

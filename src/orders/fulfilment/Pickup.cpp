@@ -76,7 +76,7 @@ std::vector<PickupTick> PickupTicks(const std::vector<Record>& workRows)
     return ticks;
 }
 
-Check CheckShootStaff(const QString& customerNo)
+Check CheckOrderHasShootStaff(const QString& customerNo)
 {
     if (Check r = CheckOrderLoaded(customerNo))
         return r;

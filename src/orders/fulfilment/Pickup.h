@@ -47,7 +47,7 @@ struct PickupVisit {
 
 // 保存 and 满意度调查 need a loaded order with its shoot staff (拍照服务人员); for 保存 the owed
 // question comes after this.
-Check CheckShootStaff(const QString& customerNo);
+Check CheckOrderHasShootStaff(const QString& customerNo);
 
 // What the closing credits: the order's payments (refunds negative) and the points they make.
 struct PointsAward {
@@ -86,7 +86,7 @@ OrderStatus OrderStatusOf(const QString& customerNo);
 void SaveFlowNote(const QString& customerNo, const QString& note);
 
 // The satisfaction survey's names for the couple's order: the shoot staff's first row and the
-// booking's counter staff (制单人); empty names for what is not there (CheckShootStaff first).
+// booking's counter staff (制单人); empty names for what is not there (CheckOrderHasShootStaff first).
 struct SurveyStaff {
     QString photographer, assistant, makeupArtist, counterClerk;
 };

@@ -166,7 +166,7 @@ void TqjForm::OpenFrom(QWidget*)
     ui::execModal(f);
 }
 
-bool TqjForm::OpenOnCard(QWidget* from, const QString& card)
+bool TqjForm::OpenOnCard(const QString& card, QWidget* from)
 {
     const auto order = OpenOrderOf(card);
     if (!order) {
@@ -328,7 +328,7 @@ void TqjForm::Tick(DataSet& work, const QModelIndex& cell)
 
 void TqjForm::BitBtn2Click()
 {
-    if (Check r = CheckShootStaff(Edit2->text())) {
+    if (Check r = CheckOrderHasShootStaff(Edit2->text())) {
         refuse(this, *r);
         return;
     }
@@ -388,7 +388,7 @@ void TqjForm::BitBtn4Click()
 
 void TqjForm::BitBtn5Click()
 {
-    if (Check r = CheckShootStaff(Edit2->text())) {
+    if (Check r = CheckOrderHasShootStaff(Edit2->text())) {
         refuse(this, *r);
         return;
     }

@@ -70,7 +70,7 @@ public:
     // shown (false). Otherwise the window is prepared as the main window does, the order loaded as
     // 确定 loads it (the card from the order row), the card field read-only, the finder hidden, and the
     // window shown modally (true).
-    static bool OpenOnCard(QWidget* from, const QString& card);
+    static bool OpenOnCard(const QString& card, QWidget* from = nullptr);
 
     // The emptied window: fields cleared, 欠款 "0.00", both work tables empty and read-only.
     void Reset();

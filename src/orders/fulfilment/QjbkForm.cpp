@@ -3,7 +3,7 @@
 #include "DialogLayout.h"
 #include "EntryKit.h"
 #include "GridKit.h"
-#include "PickupPayment.h"
+#include "OwedPayment.h"
 #include "QjForm.h"
 #include "Refuse.h"
 #include "Session.h"
@@ -34,7 +34,7 @@ TqjbkForm::TqjbkForm(QWidget* parent) : QDialog(parent)
     panel->setFrameShape(QFrame::StyledPanel);
     auto* picture = new QLabel(panel);
     picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
-    auto* rule = new QLabel(PickupPaymentText::RuleLine1 + QLatin1Char('\n') + PickupPaymentText::RuleLine2, panel);
+    auto* rule = new QLabel(OwedPaymentText::RuleLine1 + QLatin1Char('\n') + OwedPaymentText::RuleLine2, panel);
     rule->setStyleSheet(QStringLiteral("color: blue;"));
     auto* panelLayout = new QHBoxLayout(panel);
     panelLayout->addWidget(picture);
@@ -56,7 +56,7 @@ TqjbkForm::TqjbkForm(QWidget* parent) : QDialog(parent)
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox2 = new QComboBox(this);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->addItems({PickupPaymentText::FirstPerformance, PickupPaymentText::SecondPerformance});
+    ComboBox2->addItems({OwedPaymentText::FirstPerformance, OwedPaymentText::SecondPerformance});
     ComboBox2->setCurrentIndex(-1);
     for (QWidget* w : {static_cast<QWidget*>(CurrencyEdit1), static_cast<QWidget*>(CurrencyEdit2),
                        static_cast<QWidget*>(DateEdit1), static_cast<QWidget*>(ComboBox1), static_cast<QWidget*>(ComboBox2)})
@@ -109,7 +109,7 @@ void TqjbkForm::Prepare(double owed, const QString& card, const QString& custome
 
 void TqjbkForm::BitBtn1Click()
 {
-    PickupPayment p;
+    OwedPayment p;
     p.card = OrderCard;
     p.customerNo = OrderCustomerNo;
     p.groom = OrderGroom;
@@ -121,13 +121,13 @@ void TqjbkForm::BitBtn1Click()
     p.staff = ComboBox1->currentIndex() >= 0 ? ComboBox1->currentText() : QString();
     p.performance = ComboBox2->currentIndex() >= 0 ? ComboBox2->currentText() : QString();
     p.operatorName = CurrentOperator;
-    if (Check r = CheckPickupPayment(p)) {
+    if (Check r = CheckOwedPayment(p)) {
         refuse(this, *r);
         return;
     }
-    const double owedAfter = RecordPickupPayment(p);
-    if (ui::confirm(this, PickupPaymentText::AskReceipt))
-        ui::preview(this, PickupReceipt(p, owedAfter));
+    const double owedAfter = RecordOwedPayment(p);
+    if (ui::confirm(this, OwedPaymentText::AskReceipt))
+        ui::preview(this, OwedPaymentReceipt(p, owedAfter));
     qjForm()->Label25->setText(formatMoney(p.owed - p.amount));
     accept();
 }

@@ -1,9 +1,7 @@
 #include "UnfinishedGoods.h"
 
-#include "DbError.h"
 #include "PelmarDM.h"
 
-#include <QSaveFile>
 
 namespace pelm {
 
@@ -37,44 +35,6 @@ const QStringList& UnfinishedGoodsFields()
                                        QStringLiteral("商品名称"), QStringLiteral("数量"),     QStringLiteral("男宾姓名"),
                                        QStringLiteral("女宾姓名")};
     return fields;
-}
-
-namespace {
-
-QString csvField(QString s)
-{
-    if (s.contains(QLatin1Char(',')) || s.contains(QLatin1Char('"')) || s.contains(QLatin1Char('\n'))
-        || s.contains(QLatin1Char('\r'))) {
-        s.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-        return QLatin1Char('"') + s + QLatin1Char('"');
-    }
-    return s;
-}
-
-} // namespace
-
-QString RowsCsv(const std::vector<Record>& rows, const QStringList& fields)
-{
-    QString out;
-    QStringList line;
-    for (const QString& f : fields)
-        line << csvField(f);
-    out += line.join(QLatin1Char(',')) + QStringLiteral("\r\n");
-    for (const Record& r : rows) {
-        line.clear();
-        for (const QString& f : fields)
-            line << csvField(r.text(f));
-        out += line.join(QLatin1Char(',')) + QStringLiteral("\r\n");
-    }
-    return out;
-}
-
-void WriteCsvFile(const QString& path, const QString& text)
-{
-    QSaveFile file(path);
-    const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw UserError(QStringLiteral("无法写入文件：") + path);
 }
 
 } // namespace pelm

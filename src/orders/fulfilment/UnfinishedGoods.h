@@ -1,10 +1,7 @@
 #pragma once
 
-#include "Record.h"
-
 #include <QString>
 #include <QStringList>
-#include <vector>
 
 namespace pelm {
 
@@ -20,12 +17,5 @@ void CloseUnfinishedGoods();
 
 // The columns both lists show, in their order.
 const QStringList& UnfinishedGoodsFields();
-
-// The rows as a CSV text that spreadsheet programs open: a heading line of the field names, then one
-// line per row, fields quoted where they hold a comma, a quote or a line break; lines end in CRLF.
-QString RowsCsv(const std::vector<Record>& rows, const QStringList& fields);
-// Writes the text as UTF-8 with a byte-order mark (so that the Chinese reads), replacing the file in
-// one step; a file that cannot be written is a UserError naming it.
-void WriteCsvFile(const QString& path, const QString& text);
 
 } // namespace pelm

@@ -1,5 +1,6 @@
 #include "WwcjcxForm.h"
 
+#include "CsvExport.h"
 #include "DialogLayout.h"
 #include "GridKit.h"
 #include "PelmarDM.h"
@@ -9,7 +10,6 @@
 #include "Wire.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -91,27 +91,14 @@ void TwwcjcxForm::OpenFrom(QWidget*)
     ui::execModal(f);
 }
 
-void TwwcjcxForm::Export(const QTableView* grid, const QString& caption, const QString& fileName)
-{
-    auto* model = qobject_cast<DataSetModel*>(grid->model());
-    DataSet* ds = model ? model->dataSet() : nullptr;
-    if (!ds || !ds->isOpen())
-        return;
-    const QString path = ui::chooseSaveFile(this, caption, QDir::home().filePath(fileName), QStringLiteral("CSV 文件 (*.csv)"));
-    if (path.isEmpty())
-        return;
-    WriteCsvFile(path, RowsCsv(ds->rows(), UnfinishedGoodsFields()));
-    ui::warn(this, QStringLiteral("导出完毕！"));
-}
-
 void TwwcjcxForm::BitBtn1Click()
 {
-    Export(DBGrid1, QStringLiteral("导出套系商品"), QStringLiteral("未完成套系商品.csv"));
+    ExportGridCsvAs(this, DBGrid1, QStringLiteral("未完成套系商品"));
 }
 
 void TwwcjcxForm::BitBtn2Click()
 {
-    Export(DBGrid2, QStringLiteral("导出增加商品"), QStringLiteral("未完成增加商品.csv"));
+    ExportGridCsvAs(this, DBGrid2, QStringLiteral("未完成增加商品"));
 }
 
 void TwwcjcxForm::FormClose()

@@ -9,7 +9,7 @@ class QTableView;
 namespace pelm {
 
 // "后期未完成的商品查询": every package and extra goods line not finished of every selected order,
-// the earliest agreed pickup first; each list can be exported as a CSV file.
+// the earliest agreed pickup first; each list can be exported as a CSV file of the rows it shows.
 class TwwcjcxForm : public QDialog {
     Q_OBJECT
 public:
@@ -35,9 +35,6 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-
-private:
-    void Export(const QTableView* grid, const QString& caption, const QString& fileName);
 };
 
 TwwcjcxForm* wwcjcxForm();

@@ -2,7 +2,7 @@
 #include "OrderOnCard.h"
 #include "Pickup.h"
 #include "PickupFixture.h"
-#include "PickupPayment.h"
+#include "OwedPayment.h"
 #include "Points.h"
 #include "QjpzreportForm.h"
 
@@ -158,11 +158,11 @@ TEST_F(PickupRules, AFailingWriteLeavesNoTickAndNoCredit)
 
 TEST_F(PickupRules, SaveAndSurveyNeedTheLoadedOrdersShootStaff)
 {
-    EXPECT_EQ(CheckShootStaff(s("  "))->message, OrderOnCardText::NoOrderLoaded);
-    EXPECT_EQ(CheckShootStaff(s("  "))->focus, s("Edit1"));
+    EXPECT_EQ(CheckOrderHasShootStaff(s("  "))->message, OrderOnCardText::NoOrderLoaded);
+    EXPECT_EQ(CheckOrderHasShootStaff(s("  "))->focus, s("Edit1"));
     addOrder(s("KH2"), s("C2"), {{s("制单人"), s("王芳")}});
-    EXPECT_EQ(CheckShootStaff(s("KH2"))->message, s("服务人员是空的，请到拍照流程选择服务人员！"));
-    EXPECT_EQ(CheckShootStaff(s("KH1")), std::nullopt);
+    EXPECT_EQ(CheckOrderHasShootStaff(s("KH2"))->message, s("服务人员是空的，请到拍照流程选择服务人员！"));
+    EXPECT_EQ(CheckOrderHasShootStaff(s("KH1")), std::nullopt);
 
     addShootStaff(s("KH2"), s("赵摄影"), s("钱助理"), s("孙化妆"));
     const SurveyStaff staff = SurveyStaffOf(s("KH2"));
@@ -187,7 +187,7 @@ TEST_F(PickupRules, TheStatusIsTheLoadedOrdersAlsoAfterTheClose)
     EXPECT_THROW(SaveFlowNote(s("KH404"), s("x")), UserError);
 }
 
-class PickupPaymentRules : public PickupTest {
+class OwedPaymentRules : public PickupTest {
 protected:
     void SetUp() override
     {
@@ -205,26 +205,26 @@ protected:
         p.performance = s("二次业绩");
         p.operatorName = s("小李");
     }
-    PickupPayment p;
+    OwedPayment p;
 };
 
-TEST_F(PickupPaymentRules, StaffAndPerformanceAreCheckedFirst)
+TEST_F(OwedPaymentRules, StaffAndPerformanceAreCheckedFirst)
 {
-    PickupPayment none = p;
+    OwedPayment none = p;
     none.amount = 0;
     none.staff.clear();
     none.performance.clear();
-    EXPECT_EQ(CheckPickupPayment(none)->message, s("门市人员不能为空！"));
-    EXPECT_EQ(CheckPickupPayment(none)->focus, s("ComboBox1"));
+    EXPECT_EQ(CheckOwedPayment(none)->message, s("门市人员不能为空！"));
+    EXPECT_EQ(CheckOwedPayment(none)->focus, s("ComboBox1"));
     none.staff = s("王芳");
-    EXPECT_EQ(CheckPickupPayment(none)->message, s("业绩项目不能为空！"));
-    EXPECT_EQ(CheckPickupPayment(none)->focus, s("ComboBox2"));
-    EXPECT_EQ(CheckPickupPayment(p), std::nullopt);
+    EXPECT_EQ(CheckOwedPayment(none)->message, s("业绩项目不能为空！"));
+    EXPECT_EQ(CheckOwedPayment(none)->focus, s("ComboBox2"));
+    EXPECT_EQ(CheckOwedPayment(p), std::nullopt);
 }
 
-TEST_F(PickupPaymentRules, APaymentIsOneLedgerRowAndTheOrdersMoneyMovesWithIt)
+TEST_F(OwedPaymentRules, APaymentIsOneLedgerRowAndTheOrdersMoneyMovesWithIt)
 {
-    EXPECT_EQ(RecordPickupPayment(p), 0);
+    EXPECT_EQ(RecordOwedPayment(p), 0);
     const Record pay = row(s("select * from [交款明细] where [客户编号]='KH1'"));
     EXPECT_EQ(pay.text(s("会员编号")), s("C1"));
     EXPECT_EQ(pay.text(s("交款项目")), s("取件补款"));
@@ -238,7 +238,7 @@ TEST_F(PickupPaymentRules, APaymentIsOneLedgerRowAndTheOrdersMoneyMovesWithIt)
     EXPECT_EQ(o.money(s("已收款")), 2000);
     EXPECT_EQ(o.money(s("欠款")), 0);
 
-    const Printout r = PickupReceipt(p, 0);
+    const Printout r = OwedPaymentReceipt(p, 0);
     EXPECT_EQ(r.text(s("QRLabel1")), s("示例婚纱摄影收款凭证"));
     EXPECT_EQ(r.text(s("QRLabel2")), s("电话：0000-12345678  "));
     EXPECT_EQ(r.text(s("QRLabel7")), s("交费项目：取件补款"));
@@ -250,16 +250,16 @@ TEST_F(PickupPaymentRules, APaymentIsOneLedgerRowAndTheOrdersMoneyMovesWithIt)
 
     // Paying more than owed leaves a negative amount owing; 0 writes nothing and reports what is owed.
     p.amount = 120;
-    EXPECT_EQ(RecordPickupPayment(p), -120);
+    EXPECT_EQ(RecordOwedPayment(p), -120);
     p.amount = 0;
-    EXPECT_EQ(RecordPickupPayment(p), -120);
+    EXPECT_EQ(RecordOwedPayment(p), -120);
     EXPECT_EQ(rows(s("交款明细")), 2);
 }
 
-TEST_F(PickupPaymentRules, APaymentForAnOrderNoLongerThereWritesNothing)
+TEST_F(OwedPaymentRules, APaymentForAnOrderNoLongerThereWritesNothing)
 {
     p.customerNo = s("KH404");
-    EXPECT_THROW(RecordPickupPayment(p), UserError);
+    EXPECT_THROW(RecordOwedPayment(p), UserError);
     EXPECT_EQ(rows(s("交款明细")), 0);
 }
 

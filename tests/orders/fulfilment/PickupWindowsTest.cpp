@@ -270,9 +270,9 @@ TEST_F(PostProductionWindow, AnotherWindowOpensItOnACard)
         EXPECT_EQ(hq->DBGrid1->model()->rowCount(), 2);
         return QDialog::Rejected;
     };
-    EXPECT_TRUE(ThqForm::OpenOnCard(nullptr, s("C1")));
+    EXPECT_TRUE(ThqForm::OpenOnCard(s("C1")));
     ui.modalsShown.clear();
-    EXPECT_FALSE(ThqForm::OpenOnCard(nullptr, s("C404")));
+    EXPECT_FALSE(ThqForm::OpenOnCard(s("C404")));
     EXPECT_EQ(ui.lastText(), s("没有该卡号的客户或者该卡号的\n客户已经完成了整个流程！"));
     EXPECT_TRUE(ui.modalsShown.empty());
 }
@@ -539,10 +539,10 @@ TEST_F(PickupWindow, TheCalendarOpensItOnACardWithTheFinderHidden)
         }
         return QDialog::Rejected;
     };
-    EXPECT_TRUE(TqjForm::OpenOnCard(nullptr, s("C1")));
+    EXPECT_TRUE(TqjForm::OpenOnCard(s("C1")));
     db.dm().update(s("摄影流程"), {{s("取件"), true}}, {{s("客户编号"), s("KH1")}});
     ui.modalsShown.clear();
-    EXPECT_FALSE(TqjForm::OpenOnCard(nullptr, s("C1")));
+    EXPECT_FALSE(TqjForm::OpenOnCard(s("C1")));
     EXPECT_EQ(ui.lastText(), s("没有该卡号的客户或者该卡号的\n客户已经完成了整个流程！"));
     EXPECT_TRUE(ui.modalsShown.empty());
 }

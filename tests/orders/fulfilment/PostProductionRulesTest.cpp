@@ -220,22 +220,5 @@ TEST_F(UnfinishedGoodsRules, ListUnfinishedLinesOfSelectedOrdersEarliestPickupFi
     }
 }
 
-TEST(UnfinishedGoodsExport, WritesQuotedCsvWithAByteOrderMark)
-{
-    const auto layout = std::make_shared<RecordLayout>(QStringList{QStringLiteral("商品名称"), QStringLiteral("数量")},
-                                                       QVector<ColumnKind>{ColumnKind::Text, ColumnKind::Integer});
-    const std::vector<Record> rs = {Record(layout, {QStringLiteral("相框, 12寸"), 2}), Record(layout, {QStringLiteral("说\"明\""), 1})};
-    const QString csv = RowsCsv(rs, {QStringLiteral("商品名称"), QStringLiteral("数量")});
-    EXPECT_EQ(csv, QStringLiteral("商品名称,数量\r\n\"相框, 12寸\",2\r\n\"说\"\"明\"\"\",1\r\n"));
-
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("未完成.csv"));
-    WriteCsvFile(path, csv);
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("\xEF\xBB\xBF") + csv.toUtf8());
-    EXPECT_THROW(WriteCsvFile(dir.filePath(QStringLiteral("no/such/folder/x.csv")), csv), UserError);
-}
-
 } // namespace
 } // namespace pelm::test

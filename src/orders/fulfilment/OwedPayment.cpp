@@ -1,4 +1,4 @@
-#include "PickupPayment.h"
+#include "OwedPayment.h"
 
 #include "DbError.h"
 #include "PelmarDM.h"
@@ -8,16 +8,16 @@
 
 namespace pelm {
 
-Check CheckPickupPayment(const PickupPayment& p)
+Check CheckOwedPayment(const OwedPayment& p)
 {
     if (p.staff.isEmpty())
-        return Refusal{PickupPaymentText::StaffEmpty, Icon::Error, QStringLiteral("ComboBox1"), {}};
+        return Refusal{OwedPaymentText::StaffEmpty, Icon::Error, QStringLiteral("ComboBox1"), {}};
     if (p.performance.isEmpty())
-        return Refusal{PickupPaymentText::PerformanceEmpty, Icon::Error, QStringLiteral("ComboBox2"), {}};
+        return Refusal{OwedPaymentText::PerformanceEmpty, Icon::Error, QStringLiteral("ComboBox2"), {}};
     return std::nullopt;
 }
 
-double RecordPickupPayment(const PickupPayment& p)
+double RecordOwedPayment(const OwedPayment& p)
 {
     const double amount = roundMoney(p.amount);
     Transaction tx(DM().mainADOC);
@@ -29,7 +29,7 @@ double RecordPickupPayment(const PickupPayment& p)
         return owed;
     DM().insert(QStringLiteral("交款明细"), {{QStringLiteral("会员编号"), p.card},
                                              {QStringLiteral("客户编号"), p.customerNo},
-                                             {QStringLiteral("交款项目"), PickupPaymentText::Item},
+                                             {QStringLiteral("交款项目"), OwedPaymentText::Item},
                                              {QStringLiteral("金额"), amount},
                                              {QStringLiteral("交款时间"), p.paidOn},
                                              {QStringLiteral("门市人员"), p.staff},
@@ -45,13 +45,13 @@ double RecordPickupPayment(const PickupPayment& p)
     return owedAfter;
 }
 
-Printout PickupReceipt(const PickupPayment& p, double owedAfter)
+Printout OwedPaymentReceipt(const OwedPayment& p, double owedAfter)
 {
     ReceiptValues v;
     v.studioName = StudioName;
     v.phone = StudioPhone();
     v.package = p.package;
-    v.paymentItem = PickupPaymentText::Item;
+    v.paymentItem = OwedPaymentText::Item;
     v.bride = p.bride;
     v.groom = p.groom;
     v.card = p.card;

@@ -8,7 +8,7 @@
 
 namespace pelm {
 
-namespace PickupPaymentText {
+namespace OwedPaymentText {
 inline const QString StaffEmpty = QStringLiteral("门市人员不能为空！");
 inline const QString PerformanceEmpty = QStringLiteral("业绩项目不能为空！");
 inline const QString AskReceipt = QStringLiteral("是否打印收款单？");
@@ -17,11 +17,11 @@ inline const QString FirstPerformance = QStringLiteral("一次业绩");
 inline const QString SecondPerformance = QStringLiteral("二次业绩");
 inline const QString RuleLine1 = QStringLiteral("如果客户取件都取走了，那么欠款一定在这个流程结清，");
 inline const QString RuleLine2 = QStringLiteral("否则，我们认为您为客户抹零。");
-} // namespace PickupPaymentText
+} // namespace OwedPaymentText
 
 // The pickup payment as the dialog holds it at 保存: the order handed over by the pickup window and
 // what the counter entered.
-struct PickupPayment {
+struct OwedPayment {
     QString card;          // 会员编号
     QString customerNo;    // 客户编号
     QString groom;         // 男宾姓名
@@ -36,15 +36,15 @@ struct PickupPayment {
 };
 
 // Staff first, then the performance class, for any amount.
-Check CheckPickupPayment(const PickupPayment& p);
+Check CheckOwedPayment(const OwedPayment& p);
 
 // Records the payment in one transaction: one "取件补款" row in 交款明细 and the order's 取件收款 and
 // 已收款 raised by it, 欠款 lowered, from the stored values. An amount of 0 writes nothing. Returns
 // the order's 欠款 after it (for 0, the stored 欠款); an order no longer in the file is an error and
 // nothing is written.
-double RecordPickupPayment(const PickupPayment& p);
+double RecordOwedPayment(const OwedPayment& p);
 
 // The receipt of the payment, with what the order owes after it.
-Printout PickupReceipt(const PickupPayment& p, double owedAfter);
+Printout OwedPaymentReceipt(const OwedPayment& p, double owedAfter);
 
 } // namespace pelm
