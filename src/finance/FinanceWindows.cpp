@@ -10,6 +10,14 @@
 #include "RcwbbForm.h"
 #include "WindowRegistry.h"
 #include "XjzcForm.h"
+// staff pay
+#include "FwyjForm.h"
+#include "GztcszForm.h"
+#include "GzktxForm.h"
+#include "YgcfForm.h"
+#include "YgjcjlForm.h"
+#include "YgjlForm.h"
+#include "YgyjForm.h"
 
 namespace pelm {
 
@@ -25,6 +33,15 @@ void RegisterFinanceWindows()
     registerWindow(QStringLiteral("TgdfyszForm"), &gdfyszForm, [](QWidget*) { gdfyszForm()->Open(); });
     registerWindow(QStringLiteral("TgdfyzcForm"), &gdfyzcForm);
     registerWindow(QStringLiteral("TcwzcmxForm"), &cwzcmxForm);
+    // staff pay
+    registerWindow(QStringLiteral("TgztcszForm"), &gztcszForm, [](QWidget*) { gztcszForm()->Open(); });
+    registerWindow(QStringLiteral("TygjcjlForm"), &ygjcjlForm, [](QWidget*) { ygjcjlForm()->Open(); });
+    registerWindow(QStringLiteral("TygjlForm"), &ygjlForm);
+    registerWindow(QStringLiteral("TygcfForm"), &ygcfForm);
+    registerWindow(QStringLiteral("TygyjForm"), &ygyjForm, [](QWidget*) { ygyjForm()->Open(); });
+    registerOpener(QStringLiteral("TygyjForm:4"), [](QWidget*) { ygyjForm()->Open(4); });
+    registerWindow(QStringLiteral("TgzktxForm"), &gzktxForm);
+    registerWindow(QStringLiteral("TfwyjForm"), &fwyjForm, [](QWidget*) { fwyjForm()->Open(); });
 }
 
 } // namespace pelm
