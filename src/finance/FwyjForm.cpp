@@ -110,7 +110,7 @@ TfwyjForm::TfwyjForm(QWidget* parent) : QDialog(parent)
     PageControl1->addTab(buildGoodsPage(), QStringLiteral("销售商品统计"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1);
-    setFixedSize(820, 540);
+    setFixedSize(860, 540);
 
     FollowInputMethod({Edit1});
 
@@ -202,7 +202,7 @@ QWidget* TfwyjForm::buildGoodsPage()
     page->setObjectName(QStringLiteral("TabSheet3"));
     DateEdit5 = makePeriodEdit(page, QStringLiteral("DateEdit5"));
     DateEdit6 = makePeriodEdit(page, QStringLiteral("DateEdit6"));
-    Edit1 = makeEdit(page, QStringLiteral("Edit1"), false, 140);
+    Edit1 = makeEdit(page, QStringLiteral("Edit1"), false, 120);
     BitBtn7 = button(page, "BitBtn7", QStringLiteral("统计"));
     BitBtn9 = button(page, "BitBtn9", QStringLiteral("关闭"));
     BitBtn2 = button(page, "BitBtn2", QStringLiteral("打印"));
@@ -214,7 +214,11 @@ QWidget* TfwyjForm::buildGoodsPage()
     setupGrid(DBGrid7, &DM().ADOQ_xsspmx);
 
     auto* bar = new QHBoxLayout;
-    bar->addWidget(periodBar(page, QStringLiteral("请选择统计时段："), DateEdit5, DateEdit6, {}));
+    bar->addWidget(new QLabel(QStringLiteral("请选择统计时段："), page));
+    bar->addWidget(DateEdit5);
+    bar->addWidget(new QLabel(QStringLiteral("至"), page));
+    bar->addWidget(DateEdit6);
+    bar->addSpacing(12);
     bar->addWidget(new QLabel(QStringLiteral("商品名称："), page));
     bar->addWidget(Edit1);
     bar->addWidget(BitBtn7);

@@ -140,6 +140,7 @@ QWidget* TgztcszForm::buildBracketPage()
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     setupGrid(DBGrid1, &DM().ADODS_jeyjtc)->setMoneyFields({QStringLiteral("满以下金额")});
     setColumnWidths(DBGrid1, kWidths);
+    DBGrid1->setMinimumWidth(300);
     CurrencyEdit1 = new CurrencyEdit(page);
     CurrencyEdit1->setObjectName(QStringLiteral("CurrencyEdit1"));
     Edit1 = rateEdit(page, QStringLiteral("Edit1"));
@@ -177,6 +178,7 @@ QWidget* TgztcszForm::buildPersonalPage()
     DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
     setupGrid(DBGrid2, &DM().ADODS_ygyjtc);
     setColumnWidths(DBGrid2, kWidths);
+    DBGrid2->setMinimumWidth(300);
     ComboBox1 = new QComboBox(page);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(false);
