@@ -5,6 +5,7 @@
 #include "DatabaseSetup.h"
 #include "DataSet.h"
 #include "DbError.h"
+#include "SchemaUpgrade.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -522,6 +523,8 @@ int main(int argc, char** argv)
         fill(conn.handle());
         for (const QString& sql : indexes)
             conn.execScript(sql + QLatin1Char(';'));
+        // As every file the program upgrades, and the delivered one, the file carries planner statistics.
+        pelm::analyse(conn.handle());
         tx.commit();
         conn.close();
     } catch (const pelm::DbError& e) {

@@ -1,4 +1,4 @@
-PRAGMA user_version = 3;
+PRAGMA user_version = 4;
 
 -- Studio management database: tables, column order and indexes.
 -- Rows refer to one another by value (order number, card number, goods code,
@@ -10,6 +10,9 @@ PRAGMA user_version = 3;
 -- not written here.
 -- Version 3: a position stored without a discount right (职位信息.打折权限)
 -- holds 1, no discount; before, its default 0 meant no limit.
+-- Version 4: the indexes marked below for the lists and sums of a ten-year
+-- file (an older file gets them from the upgrade step), planner statistics
+-- (ANALYZE) in every file built or upgraded, and 4096-byte pages.
 -- Declared types: TEXT / MEMO_TEXT (long text), INTEGER, MONEY_REAL (yuan),
 -- REAL (points, rates, averages), BOOL_INT (0/1), DATE_TEXT ('yyyy-mm-dd'),
 -- DATETIME_TEXT ('yyyy-mm-dd hh:mm:ss').
@@ -81,6 +84,9 @@ CREATE INDEX [ix_摄影流程_拍照时间] ON [摄影流程] ([拍照时间]);
 CREATE INDEX [ix_摄影流程_选片时间] ON [摄影流程] ([选片时间]);
 CREATE INDEX [ix_摄影流程_取件时间] ON [摄影流程] ([取件时间]);
 CREATE INDEX [ix_摄影流程_结婚日期] ON [摄影流程] ([结婚日期]);
+-- Open orders by card (the open-order finder) and pickups due by day, overdue ones first.
+CREATE INDEX [ix_摄影流程_取件_会员编号] ON [摄影流程] ([取件],[会员编号]);
+CREATE INDEX [ix_摄影流程_取件_取件时间] ON [摄影流程] ([取件],[取件时间]);
 
 -- Production-step log of a photo order: eight steps, each with the employee
 -- who did it and the day it was done.
@@ -143,6 +149,9 @@ CREATE INDEX [ix_摄影套系商品_客户编号] ON [摄影套系商品] ([客�
 CREATE INDEX [ix_摄影套系商品_会员编号] ON [摄影套系商品] ([会员编号]);
 CREATE INDEX [ix_摄影套系商品_商品编号] ON [摄影套系商品] ([商品编号]);
 CREATE INDEX [ix_摄影套系商品_取件日期] ON [摄影套系商品] ([取件日期]);
+-- Only the unfinished lines, which stay few however many are finished: the unfinished-goods lists
+-- (written "[制作完成]=0" so that the planner can use it).
+CREATE INDEX [ix_摄影套系商品_制作完成] ON [摄影套系商品] ([制作完成]) WHERE [制作完成]=0;
 
 -- Extra goods bought on top of the package, one row per goods line.
 CREATE TABLE [摄影增加商品] (
@@ -165,6 +174,7 @@ CREATE INDEX [ix_摄影增加商品_客户编号] ON [摄影增加商品] ([客�
 CREATE INDEX [ix_摄影增加商品_会员编号] ON [摄影增加商品] ([会员编号]);
 CREATE INDEX [ix_摄影增加商品_商品编号] ON [摄影增加商品] ([商品编号]);
 CREATE INDEX [ix_摄影增加商品_取件日期] ON [摄影增加商品] ([取件日期]);
+CREATE INDEX [ix_摄影增加商品_制作完成] ON [摄影增加商品] ([制作完成]) WHERE [制作完成]=0;
 
 -- Package goods the couple gave up in exchange (credited at the selling price).
 CREATE TABLE [摄影替换商品] (
@@ -193,7 +203,8 @@ CREATE TABLE [交款明细] (
 CREATE INDEX [ix_交款明细_客户编号] ON [交款明细] ([客户编号]);
 CREATE INDEX [ix_交款明细_会员编号] ON [交款明细] ([会员编号]);
 CREATE INDEX [ix_交款明细_交款时间] ON [交款明细] ([交款时间]);
-CREATE INDEX [ix_交款明细_门市人员] ON [交款明细] ([门市人员]);
+-- A staff member's payments of one share in a period (the staff-performance sums).
+CREATE INDEX [ix_交款明细_门市人员_业绩项目_交款时间] ON [交款明细] ([门市人员],[业绩项目],[交款时间]);
 
 -- Cancellation record: one row per cancellation reason chosen.
 CREATE TABLE [退单客户] (
@@ -307,7 +318,10 @@ CREATE TABLE [销售单明细] (
 );
 CREATE INDEX [ix_销售单明细_销售日期] ON [销售单明细] ([销售日期]);
 CREATE INDEX [ix_销售单明细_商品编号] ON [销售单明细] ([商品编号]);
-CREATE INDEX [ix_销售单明细_商品名称] ON [销售单明细] ([商品名称]);
+-- One goods name's sales in a period, by staff member; one staff member's sales in a period.
+CREATE INDEX [ix_销售单明细_商品名称_销售日期] ON [销售单明细] ([商品名称],[销售日期]);
+CREATE INDEX [ix_销售单明细_商品名称_门市人员_销售日期] ON [销售单明细] ([商品名称],[门市人员],[销售日期]);
+CREATE INDEX [ix_销售单明细_门市人员_销售日期] ON [销售单明细] ([门市人员],[销售日期]);
 CREATE INDEX [ix_销售单明细_客户编号] ON [销售单明细] ([客户编号]);
 
 -- Suppliers.

@@ -393,6 +393,9 @@ void DateEdit::keyPressEvent(QKeyEvent* event)
 
 void DateEdit::showCalendar()
 {
+    // A read-only date (a booking's own date, a saved order's) is not changed through the calendar either.
+    if (isReadOnly())
+        return;
     if (!calendar_) {
         calendar_ = new QCalendarWidget(this);
         calendar_->setWindowFlags(Qt::Popup);

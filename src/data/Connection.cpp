@@ -6,18 +6,22 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cstdio>
 #include <sqlite3.h>
 
 namespace pelm {
 
 namespace {
 
-// Cipher settings are pinned so that a later SQLCipher still opens files made today.
+// Cipher settings are pinned so that a later SQLCipher still opens files made today. Files are made with
+// 4096-byte pages (fewer, larger pages decrypt faster and hold a table in less cache); files of the
+// first layouts have 1024-byte pages and keep them. The key is derived once: only the page size is
+// set again when the first try does not fit the file.
 const char* const kCipherPragmas =
-    "PRAGMA cipher_page_size = 1024;"
     "PRAGMA kdf_iter = 64000;"
     "PRAGMA cipher_use_hmac = ON;";
-constexpr qint64 kPageSize = 1024;
+constexpr int kNewPageSize = kFilePageSize;
+constexpr int kOlderPageSize = 1024;
 
 QString damagedText()
 {
@@ -99,8 +103,8 @@ bool isDamage(int rc)
 }
 
 // Checks, with reads only, that an opened and keyed file is a sound database of this system that this
-// program can write; brings an older layout up to date. Throws DbError.
-void verifySystemFile(sqlite3* db, const QString& path)
+// program can write; returns its layout version. Throws DbError.
+int verifySystemFile(sqlite3* db, const QString& path, int pageSize)
 {
     // A later program may have changed more than this one knows how to check.
     int version = 0;
@@ -127,7 +131,7 @@ void verifySystemFile(sqlite3* db, const QString& path)
 
     const QFileInfo fi(path);
     // Every page of the file is whole: a file cut short shows here, before any page of it is missing.
-    if (fi.size() % kPageSize != 0)
+    if (fi.size() % pageSize != 0)
         throw damaged(db, path, SQLITE_CORRUPT);
     // The tables every start and log-in reads are read whole now, so damage there is named at once.
     for (const char* sql : {"select * from [操作人员]", "select * from [用户信息]", "select * from [操作权限集合表]",
@@ -153,14 +157,96 @@ void verifySystemFile(sqlite3* db, const QString& path)
                           .arg(folder.absoluteFilePath()),
                       SQLITE_READONLY);
 
-    if (version < kSchemaVersion) {
-        try {
-            upgradeSchema(db, version);
-        } catch (const DbError& e) {
-            throw DbError(QStringLiteral("数据库文件 %1 升级到新版本没有成功，文件没有改动：%2").arg(path, e.message()), e.code(),
-                          e.detail());
-        }
+    return version;
+}
+
+DbError upgradeFailed(const QString& path, const DbError& e)
+{
+    return DbError(QStringLiteral("数据库文件 %1 升级到新版本没有成功，文件没有改动：%2").arg(path, e.message()), e.code(),
+                   e.detail());
+}
+
+int execBound(sqlite3* db, const char* sql, const QList<QByteArray>& values)
+{
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    for (int i = 0; rc == SQLITE_OK && i < values.size(); ++i)
+        rc = sqlite3_bind_text(st, i + 1, values[i].constData(), values[i].size(), SQLITE_TRANSIENT);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(st);
+        if (rc == SQLITE_DONE || rc == SQLITE_ROW)
+            rc = SQLITE_OK;
     }
+    sqlite3_finalize(st);
+    return rc;
+}
+
+void removeWithJournal(const QString& path)
+{
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral("-journal"));
+}
+
+// A file of the first layouts, with 1024-byte pages, is written anew beside itself with the pages of
+// the files made now and upgraded there; it takes the old file's place in one rename, so the old file
+// stays as it was until the new one is complete. False (and nothing changed) when that cannot be done,
+// for want of disk space for instance: the file is then upgraded where it is, keeping its pages.
+bool rewriteUpgraded(sqlite3* db, const QString& path, const QString& password, int version)
+{
+    const QString fresh = path + QStringLiteral(".upgrade");
+    removeWithJournal(fresh);  // left by an upgrade that was cut off
+    {
+        // The connection may not create files, so the new one is made empty first.
+        QFile f(fresh);
+        if (!f.open(QIODevice::WriteOnly))
+            return false;
+    }
+    QFile::setPermissions(fresh, QFile::permissions(path));
+    int rc = execBound(db, "ATTACH DATABASE ?1 AS upgraded KEY ?2", {fresh.toUtf8(), password.toUtf8()});
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_exec(db,
+                          QStringLiteral("PRAGMA upgraded.cipher_page_size = %1;"
+                                         "PRAGMA upgraded.kdf_iter = 64000;"
+                                         "PRAGMA upgraded.cipher_use_hmac = ON;"
+                                         "SELECT sqlcipher_export('upgraded');"
+                                         "PRAGMA upgraded.user_version = %2;")
+                              .arg(kNewPageSize)
+                              .arg(version)
+                              .toUtf8()
+                              .constData(),
+                          nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "DETACH DATABASE upgraded", nullptr, nullptr, nullptr);
+    }
+    if (rc == SQLITE_OK) {
+        sqlite3* up = nullptr;
+        rc = sqlite3_open_v2(fresh.toUtf8().constData(), &up, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (rc == SQLITE_OK) {
+            const QByteArray key = password.toUtf8();
+            rc = sqlite3_key(up, key.constData(), key.size());
+        }
+        if (rc == SQLITE_OK)
+            rc = sqlite3_exec(up,
+                              QStringLiteral("PRAGMA cipher_page_size = %1; %2 PRAGMA cache_size = -65536;")
+                                  .arg(kNewPageSize)
+                                  .arg(QString::fromLatin1(kCipherPragmas))
+                                  .toUtf8()
+                                  .constData(),
+                              nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) {
+            try {
+                upgradeSchema(up, version);
+            } catch (const DbError& e) {
+                rc = e.code() ? e.code() : SQLITE_ERROR;
+            }
+        }
+        if (sqlite3_close(up) != SQLITE_OK && rc == SQLITE_OK)
+            rc = SQLITE_ERROR;
+    }
+    if (rc != SQLITE_OK || std::rename(fresh.toLocal8Bit().constData(), path.toLocal8Bit().constData()) != 0) {
+        removeWithJournal(fresh);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -199,6 +285,9 @@ void Connection::applyCipherSettings(sqlite3* db, const QString& password)
     const QByteArray key = password.toUtf8();
     int rc = sqlite3_key(db, key.constData(), key.size());
     if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, QStringLiteral("PRAGMA cipher_page_size = %1;").arg(kNewPageSize).toUtf8().constData(),
+                          nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
         rc = sqlite3_exec(db, kCipherPragmas, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
         throw databaseError(db, rc);
@@ -233,7 +322,8 @@ void Connection::openFile(bool verify)
         throw notThisSystems(path_, QStringLiteral("文件是空的"));
 
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path_.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    // One connection, used by one thread: no mutex taken on every call.
+    int rc = sqlite3_open_v2(path_.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
         sqlite3_close(db);
@@ -243,7 +333,16 @@ void Connection::openFile(bool verify)
         sqlite3_busy_timeout(db, 3000);
         applyCipherSettings(db, password_);
         // The key is only checked when the schema is first read.
+        int pageSize = kNewPageSize;
         rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_NOTADB) {
+            pageSize = kOlderPageSize;
+            rc = sqlite3_exec(db, QStringLiteral("PRAGMA cipher_page_size = %1; SELECT count(*) FROM sqlite_master")
+                                      .arg(pageSize)
+                                      .toUtf8()
+                                      .constData(),
+                              nullptr, nullptr, nullptr);
+        }
         if (rc == SQLITE_NOTADB)
             throw DbError(QStringLiteral("数据库密码不正确，或者 %1 不是本系统的数据库文件。").arg(path_), rc,
                           QString::fromUtf8(sqlite3_errmsg(db)));
@@ -251,8 +350,24 @@ void Connection::openFile(bool verify)
             throw damaged(db, path_, rc);
         if (rc != SQLITE_OK)
             throw databaseError(db, rc);
-        if (verify)
-            verifySystemFile(db, path_);
+        if (verify) {
+            const int version = verifySystemFile(db, path_, pageSize);
+            if (version < kSchemaVersion && pageSize != kNewPageSize
+                && rewriteUpgraded(db, path_, password_, version)) {
+                sqlite3_close(db);
+                db = nullptr;
+                openFile(verify);
+                return;
+            }
+            if (version < kSchemaVersion) {
+                try {
+                    upgradeSchema(db, version);
+                } catch (const DbError& e) {
+                    throw upgradeFailed(path_, e);
+                }
+            }
+        }
+        pageSize_ = pageSize;
     } catch (...) {
         sqlite3_close(db);
         throw;
@@ -280,6 +395,8 @@ void Connection::close()
     wrote_.clear();
     for (StatementOwner* o : owners_)
         o->releaseStatements();
+    sqlite3_finalize(dataVersionStmt_);
+    dataVersionStmt_ = nullptr;
     sqlite3_close_v2(db_);
     db_ = nullptr;
     ++generation_;
@@ -323,6 +440,11 @@ sqlite3* Connection::openKeyedHandle(const QString& path, const QString& passwor
     }
     try {
         applyCipherSettings(db, password);
+        // A file of the first layouts has 1024-byte pages: tried on the same key (a wrong key or a file
+        // of no database still fails at the caller's first read).
+        if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_NOTADB)
+            sqlite3_exec(db, QStringLiteral("PRAGMA cipher_page_size = %1").arg(kOlderPageSize).toUtf8().constData(),
+                         nullptr, nullptr, nullptr);
     } catch (...) {
         sqlite3_close(db);
         throw;
@@ -343,6 +465,16 @@ void Connection::execScript(const QString& sql)
     const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
         throw databaseError(db, rc, sql);
+}
+
+qint64 Connection::dataVersion()
+{
+    sqlite3* db = handle();
+    if (!dataVersionStmt_ && sqlite3_prepare_v2(db, "PRAGMA data_version", -1, &dataVersionStmt_, nullptr) != SQLITE_OK)
+        return -1;
+    const qint64 v = sqlite3_step(dataVersionStmt_) == SQLITE_ROW ? sqlite3_column_int64(dataVersionStmt_, 0) : -1;
+    sqlite3_reset(dataVersionStmt_);
+    return v;
 }
 
 QString Connection::lastError() const
@@ -374,6 +506,7 @@ void Connection::noteWrite(StatementOwner* o)
 
 void Connection::afterRollback(bool canReread)
 {
+    ++rollbacks_;
     std::vector<StatementOwner*> wrote;
     wrote.swap(wrote_);
     for (StatementOwner* o : wrote)

@@ -23,6 +23,9 @@ protected:
     ~StatementOwner() = default;
 };
 
+// The page size of the files this program makes (files of the first layouts have 1024-byte pages).
+inline constexpr int kFilePageSize = 4096;
+
 // The error to throw for a failing call on `db`: the engine's words, in Chinese where the staff can act on
 // the cause (a damaged or read-only file); `statement` goes only into the error's detail.
 DbError databaseError(sqlite3* db, int rc, const QString& statement = {});
@@ -53,8 +56,9 @@ public:
     // Creates a new, empty encrypted database file (for the build tool and test fixtures).
     static void createDatabase(const QString& path, const QString& password);
 
-    // A handle of its own on an existing file, keyed and with the pinned cipher settings, not yet
-    // checked (the key shows at the first read of the schema). The caller closes it. Throws DbError.
+    // A handle of its own on an existing file, keyed and with the pinned cipher settings and the file's
+    // page size, not yet checked (a wrong key shows at the first read of the schema). The caller closes
+    // it. Throws DbError.
     static sqlite3* openKeyedHandle(const QString& path, const QString& password, bool readOnly);
 
     // The raw handle, opening the connection first when it is closed.
@@ -65,6 +69,12 @@ public:
 
     // Increments whenever the connection closes, so prepared statements know to re-prepare.
     quint64 generation() const { return generation_; }
+    // Increments whenever an outermost transaction is rolled back (rows read inside it may be gone).
+    quint64 rollbackCount() const { return rollbacks_; }
+    // Changes whenever another connection commits to the file (PRAGMA data_version).
+    qint64 dataVersion();
+    // The page size of the open file: 4096 for files made now, 1024 for files of the first layouts.
+    int pageSize() const { return pageSize_; }
 
     // Transactions: nested begin/commit pairs join the outermost one. Committing with none begun throws.
     // When the outermost one is rolled back, every owner that wrote inside it is told (writesRolledBack).
@@ -92,9 +102,12 @@ private:
     std::vector<StatementOwner*> owners_;
     std::vector<StatementOwner*> wrote_;  // owners that wrote inside the open transaction
     sqlite3* db_ = nullptr;
+    sqlite3_stmt* dataVersionStmt_ = nullptr;
     QString path_;
     QString password_;
     quint64 generation_ = 1;
+    quint64 rollbacks_ = 0;
+    int pageSize_ = 0;
     int depth_ = 0;
     bool rollbackOnly_ = false;
 };

@@ -1,6 +1,7 @@
 #include "DataSet.h"
 
 #include "DbError.h"
+#include "RowSet.h"
 #include "SqlDetail.h"
 #include "Values.h"
 
@@ -14,7 +15,6 @@ using detail::bindValue;
 using detail::kindFromDeclType;
 using detail::quoteName;
 using detail::readColumn;
-using detail::TextCache;
 
 // ---------------------------------------------------------------- DataSet
 
@@ -26,6 +26,7 @@ DataSet::DataSet(Connection* connection, const QString& name, const QString& sql
 
 DataSet::~DataSet()
 {
+    detach();
     finalizeAll();
     conn_->removeOwner(this);
 }
@@ -149,6 +150,20 @@ void DataSet::analyse(sqlite3_stmt* st)
     selectSql_ = m.captured(0) + quoteName(table_) + QStringLiteral(".rowid, ") + sql_.mid(m.capturedEnd(0));
 }
 
+// What makes two loads give the same rows: the statement run and the value bound to each parameter.
+QString DataSet::shareKey(sqlite3_stmt* st) const
+{
+    QString key = selectSql_;
+    const int n = sqlite3_bind_parameter_count(st);
+    for (int i = 1; i <= n; ++i) {
+        const QString pname = QString::fromUtf8(sqlite3_bind_parameter_name(st, i) + 1);
+        const QVariant v = params_.value(pname);
+        key += QChar(0x1f) + pname + QChar(0x1e) + QString::number(v.isNull() ? -1 : v.typeId()) + QChar(0x1e)
+            + v.toString();
+    }
+    return key;
+}
+
 void DataSet::open()
 {
     if (open_)
@@ -188,37 +203,81 @@ void DataSet::open()
     bindParams(st);
     openedParams_ = params_;
 
-    rows_.clear();
-    // Only a long result pays for the text caches; a lookup of a row or two reads straight.
-    constexpr size_t kCachedFrom = 64;
-    std::vector<TextCache> caches;
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        Row r;
-        if (editable_)
-            r.rowid = sqlite3_column_int64(st, 0);
-        if (rows_.size() == kCachedFrom)
-            caches.resize(n);
-        // Built in place: no default values made first and then overwritten.
-        r.values.reserve(n);
-        for (int i = 0; i < n; ++i)
-            r.values.append(readColumn(st, i + offset, caches.empty() ? nullptr : &caches[i]));
-        rows_.push_back(std::move(r));
+    // Rows another data set holds for the same select and values are taken as they are while they
+    // still hold what the file holds, and read again (for every data set holding them) when not.
+    std::shared_ptr<RowSet> set;
+    if (!batch_) {
+        const QString key = shareKey(st);
+        set = RowSet::find(conn_, key);
+        if (set && set->store.columnCount() != n)
+            set.reset();
+        if (set && set->isCurrent()) {
+            sqlite3_reset(st);
+        } else if (set) {
+            // Whether it succeeds or not, the others show what the row set now holds.
+            const std::vector<DataSet*> others = set->members;
+            try {
+                load(st, *set);
+            } catch (...) {
+                for (DataSet* d : others)
+                    d->sharedRowsReloaded();
+                throw;
+            }
+            for (DataSet* d : others)
+                d->sharedRowsReloaded();
+        } else {
+            set = std::make_shared<RowSet>(conn_, key, true);
+            load(st, *set);
+        }
+    } else {
+        set = std::make_shared<RowSet>(conn_, QString(), false);
+        load(st, *set);
     }
-    if (rc != SQLITE_DONE) {
-        rows_.clear();
-        sqlite3_reset(st);
-        conn_->raise(rc, sql_);
-    }
-    sqlite3_reset(st);
+    set_ = std::move(set);
+    set_->members.push_back(this);
 
     open_ = true;
     state_ = State::Browse;
+    pending_.clear();
     pendingDeletes_.clear();
     rebuildVisible();
     cur_ = 0;
     emit reset();
     emit currentChanged(currentRow());
+}
+
+// Steps the bound select into the row set; on failure the row set holds no rows and is not reused.
+void DataSet::load(sqlite3_stmt* st, RowSet& set)
+{
+    const int offset = editable_ ? 1 : 0;
+    set.loaded = false;
+    set.store.reset(fields_.size());
+    // The file's data version is read while the select holds its read lock: no second lock for it.
+    std::optional<qint64> version;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        if (!version)
+            version = conn_->dataVersion();
+        set.store.appendFrom(st, offset, editable_ ? sqlite3_column_int64(st, 0) : 0);
+    }
+    if (rc != SQLITE_DONE) {
+        set.store.reset(fields_.size());
+        const DbError e = databaseError(conn_->handle(), rc, sql_);
+        sqlite3_reset(st);
+        throw e;
+    }
+    sqlite3_reset(st);
+    set.loaded = true;
+    set.markCurrent(version);
+}
+
+void DataSet::detach()
+{
+    if (!set_)
+        return;
+    auto& m = set_->members;
+    m.erase(std::remove(m.begin(), m.end(), this), m.end());
+    set_.reset();
 }
 
 void DataSet::close()
@@ -227,11 +286,13 @@ void DataSet::close()
         return;
     open_ = false;
     state_ = State::Inactive;
-    rows_.clear();
+    detach();
     visible_.clear();
+    visible_.shrink_to_fit();
+    pending_.clear();
     pendingDeletes_.clear();
     cur_ = -1;
-    editIndex_ = -1;
+    editSlot_ = -1;
     emit reset();
 }
 
@@ -241,11 +302,16 @@ bool DataSet::refreshRow(const QString& field, const QVariant& value)
     if (!editable_)
         fail(QStringLiteral("只有单表的数据集才能重读一行"));
     const int f = requireField(field);
+    const Filter::Condition c{field, Filter::Op::Equal, value, {}};
+    RowStore& store = set_->store;
     for (int v = 0; v < static_cast<int>(visible_.size()); ++v) {
-        Row& r = rows_[visible_[v]];
-        if (!Filter::matches({field, Filter::Op::Equal, value, {}}, r.values[f]))
+        const int slot = visible_[v];
+        if (!Filter::matches(c, RowStore::toVariant(store.cell(slot, f))))
             continue;
-        refetch(r);
+        QVector<QVariant> values = store.values(slot);
+        refetch(values, store.rowid(slot));
+        store.replace(slot, values);
+        forOthers([slot](DataSet* d) { d->sharedRowChanged(slot); });
         emit rowChanged(v);
         return true;
     }
@@ -355,8 +421,8 @@ std::vector<Record> DataSet::rows() const
         return out;
     const auto l = layout();
     out.reserve(visible_.size());
-    for (int i : visible_)
-        out.emplace_back(l, rows_[i].values);
+    for (int slot : visible_)
+        out.emplace_back(l, set_->store.values(slot));
     return out;
 }
 
@@ -364,10 +430,10 @@ Record DataSet::current() const
 {
     requireOpen();
     if (state_ == State::Edit || state_ == State::Insert)
-        return Record(layout(), buffer_.values);
+        return Record(layout(), buffer_);
     if (eof() || bof())
         fail(QStringLiteral("没有当前记录"));
-    return Record(layout(), rows_[visible_[cur_]].values);
+    return Record(layout(), set_->store.values(visible_[cur_]));
 }
 
 void DataSet::writesRolledBack(bool canReread)
@@ -379,7 +445,7 @@ void DataSet::writesRolledBack(bool canReread)
         return;
     }
     const int keepRow = currentRow();
-    const qint64 keepId = (editable_ && keepRow >= 0) ? rows_[visible_[keepRow]].rowid : 0;
+    const qint64 keepId = (editable_ && keepRow >= 0) ? set_->store.rowid(visible_[keepRow]) : 0;
     const QHash<QString, QVariant> callersParams = params_;
     try {
         // The same rows as before: with the parameters they were read with, whatever was set since.
@@ -388,7 +454,7 @@ void DataSet::writesRolledBack(bool canReread)
         params_ = callersParams;
         int row = -1;
         for (int i = 0; keepId > 0 && i < recordCount(); ++i)
-            if (rows_[visible_[i]].rowid == keepId)
+            if (set_->store.rowid(visible_[i]) == keepId)
                 row = i;
         if (row < 0 && keepRow >= 0)
             row = qMin(keepRow, recordCount() - 1);
@@ -444,8 +510,13 @@ bool DataSet::locate(const QString& fieldName, const QVariant& value)
 {
     const int col = requireField(fieldName);
     const Filter::Condition c{fieldName, Filter::Op::Equal, value, {}};
+    const TextCondition text(c);
     for (int i = 0; i < recordCount(); ++i) {
-        if (Filter::matches(c, rows_[visible_[i]].values[col])) {
+        const RowStore::Cell cell = set_->store.cell(visible_[i], col);
+        const bool match = (cell.type == RowStore::Type::Text && text.handlesText())
+            ? text.matches(cell.bytes, cell.size)
+            : Filter::matches(c, RowStore::toVariant(cell));
+        if (match) {
             moveTo(i);
             return true;
         }
@@ -490,17 +561,17 @@ Field DataSet::field(int index) const
     if (index < 0 || index >= fields_.size())
         fail(QStringLiteral("没有第 %1 个字段").arg(index));
     if (state_ == State::Edit || state_ == State::Insert)
-        return Field(buffer_.values[index], kinds_[index]);
+        return Field(buffer_[index], kinds_[index]);
     if (eof() || bof())
         fail(QStringLiteral("没有当前记录"));
-    return Field(rows_[visible_[cur_]].values[index], kinds_[index]);
+    return Field(set_->store.value(visible_[cur_], index), kinds_[index]);
 }
 
 QVariant DataSet::value(int row, int column) const
 {
     if (!open_ || row < 0 || row >= recordCount() || column < 0 || column >= fields_.size())
         return {};
-    return rows_[visible_[row]].values[column];
+    return set_->store.value(visible_[row], column);
 }
 
 // ---------------------------------------------------------------- editing
@@ -512,10 +583,9 @@ void DataSet::append()
         fail(QStringLiteral("数据集不能修改"));
     if (state_ == State::Edit || state_ == State::Insert)
         post();
-    buffer_ = Row{};
-    buffer_.values.resize(fields_.size());
+    buffer_ = QVector<QVariant>(fields_.size());
     assigned_ = QVector<bool>(fields_.size(), false);
-    editIndex_ = -1;
+    editSlot_ = -1;
     state_ = State::Insert;
 }
 
@@ -533,8 +603,8 @@ void DataSet::edit()
         }
         fail(QStringLiteral("没有当前记录"));
     }
-    editIndex_ = visible_[cur_];
-    buffer_ = rows_[editIndex_];
+    editSlot_ = visible_[cur_];
+    buffer_ = set_->store.values(editSlot_);
     assigned_ = QVector<bool>(fields_.size(), false);
     state_ = State::Edit;
 }
@@ -554,53 +624,77 @@ void DataSet::setField(int index, const QVariant& value)
     if (origins_[index].isEmpty())
         fail(QStringLiteral("字段 %1 不能修改").arg(fields_[index]));
     // Stored as the column's kind says: money in cents, dates as text or Null, yes/no as 0/1.
-    buffer_.values[index] = detail::storedValue(kinds_[index], value, fields_[index]);
+    buffer_[index] = detail::storedValue(kinds_[index], value, fields_[index]);
     assigned_[index] = true;
+}
+
+template <class F> void DataSet::forOthers(F f)
+{
+    // A copy: a data set told of a change may close or reopen.
+    const std::vector<DataSet*> members = set_->members;
+    for (DataSet* d : members)
+        if (d != this)
+            f(d);
 }
 
 void DataSet::post()
 {
     requireOpen();
+    RowStore& store = set_->store;
+    const bool anyAssigned = std::find(assigned_.begin(), assigned_.end(), true) != assigned_.end();
     if (state_ == State::Insert) {
-        Row r = buffer_;
-        if (batch_) {
-            r.inserted = true;
-            r.assigned = assigned_;
-        } else {
-            writeInsert(r, assigned_);
-        }
-        rows_.push_back(std::move(r));
-        visible_.push_back(static_cast<int>(rows_.size()) - 1);
+        QVector<QVariant> values = buffer_;
+        qint64 rowid = 0;
+        // The rows still hold what the file holds once this write is in them too.
+        const bool wasCurrent = !batch_ && set_->isCurrent();
+        if (!batch_)
+            writeInsert(values, rowid, assigned_);
+        const int slot = store.append(values, rowid);
+        if (batch_)
+            pending_.insert(slot, Pending{true, false, assigned_});
+        else if (wasCurrent)
+            set_->markCurrent();
+        visible_.push_back(slot);
         state_ = State::Browse;
         cur_ = recordCount() - 1;
+        forOthers([slot](DataSet* d) { d->sharedRowAdded(slot); });
         emit reset();
         emit currentChanged(cur_);
     } else if (state_ == State::Edit) {
-        Row& target = rows_[editIndex_];
-        Row r = buffer_;
+        const int slot = editSlot_;
+        QVector<QVariant> values = buffer_;
         if (batch_) {
-            QVector<bool> merged = target.assigned.isEmpty() ? assigned_ : target.assigned;
-            for (int i = 0; i < assigned_.size(); ++i)
-                merged[i] = merged[i] || assigned_[i];
-            r.assigned = merged;
-            r.modified = !r.inserted && std::find(merged.begin(), merged.end(), true) != merged.end();
-        } else if (std::find(assigned_.begin(), assigned_.end(), true) != assigned_.end()) {
-            writeUpdate(r, assigned_);
+            Pending& p = pending_[slot];
+            if (p.assigned.isEmpty())
+                p.assigned = assigned_;
+            else
+                for (int i = 0; i < assigned_.size(); ++i)
+                    p.assigned[i] = p.assigned[i] || assigned_[i];
+            p.modified = !p.inserted && std::find(p.assigned.begin(), p.assigned.end(), true) != p.assigned.end();
+            store.replace(slot, values);
+        } else if (anyAssigned) {
+            const bool wasCurrent = set_->isCurrent();
+            writeUpdate(values, store.rowid(slot), assigned_);
+            store.replace(slot, values);
+            if (wasCurrent)
+                set_->markCurrent();
         }
-        target = std::move(r);
         state_ = State::Browse;
-        const auto it = std::find(visible_.begin(), visible_.end(), editIndex_);
+        editSlot_ = -1;
+        if (batch_ || anyAssigned)
+            forOthers([slot](DataSet* d) { d->sharedRowChanged(slot); });
+        const auto it = std::find(visible_.begin(), visible_.end(), slot);
         if (it != visible_.end())
             emit rowChanged(static_cast<int>(it - visible_.begin()));
     }
-    editIndex_ = -1;
+    editSlot_ = -1;
 }
 
 void DataSet::cancel()
 {
     if (state_ == State::Edit || state_ == State::Insert)
         state_ = State::Browse;
-    editIndex_ = -1;
+    editSlot_ = -1;
 }
 
 void DataSet::deleteRow()
@@ -615,22 +709,85 @@ void DataSet::deleteRow()
     cancel();
     if (eof() || bof())
         fail(QStringLiteral("没有当前记录"));
-    const int index = visible_[cur_];
-    if (!rows_[index].inserted) {
-        if (batch_)
-            pendingDeletes_.push_back(rows_[index].rowid);
-        else
-            writeDelete(rows_[index].rowid);
+    const int slot = visible_[cur_];
+    RowStore& store = set_->store;
+    const bool pendingInsert = pending_.value(slot).inserted;
+    if (!pendingInsert) {
+        if (batch_) {
+            pendingDeletes_.push_back(store.rowid(slot));
+        } else {
+            const bool wasCurrent = set_->isCurrent();
+            writeDelete(store.rowid(slot));
+            if (wasCurrent)
+                set_->markCurrent();
+        }
     }
-    rows_.erase(rows_.begin() + index);
+    pending_.remove(slot);
+    store.remove(slot);
     visible_.erase(visible_.begin() + cur_);
-    for (int& v : visible_)
-        if (v > index)
-            --v;
     if (cur_ >= recordCount())
         cur_ = recordCount() - 1;
     if (cur_ < 0)
         cur_ = 0;
+    forOthers([slot](DataSet* d) { d->sharedRowRemoved(slot); });
+    emit reset();
+    emit currentChanged(currentRow());
+}
+
+// ---------------------------------------------------------------- rows shared with other data sets
+
+void DataSet::sharedRowAdded(int slot)
+{
+    if (!open_ || !matchesFilter(slot))
+        return;
+    visible_.push_back(slot);
+    emit reset();
+}
+
+void DataSet::sharedRowChanged(int slot)
+{
+    if (!open_)
+        return;
+    const auto it = std::find(visible_.begin(), visible_.end(), slot);
+    if (it != visible_.end())
+        emit rowChanged(static_cast<int>(it - visible_.begin()));
+}
+
+void DataSet::sharedRowRemoved(int slot)
+{
+    if (!open_)
+        return;
+    if (state_ == State::Edit && editSlot_ == slot)
+        cancel();
+    const auto it = std::find(visible_.begin(), visible_.end(), slot);
+    if (it == visible_.end())
+        return;
+    const int row = static_cast<int>(it - visible_.begin());
+    visible_.erase(it);
+    if (row < cur_)
+        --cur_;
+    if (cur_ >= recordCount())
+        cur_ = recordCount() - 1;
+    if (cur_ < 0)
+        cur_ = 0;
+    emit reset();
+    emit currentChanged(currentRow());
+}
+
+// The rows were read again: the filter is applied anew and the cursor stays at its place in the list.
+void DataSet::sharedRowsReloaded()
+{
+    if (!open_)
+        return;
+    if (state_ == State::Edit)
+        cancel();
+    const int keep = cur_;
+    try {
+        rebuildVisible();
+    } catch (...) {
+        visible_.clear();
+    }
+    cur_ = qMax(0, qMin(keep, recordCount() - 1));
     emit reset();
     emit currentChanged(currentRow());
 }
@@ -654,7 +811,7 @@ void DataSet::runOnce(const QString& sql, const QVector<QVariant>& values, const
         conn_->raise(rc, sql);
 }
 
-void DataSet::writeInsert(Row& r, const QVector<bool>& assigned)
+void DataSet::writeInsert(QVector<QVariant>& values, qint64& rowid, const QVector<bool>& assigned)
 {
     QStringList cols, marks;
     QVector<QVariant> vals;
@@ -663,7 +820,7 @@ void DataSet::writeInsert(Row& r, const QVector<bool>& assigned)
             continue;
         cols << quoteName(origins_[i]);
         marks << QStringLiteral("?");
-        vals << r.values[i];
+        vals << values[i];
     }
     const QString sql = cols.isEmpty()
         ? QStringLiteral("insert into %1 default values").arg(quoteName(table_))
@@ -671,11 +828,11 @@ void DataSet::writeInsert(Row& r, const QVector<bool>& assigned)
                                                                marks.join(QLatin1Char(',')));
     conn_->noteWrite(this);
     runOnce(sql, vals);
-    r.rowid = sqlite3_last_insert_rowid(conn_->handle());
-    refetch(r);
+    rowid = sqlite3_last_insert_rowid(conn_->handle());
+    refetch(values, rowid);
 }
 
-void DataSet::writeUpdate(Row& r, const QVector<bool>& assigned)
+void DataSet::writeUpdate(QVector<QVariant>& values, qint64 rowid, const QVector<bool>& assigned)
 {
     QStringList sets;
     QVector<QVariant> vals;
@@ -683,14 +840,14 @@ void DataSet::writeUpdate(Row& r, const QVector<bool>& assigned)
         if (!assigned.value(i) || origins_[i].isEmpty())
             continue;
         sets << quoteName(origins_[i]) + QStringLiteral("=?");
-        vals << r.values[i];
+        vals << values[i];
     }
     if (sets.isEmpty())
         return;
-    vals << r.rowid;
+    vals << rowid;
     conn_->noteWrite(this);
     runOnce(QStringLiteral("update %1 set %2 where rowid=?").arg(quoteName(table_), sets.join(QLatin1Char(','))), vals);
-    refetch(r);
+    refetch(values, rowid);
 }
 
 void DataSet::writeDelete(qint64 rowid)
@@ -700,7 +857,7 @@ void DataSet::writeDelete(qint64 rowid)
 }
 
 // Reads a written row back, so autonumbers and column defaults show as the file holds them.
-void DataSet::refetch(Row& r)
+void DataSet::refetch(QVector<QVariant>& values, qint64 rowid)
 {
     QStringList cols;
     QVector<int> at;
@@ -713,44 +870,90 @@ void DataSet::refetch(Row& r)
     if (cols.isEmpty())
         return;
     runOnce(QStringLiteral("select %1 from %2 where rowid=?").arg(cols.join(QLatin1Char(',')), quoteName(table_)),
-            {QVariant(r.rowid)}, [&](sqlite3_stmt* st) {
+            {QVariant(rowid)}, [&](sqlite3_stmt* st) {
                 for (int k = 0; k < at.size(); ++k)
-                    r.values[at[k]] = readColumn(st, k);
+                    values[at[k]] = readColumn(st, k);
             });
 }
 
 // ---------------------------------------------------------------- filter
 
+namespace {
+
+// A filter condition with its column and its text form worked out once per refilter.
+// The condition holds when its field, or one of its alternative fields, meets it.
+struct PreparedCondition {
+    const Filter::Condition* condition;
+    QVector<int> columns;
+    TextCondition text;
+};
+
+bool matchesAll(const RowStore& store, int slot, const std::vector<PreparedCondition>& conds)
+{
+    for (const PreparedCondition& c : conds) {
+        bool ok = false;
+        for (int column : c.columns) {
+            const RowStore::Cell cell = store.cell(slot, column);
+            // Texts are matched on their stored bytes; numbers, Nulls and orderings as values.
+            ok = (cell.type == RowStore::Type::Text && c.text.handlesText())
+                ? c.text.matches(cell.bytes, cell.size)
+                : Filter::matches(*c.condition, RowStore::toVariant(cell));
+            if (ok)
+                break;
+        }
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool DataSet::matchesFilter(int slot) const
+{
+    if (!filtered_ || filter_.isEmpty())
+        return true;
+    std::vector<PreparedCondition> conds;
+    for (const Filter::Condition& c : filter_.conditions()) {
+        QVector<int> columns;
+        for (const QString& f : QStringList{c.field} + c.orFields) {
+            const int i = fieldIndex(f);
+            if (i < 0)
+                return false;
+            columns << i;
+        }
+        conds.push_back({&c, columns, TextCondition(c)});
+    }
+    return matchesAll(set_->store, slot, conds);
+}
+
 void DataSet::rebuildVisible()
 {
     visible_.clear();
-    visible_.reserve(rows_.size());
+    const RowStore& store = set_->store;
+    const int slotCount = store.slotCount();
     const bool on = filtered_ && !filter_.isEmpty();
     // Field names are resolved once per refilter, not once per row.
-    QVector<QVector<int>> cols;  // per condition: its field, then its alternative fields
+    std::vector<PreparedCondition> conds;
     if (on) {
         for (const Filter::Condition& c : filter_.conditions()) {
-            QVector<int> any;
+            QVector<int> columns;
             for (const QString& f : QStringList{c.field} + c.orFields) {
                 const int i = fieldIndex(f);
                 if (i < 0)
                     fail(QStringLiteral("过滤条件中没有字段 %1").arg(f));
-                any << i;
+                columns << i;
             }
-            cols << any;
+            conds.push_back({&c, columns, TextCondition(c)});
         }
+    } else {
+        visible_.reserve(size_t(slotCount));
     }
-    const auto& conds = filter_.conditions();
-    for (int r = 0; r < static_cast<int>(rows_.size()); ++r) {
-        bool keep = true;
-        for (int k = 0; on && keep && k < cols.size(); ++k) {
-            keep = false;
-            for (int i : cols[k])
-                keep = keep || Filter::matches(conds[k], rows_[r].values[i]);
-        }
-        if (keep)
-            visible_.push_back(r);
-    }
+    for (int slot = 0; slot < slotCount; ++slot)
+        if (store.alive(slot) && (!on || matchesAll(store, slot, conds)))
+            visible_.push_back(slot);
+    if (on)
+        visible_.shrink_to_fit();
 }
 
 void DataSet::setFilter(const Filter& filter)
@@ -785,8 +988,8 @@ bool DataSet::hasPendingChanges() const
 {
     if (!pendingDeletes_.empty())
         return true;
-    for (const Row& r : rows_)
-        if (r.inserted || r.modified)
+    for (const Pending& p : pending_)
+        if (p.inserted || p.modified)
             return true;
     return state_ == State::Edit || state_ == State::Insert;
 }
@@ -796,21 +999,30 @@ void DataSet::updateBatch()
     requireOpen();
     if (state_ == State::Edit || state_ == State::Insert)
         post();
+    RowStore& store = set_->store;
+    // In the order the rows were loaded and added, as they show.
+    QList<int> order = pending_.keys();
+    std::sort(order.begin(), order.end());
     Transaction tx(*conn_);
     for (qint64 id : pendingDeletes_)
         writeDelete(id);
-    for (Row& r : rows_) {
-        if (r.inserted)
-            writeInsert(r, r.assigned);
-        else if (r.modified)
-            writeUpdate(r, r.assigned);
+    for (int slot : order) {
+        const Pending& p = pending_[slot];
+        if (!store.alive(slot) || !(p.inserted || p.modified))
+            continue;
+        QVector<QVariant> values = store.values(slot);
+        if (p.inserted) {
+            qint64 rowid = 0;
+            writeInsert(values, rowid, p.assigned);
+            store.setRowid(slot, rowid);
+        } else {
+            writeUpdate(values, store.rowid(slot), p.assigned);
+        }
+        store.replace(slot, values);
     }
     tx.commit();
     pendingDeletes_.clear();
-    for (Row& r : rows_) {
-        r.inserted = r.modified = false;
-        r.assigned.clear();
-    }
+    pending_.clear();
 }
 
 void DataSet::cancelBatch()

@@ -18,11 +18,17 @@
 
 namespace pelm {
 
+class RowSet;
+
 // A named query or data set of the data module: SQL with named parameters (":name"), a client-side
 // copy of its rows with a cursor, a filter, and append/edit/post/delete on single-table selects.
 // Statements (insert, update, delete) run through execSql(); one-off sums through scalar().
 // first/exists/all read with a statement of their own and leave the loaded rows, cursor, parameters and
 // filter alone, so a grid showing the data set keeps its rows and its current row.
+// The loaded rows are kept packed (RowStore) and shared with the other data sets that run the same
+// select with the same parameter values (RowSet): each has its own filter, cursor and grid; a row
+// posted, edited or deleted through one shows in all; opening one again while the file is unchanged
+// reads nothing, and opening one after a change reads the rows again for all of them.
 class DataSet : public QObject, public StatementOwner {
     Q_OBJECT
 public:
@@ -48,6 +54,8 @@ public:
     void open();
     void close();
     bool isOpen() const { return open_; }
+    // Whether this data set and the other show one loaded row set.
+    bool sharesRowsWith(const DataSet& other) const { return open_ && other.open_ && set_ == other.set_; }
     // Re-runs the select with the same SQL, parameters and filter.
     void requery();
     // Reads the loaded row whose field equals the value again from its table, where it stays listed
@@ -116,7 +124,8 @@ public:
     void setFiltered(bool on);
     bool filtered() const { return filtered_; }
 
-    // Batch mode: posts and deletes stay in the data set until updateBatch() writes them all.
+    // Batch mode (set before opening): posts and deletes stay in the data set until updateBatch() writes
+    // them all; its rows are not shared.
     void setBatchMode(bool on) { batch_ = on; }
     bool batchMode() const { return batch_; }
     bool hasPendingChanges() const;
@@ -129,12 +138,11 @@ signals:
     void currentChanged(int row);
 
 private:
-    struct Row {
-        qint64 rowid = 0;
-        QVector<QVariant> values;
-        bool inserted = false;  // batch: not yet in the table
-        bool modified = false;  // batch: changed since loaded
-        QVector<bool> assigned; // batch: columns written
+    // Batch mode: what a loaded row still owes the file.
+    struct Pending {
+        bool inserted = false;  // not yet in the table
+        bool modified = false;  // changed since loaded
+        QVector<bool> assigned; // columns written
     };
 
     struct Prepared;
@@ -142,18 +150,29 @@ private:
     sqlite3_stmt* prepareLookup(const Params& params);
     std::shared_ptr<const RecordLayout> layout() const;
     void bindParams(sqlite3_stmt* st) const;
+    QString shareKey(sqlite3_stmt* st) const;
     void analyse(sqlite3_stmt* st);
+    void load(sqlite3_stmt* st, RowSet& set);
+    void detach();
     void rebuildVisible();
+    bool matchesFilter(int slot) const;
     int requireField(const QString& name) const;
     void requireOpen() const;
     void runOnce(const QString& sql, const QVector<QVariant>& values,
                  const std::function<void(sqlite3_stmt*)>& row = {});
-    void writeInsert(Row& r, const QVector<bool>& assigned);
-    void writeUpdate(Row& r, const QVector<bool>& assigned);
+    void writeInsert(QVector<QVariant>& values, qint64& rowid, const QVector<bool>& assigned);
+    void writeUpdate(QVector<QVariant>& values, qint64 rowid, const QVector<bool>& assigned);
     void writeDelete(qint64 rowid);
-    void refetch(Row& r);
+    void refetch(QVector<QVariant>& values, qint64 rowid);
     void finalizeAll();
     [[noreturn]] void fail(const QString& message) const;
+
+    // What the other data sets sharing the rows are told.
+    void sharedRowAdded(int slot);
+    void sharedRowChanged(int slot);
+    void sharedRowRemoved(int slot);
+    void sharedRowsReloaded();
+    template <class F> void forOthers(F f);
 
     Connection* conn_;
     QString name_;
@@ -183,19 +202,20 @@ private:
     QString analysedSql_;
     QString selectSql_;  // the SQL actually run (with the row id in front when editable)
 
-    std::vector<Row> rows_;
-    std::vector<int> visible_;
+    std::shared_ptr<RowSet> set_;  // the loaded rows, maybe shared
+    std::vector<int> visible_;      // slots of the row set's store, in order
     int cur_ = -1;
 
     State state_ = State::Inactive;
-    Row buffer_;
+    QVector<QVariant> buffer_;  // the row being edited or inserted
     QVector<bool> assigned_;
-    int editIndex_ = -1;  // index into rows_ of the row being edited
+    int editSlot_ = -1;  // slot of the row being edited
 
     Filter filter_;
     bool filtered_ = false;
 
     bool batch_ = false;
+    QHash<int, Pending> pending_;  // by slot
     std::vector<qint64> pendingDeletes_;
 };
 

@@ -20,7 +20,6 @@ namespace pelm {
 
 namespace {
 
-constexpr qint64 kPageSize = 1024;  // PRAGMA cipher_page_size, pinned by the connection
 
 class Handle {
 public:
@@ -176,7 +175,8 @@ FileCheck checkDatabaseFile(const QString& path, const QString& password, bool t
         return r;
     }
     // Every page is whole: a copy cut short shows here before any of its pages is read.
-    if (fi.size() % kPageSize != 0) {
+    const qint64 pageSize = firstValue(db.get(), QStringLiteral("PRAGMA page_size"), rc).toLongLong();
+    if (rc != SQLITE_OK || pageSize <= 0 || fi.size() % pageSize != 0) {
         r.problem = FileProblem::Damaged;
         return r;
     }
@@ -233,6 +233,15 @@ void compactDatabaseFile(const QString& path, const QString& password, const QSt
                 rc = SQLITE_OK;
         }
         sqlite3_finalize(st);
+        // The copy gets the cipher settings and the page size of the files made now, whatever the
+        // file had: compacting a file of the first layouts moves it to 4096-byte pages.
+        if (rc == SQLITE_OK)
+            rc = exec(db.get(), QStringLiteral("PRAGMA compacted.cipher_page_size = %1;"
+                                               "PRAGMA compacted.kdf_iter = 64000;"
+                                               "PRAGMA compacted.cipher_use_hmac = ON;")
+                                    .arg(kFilePageSize)
+                                    .toUtf8()
+                                    .constData());
         if (rc == SQLITE_OK)
             rc = exec(db.get(), "SELECT sqlcipher_export('compacted')");
         // sqlcipher_export leaves the schema version behind.

@@ -31,6 +31,8 @@ void createDatabaseFromScripts(const QString& path, const QString& password, con
     }
     // Made from the declared types once the tables are there, as the upgrade of an older file makes them.
     installMoneyTriggers(c.handle());
+    // Delivered with the planner's statistics, as every upgraded file is.
+    analyse(c.handle());
     tx.commit();
 }
 

@@ -1,6 +1,7 @@
 #include "Filter.h"
 
 #include <QDate>
+#include <cstring>
 
 namespace pelm {
 
@@ -146,6 +147,65 @@ bool Filter::matches(const Condition& c, const QVariant& value)
     case Op::Contains: break;
     }
     return false;
+}
+
+namespace {
+
+inline char foldByte(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
+}
+
+} // namespace
+
+// ASCII letters are single bytes in UTF-8 and no byte of another character is one, so folding
+// them byte by byte decides equality and containment exactly as folding the decoded text does.
+TextCondition::TextCondition(const Filter::Condition& c) : op_(c.op)
+{
+    switch (c.op) {
+    case Filter::Op::Contains:
+        needle_ = c.value.toString().toUtf8();
+        handles_ = true;
+        break;
+    case Filter::Op::Equal:
+    case Filter::Op::NotEqual:
+        wantedNull_ = c.value.isNull();
+        needle_ = textOf(c.value).toUtf8();
+        handles_ = true;
+        break;
+    default:
+        break;
+    }
+    for (char& ch : needle_) {
+        if ((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'))
+            needleHasLetters_ = true;
+        ch = foldByte(ch);
+    }
+}
+
+bool TextCondition::matches(const char* p, int size) const
+{
+    const int n = static_cast<int>(needle_.size());
+    const char* q = needle_.constData();
+    if (op_ == Filter::Op::Contains) {
+        if (n == 0)
+            return true;
+        if (!needleHasLetters_)
+            return size >= n && memmem(p, size_t(size), q, size_t(n)) != nullptr;
+        for (int i = 0; i + n <= size; ++i) {
+            int j = 0;
+            while (j < n && foldByte(p[i + j]) == q[j])
+                ++j;
+            if (j == n)
+                return true;
+        }
+        return false;
+    }
+    // Equal / not equal: a Null wanted value equals no text.
+    bool same = !wantedNull_ && size == n;
+    for (int i = 0; same && i < n; ++i)
+        same = foldByte(p[i]) == q[i];
+    return op_ == Filter::Op::Equal ? same : !same;
 }
 
 } // namespace pelm

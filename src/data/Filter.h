@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -46,6 +47,24 @@ public:
 private:
     static Filter one(const QString& field, Op op, const QVariant& value);
     QVector<Condition> conditions_;
+};
+
+// One condition made ready for many rows: a text value is matched on its UTF-8 bytes as they are
+// stored, giving the same answer as Filter::matches on the decoded text.
+class TextCondition {
+public:
+    explicit TextCondition(const Filter::Condition& c);
+    // Whether a non-null text value can be matched on its bytes (contains, equal, not equal);
+    // other operators and values go through Filter::matches.
+    bool handlesText() const { return handles_; }
+    bool matches(const char* utf8, int size) const;
+
+private:
+    Filter::Op op_;
+    bool handles_ = false;
+    bool wantedNull_ = false;
+    bool needleHasLetters_ = false;
+    QByteArray needle_;  // ASCII letters folded to lower case
 };
 
 // Compares two texts with ASCII letters folded to one case, as filter matching does.

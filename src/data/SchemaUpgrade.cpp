@@ -93,6 +93,23 @@ void toVersion3(sqlite3* db)
         run(db, QStringLiteral("UPDATE sqlite_sequence SET seq=max(seq,%1) WHERE name='职位信息'").arg(seq.first().toLongLong()));
 }
 
+// Version 3 to 4: the indexes that the lists and sums of a ten-year file need (the same statements as in
+// schema.sql), without the single-column ones they replace, and fresh planner statistics.
+void toVersion4(sqlite3* db)
+{
+    run(db, QStringLiteral(
+                "CREATE INDEX IF NOT EXISTS [ix_摄影流程_取件_会员编号] ON [摄影流程] ([取件],[会员编号]);\n"
+                "CREATE INDEX IF NOT EXISTS [ix_摄影流程_取件_取件时间] ON [摄影流程] ([取件],[取件时间]);\n"
+                "CREATE INDEX IF NOT EXISTS [ix_摄影套系商品_制作完成] ON [摄影套系商品] ([制作完成]) WHERE [制作完成]=0;\n"
+                "CREATE INDEX IF NOT EXISTS [ix_摄影增加商品_制作完成] ON [摄影增加商品] ([制作完成]) WHERE [制作完成]=0;\n"
+                "CREATE INDEX IF NOT EXISTS [ix_交款明细_门市人员_业绩项目_交款时间] ON [交款明细] ([门市人员],[业绩项目],[交款时间]);\n"
+                "DROP INDEX IF EXISTS [ix_交款明细_门市人员];\n"
+                "CREATE INDEX IF NOT EXISTS [ix_销售单明细_商品名称_销售日期] ON [销售单明细] ([商品名称],[销售日期]);\n"
+                "CREATE INDEX IF NOT EXISTS [ix_销售单明细_商品名称_门市人员_销售日期] ON [销售单明细] ([商品名称],[门市人员],[销售日期]);\n"
+                "CREATE INDEX IF NOT EXISTS [ix_销售单明细_门市人员_销售日期] ON [销售单明细] ([门市人员],[销售日期]);\n"
+                "DROP INDEX IF EXISTS [ix_销售单明细_商品名称];\n"));
+}
+
 struct UpgradeStep {
     int from;
     void (*run)(sqlite3*);
@@ -102,10 +119,16 @@ struct UpgradeStep {
 const UpgradeStep kSteps[] = {
     {1, &toVersion2},
     {2, &toVersion3},
+    {3, &toVersion4},
 };
 static_assert(sizeof(kSteps) / sizeof(kSteps[0]) == kSchemaVersion - 1, "one upgrade step per version");
 
 } // namespace
+
+void analyse(sqlite3* db)
+{
+    run(db, QStringLiteral("ANALYZE"));
+}
 
 const QStringList& systemTables()
 {
@@ -152,6 +175,8 @@ void upgradeSchema(sqlite3* db, int version)
             s.run(db);
             run(db, QStringLiteral("PRAGMA user_version = %1").arg(s.from + 1));
         }
+        // The planner's statistics describe the file as it is now, with the indexes just made.
+        analyse(db);
         run(db, QStringLiteral("COMMIT"));
     } catch (...) {
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -9,7 +9,7 @@ namespace pelm {
 
 // The layout version of the files this program writes (PRAGMA user_version). Opening a file of an older
 // version upgrades it; a file of a newer version is refused.
-inline constexpr int kSchemaVersion = 3;
+inline constexpr int kSchemaVersion = 4;
 
 // Tables whose presence tells a database of this system from any other file.
 const QStringList& systemTables();
@@ -21,7 +21,12 @@ const QStringList& systemTables();
 void installMoneyTriggers(sqlite3* db);
 
 // Brings a file of layout `version` (1 <= version < kSchemaVersion) up to kSchemaVersion: every step in
-// order, and the new version number, in one transaction; a failing step leaves the file as it was.
+// order, the new version number and fresh planner statistics (ANALYZE), in one transaction; a failing
+// step leaves the file as it was. The page size stays as it is here: Connection::open writes a file of
+// 1024-byte pages anew with 4096-byte ones before it upgrades it, and compaction writes 4096-byte pages.
 void upgradeSchema(sqlite3* db, int version);
+
+// Gathers the planner's statistics of every table and index (ANALYZE). Throws DbError.
+void analyse(sqlite3* db);
 
 } // namespace pelm

@@ -21,46 +21,7 @@ inline QString quoteName(const QString& n)
     return QLatin1Char('[') + n + QLatin1Char(']');
 }
 
-// Texts that repeat down a column (names, staff, packages, dates) are decoded once and then shared
-// by every row that holds them, instead of a heap copy per cell; a column whose texts hardly repeat
-// stops being looked up.
-class TextCache {
-public:
-    QString text(const char* p, int len)
-    {
-        if (off_ || len == 0 || len > kMaxBytes)
-            return QString::fromUtf8(p, len);
-        quint32 h = 2166136261u;
-        for (int k = 0; k < len; ++k)
-            h = (h ^ static_cast<uchar>(p[k])) * 16777619u;
-        Slot& s = slots_[h % kSlots];
-        if (s.len == len && std::memcmp(s.bytes, p, len) == 0) {
-            ++hits_;
-            return s.text;
-        }
-        if (++misses_ == 512 && hits_ < misses_)
-            off_ = true;
-        s.len = len;
-        std::memcpy(s.bytes, p, len);
-        s.text = QString::fromUtf8(p, len);
-        return s.text;
-    }
-
-private:
-    static constexpr int kMaxBytes = 32;
-    static constexpr int kSlots = 128;
-    struct Slot {
-        int len = -1;
-        char bytes[kMaxBytes];
-        QString text;
-    };
-    Slot slots_[kSlots];
-    int hits_ = 0;
-    int misses_ = 0;
-    bool off_ = false;
-};
-
-inline QVariant readColumn(sqlite3_stmt* st, int i, TextCache* cache = nullptr)
+inline QVariant readColumn(sqlite3_stmt* st, int i)
 {
     switch (sqlite3_column_type(st, i)) {
     case SQLITE_INTEGER:
@@ -70,7 +31,7 @@ inline QVariant readColumn(sqlite3_stmt* st, int i, TextCache* cache = nullptr)
     case SQLITE_TEXT: {
         const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
         const int len = sqlite3_column_bytes(st, i);
-        return QVariant(cache ? cache->text(p, len) : QString::fromUtf8(p, len));
+        return QVariant(QString::fromUtf8(p, len));
     }
     case SQLITE_BLOB:
         return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)),

@@ -1,5 +1,6 @@
 #include "MembersWindows.h"
 
+#include "KhdcForm.h"
 #include "WindowRegistry.h"
 
 namespace pelm {
@@ -7,6 +8,7 @@ namespace pelm {
 void RegisterMembersWindows()
 {
     // One line per window: registerWindow(QStringLiteral("TxxxForm"), &xxxForm); and its opener.
+    registerWindow(QStringLiteral("TkhdcForm"), &khdcForm, &TkhdcForm::OpenFrom);
 }
 
 } // namespace pelm

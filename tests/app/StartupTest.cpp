@@ -131,7 +131,7 @@ protected:
         const QString file = dir.filePath(QStringLiteral("damaged.zpd"));
         const qint64 page = qint64(db.dm().sum(QStringLiteral("select rootpage from sqlite_master where name=:t"), {{"t", table}}));
         QByteArray data = bytes(db.path());
-        const qint64 at = (page - 1) * 1024 + 500;
+        const qint64 at = (page - 1) * pelm::kFilePageSize + 500;
         EXPECT_GT(page, 1);
         EXPECT_LT(at, data.size());
         data[at] = char(data[at] ^ 0x5a);

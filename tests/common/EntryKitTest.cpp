@@ -323,6 +323,15 @@ TEST(DateEdit, CalendarPicksADate)
     EXPECT_EQ(edit.date(), QDate(2026, 7, 1));
     EXPECT_FALSE(calendar->isVisible());
     EXPECT_EQ(finished.count(), 1);
+
+    // A read-only date opens no calendar, from the button or from the keyboard.
+    DateEdit fixed;
+    fixed.setDate(QDate(2026, 6, 15));
+    fixed.setReadOnly(true);
+    fixed.showCalendar();
+    QTest::keyClick(&fixed, Qt::Key_F4);
+    EXPECT_EQ(fixed.findChild<QCalendarWidget*>(), nullptr);
+    EXPECT_EQ(fixed.date(), QDate(2026, 6, 15));
 }
 
 TEST(CurrencyEdit, ShowsTwoDecimalsAndRoundsToCents)

@@ -119,7 +119,7 @@ TEST(BadFiles, EachIsRefusedInChineseAndLeftAsItWas)
              tamper(p, "create table [订单] (a); create table [操作人员] (a);");
          }},
         {"truncated at a page", "已损坏",
-         [&](const QString& p) { writeBytes(p, goodBytes.left(goodBytes.size() / 2 / 1024 * 1024)); }},
+         [&](const QString& p) { writeBytes(p, goodBytes.left(goodBytes.size() / 2 / kFilePageSize * kFilePageSize)); }},
         {"truncated inside a page", "已损坏", [&](const QString& p) { writeBytes(p, goodBytes.left(goodBytes.size() - 100)); }},
         {"random bytes", "不是本系统的数据库文件",
          [](const QString& p) {
@@ -140,7 +140,7 @@ TEST(BadFiles, EachIsRefusedInChineseAndLeftAsItWas)
         {"a flipped byte in the operators' page", "已损坏",
          [&](const QString& p) {
              copyGood(p);
-             flipByte(p, qint64(operatorsPage - 1) * 1024 + 300);
+             flipByte(p, qint64(operatorsPage - 1) * kFilePageSize + 300);
          }},
         {"read-only file", "只读",
          [&](const QString& p) {
@@ -195,7 +195,7 @@ TEST(BadFiles, DamageFoundByALaterStatementIsNamedAndTheStatementIsNotShown)
 {
     TestDb db;
     db.conn().close();
-    flipByte(db.path(), qint64(rootPage(db.path(), "交款明细") - 1) * 1024 + 300);
+    flipByte(db.path(), qint64(rootPage(db.path(), "交款明细") - 1) * kFilePageSize + 300);
     db.conn().open();  // the payments are not read at start-up
     try {
         db.dm().sum("select sum([金额]) from [交款明细] where [交款项目]=:x", {{"x", "定金"}});

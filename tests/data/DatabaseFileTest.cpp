@@ -130,7 +130,7 @@ TEST(DatabaseFileTest, TheCheckNamesWhatIsWrongWithAFile)
     write(dir + "/text.zpb", "这不是数据库\n");
     write(dir + "/empty.zpb", "");
     const QByteArray whole = contents(db.path());
-    write(dir + "/truncated.zpb", whole.left(whole.size() / 2 / 1024 * 1024));  // whole pages, some missing
+    write(dir + "/truncated.zpb", whole.left(whole.size() / 2 / kFilePageSize * kFilePageSize));  // whole pages, some missing
     write(dir + "/cut.zpb", whole.left(whole.size() - 100));
     Connection::createDatabase(dir + "/foreign.zpb", TestDb::password());
     QDir(dir).mkdir(QStringLiteral("folder.zpb"));

@@ -1,5 +1,6 @@
 #include "Filter.h"
 
+#include <QDate>
 #include <gtest/gtest.h>
 
 using pelm::Filter;
@@ -20,4 +21,25 @@ TEST(Filter, ComparesNumbersAsNumbersAndTextAsText)
     };
     for (const Case& c : cases)
         EXPECT_EQ(Filter::matches(c.f.conditions().first(), c.value), c.match) << c.value.toString().toStdString();
+}
+
+TEST(Filter, TextMatchedOnItsBytesAgreesWithTheDecodedText)
+{
+    const QStringList texts = {"", "a", "ABC", "abc", "abcd", "张三", "张三丰", "Zhang三", "zhang", "10", "10.0", "x'y",
+                               "*", "1.5", "2026-01-15", "ÄÖ", "äö", QString::fromUtf8("\xF0\x9F\x98\x80 emoji")};
+    const QVector<QVariant> wanted = {QVariant(), "", "a", "A", "abc", "BC", "张", "三", "zhang三", "ZHANG", qlonglong(10),
+                                      10.0, 1.5, "x'y", "*", QDate(2026, 1, 15), "ä", "Ä", "emoji"};
+    for (const QVariant& w : wanted) {
+        for (const Filter& f : {Filter::contains("t", w.toString()), Filter::equals("t", w), Filter::notEquals("t", w)}) {
+            const Filter::Condition& c = f.conditions().first();
+            const pelm::TextCondition prepared(c);
+            ASSERT_TRUE(prepared.handlesText());
+            for (const QString& t : texts) {
+                const QByteArray b = t.toUtf8();
+                EXPECT_EQ(prepared.matches(b.constData(), static_cast<int>(b.size())), Filter::matches(c, t))
+                    << t.toStdString() << " / " << w.toString().toStdString() << " op " << int(c.op);
+            }
+        }
+    }
+    EXPECT_FALSE(pelm::TextCondition(Filter::lessThan("t", "b").conditions().first()).handlesText());
 }
