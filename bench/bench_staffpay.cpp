@@ -2,10 +2,11 @@
 //   pelm_bench_staffpay <ten-year.zpd> <copy.zpd> [runs]
 // The copy is made once from the ten-year file and gets what staff pay reads and the generator
 // leaves out: a shoot-staff row for every order shot, the sales and stock-out lines of every goods
-// line finished, rewards, penalties and commission settings. The ten-year file itself is never
-// written. Every figure is measured twice: with the indexes the schema of this tree has, then with
-// the indexes of the scale upgrade (交款明细 by 门市人员, 业绩项目, 交款时间; 销售单明细 by 商品名称,
-// 销售日期 and by 商品名称, 门市人员, 销售日期), which the copy is given for the second round.
+// line finished, rewards, penalties and commission settings, and then the planner's statistics over
+// them (as a file upgraded to this layout has them). The ten-year file itself is never written. Every
+// figure is measured twice: with the indexes of the layout before (version 3), then with those that
+// version 4 adds for these windows (交款明细 by 门市人员, 业绩项目, 交款时间; 销售单明细 by 商品名称,
+// 销售日期 and by 商品名称, 门市人员, 销售日期), which the copy keeps.
 #include "Clock.h"
 #include "DatabaseSetup.h"
 #include "DbError.h"
@@ -60,8 +61,10 @@ qint64 count(const QString& table)
 }
 
 // What the generator leaves out, written once into the copy.
-void addStaffPayRows()
+// True when rows were added.
+bool addStaffPayRows()
 {
+    bool added = false;
     pelm::Transaction tx(DM().mainADOC);
     DM().exec(QStringLiteral("create temp table if not exists [bench_staff] ([i] integer primary key, [n] text)"));
     DM().exec(QStringLiteral("delete from temp.[bench_staff]"));
@@ -71,6 +74,7 @@ void addStaffPayRows()
                   {{QStringLiteral("i"), staff++}, {QStringLiteral("n"), r.text(QStringLiteral("员工姓名"))}});
     const QVariant n = staff;
     if (count(QStringLiteral("拍照服务人员")) == 0) {
+        added = true;
         // One shoot per order shot, on its shoot day; photographer, make-up artist, assistant and
         // retoucher taken round the staff register.
         DM().exec(QStringLiteral(
@@ -122,29 +126,31 @@ void addStaffPayRows()
                                  "select [员工姓名],0.01+([编号]%5)*0.005,0.02 from [员工信息]"));
     }
     tx.commit();
+    return added;
 }
 
-// The tree's own indexes, or those of the scale upgrade.
-void useScaleIndexes(bool on)
+// The layout of this tree (schema version 4: 交款明细 by 门市人员, 业绩项目, 交款时间; 销售单明细 by
+// 商品名称, 销售日期, by 商品名称, 门市人员, 销售日期 and by 门市人员, 销售日期), or the layout of
+// version 3 before it (交款明细 by 门市人员 alone, 销售单明细 by 商品名称 alone), with the planner's
+// statistics of the indexes there.
+void useVersion4Indexes(bool on)
 {
-    if (on) {
-        DM().exec(QStringLiteral(
-            "CREATE INDEX IF NOT EXISTS [ix_交款明细_门市人员_业绩项目_交款时间] ON [交款明细] ([门市人员],[业绩项目],[交款时间])"));
-        DM().exec(QStringLiteral(
-            "CREATE INDEX IF NOT EXISTS [ix_销售单明细_商品名称_销售日期] ON [销售单明细] ([商品名称],[销售日期])"));
-        DM().exec(QStringLiteral("CREATE INDEX IF NOT EXISTS [ix_销售单明细_商品名称_门市人员_销售日期] ON [销售单明细] "
-                                 "([商品名称],[门市人员],[销售日期])"));
-        DM().exec(QStringLiteral(
-            "CREATE INDEX IF NOT EXISTS [ix_销售单明细_门市人员_销售日期] ON [销售单明细] ([门市人员],[销售日期])"));
-        DM().exec(QStringLiteral("DROP INDEX IF EXISTS [ix_交款明细_门市人员]"));
-        DM().exec(QStringLiteral("DROP INDEX IF EXISTS [ix_销售单明细_商品名称]"));
-    } else {
-        DM().exec(QStringLiteral("DROP INDEX IF EXISTS [ix_交款明细_门市人员_业绩项目_交款时间]"));
-        DM().exec(QStringLiteral("DROP INDEX IF EXISTS [ix_销售单明细_商品名称_销售日期]"));
-        DM().exec(QStringLiteral("DROP INDEX IF EXISTS [ix_销售单明细_商品名称_门市人员_销售日期]"));
-        DM().exec(QStringLiteral("DROP INDEX IF EXISTS [ix_销售单明细_门市人员_销售日期]"));
-        DM().exec(QStringLiteral("CREATE INDEX IF NOT EXISTS [ix_交款明细_门市人员] ON [交款明细] ([门市人员])"));
-        DM().exec(QStringLiteral("CREATE INDEX IF NOT EXISTS [ix_销售单明细_商品名称] ON [销售单明细] ([商品名称])"));
+    const QStringList v4{QStringLiteral("ix_交款明细_门市人员_业绩项目_交款时间"), QStringLiteral("ix_销售单明细_商品名称_销售日期"),
+                         QStringLiteral("ix_销售单明细_商品名称_门市人员_销售日期"), QStringLiteral("ix_销售单明细_门市人员_销售日期")};
+    const QStringList v3{QStringLiteral("ix_交款明细_门市人员"), QStringLiteral("ix_销售单明细_商品名称")};
+    const QStringList v4Sql{QStringLiteral("[交款明细] ([门市人员],[业绩项目],[交款时间])"),
+                            QStringLiteral("[销售单明细] ([商品名称],[销售日期])"),
+                            QStringLiteral("[销售单明细] ([商品名称],[门市人员],[销售日期])"),
+                            QStringLiteral("[销售单明细] ([门市人员],[销售日期])")};
+    const QStringList v3Sql{QStringLiteral("[交款明细] ([门市人员])"), QStringLiteral("[销售单明细] ([商品名称])")};
+    const QStringList& drop = on ? v3 : v4;
+    const QStringList& make = on ? v4 : v3;
+    const QStringList& makeSql = on ? v4Sql : v3Sql;
+    for (const QString& ix : drop)
+        DM().exec(QStringLiteral("DROP INDEX IF EXISTS [%1]").arg(ix));
+    for (int i = 0; i < make.size(); ++i) {
+        DM().exec(QStringLiteral("CREATE INDEX IF NOT EXISTS [%1] ON %2").arg(make[i], makeSql[i]));
+        DM().exec(QStringLiteral("ANALYZE [%1]").arg(make[i]));
     }
 }
 
@@ -183,7 +189,8 @@ int main(int argc, char** argv)
         pelm::TpelmarDMForm dm;
         dm.mainADOC.setDatabase(copy, pelm::defaultDatabasePassword());
         dm.mainADOC.open();
-        addStaffPayRows();
+        if (addStaffPayRows())
+            DM().exec(QStringLiteral("ANALYZE"));  // as an upgraded file has them, over its rows
         std::printf("交款明细 %lld, 摄影流程 %lld, 拍照服务人员 %lld, 销售单明细 %lld, 员工信息 %lld, 员工奖励 %lld, 员工处罚 %lld\n",
                     count(QStringLiteral("交款明细")), count(QStringLiteral("摄影流程")), count(QStringLiteral("拍照服务人员")),
                     count(QStringLiteral("销售单明细")), count(QStringLiteral("员工信息")), count(QStringLiteral("员工奖励")),
@@ -244,18 +251,18 @@ int main(int argc, char** argv)
         }
 
         std::vector<Runs> without, with;
-        for (bool scale : {false, true}) {
-            useScaleIndexes(scale);
+        for (bool v4 : {false, true}) {
+            useVersion4Indexes(v4);
             y->Prepare(4);
             f->Prepare();
             for (const Row& r : rows)
-                (scale ? with : without).push_back(time(runs, r.run));
+                (v4 ? with : without).push_back(time(runs, r.run));
         }
         const Runs openY = time(runs, [&] { y->Prepare(); });
         const Runs openF = time(runs, [&] { f->Prepare(); });
 
         // Figures first: the labels are Chinese, which printf cannot pad.
-        std::printf("%17s  %17s  %6s       operation (ms, best / median)\n", "tree's indexes", "+ scale indexes", "limit");
+        std::printf("%17s  %17s  %6s       operation (ms, best / median)\n", "version 3 indexes", "version 4 (tree)", "limit");
         for (size_t i = 0; i < rows.size(); ++i)
             std::printf("%8.1f / %6.1f  %8.1f / %6.1f  %6.0f  %-4s %s\n", without[i].best(), without[i].median(),
                         with[i].best(), with[i].median(), rows[i].limitMs, with[i].median() < rows[i].limitMs ? "ok" : "OVER",
@@ -270,7 +277,7 @@ int main(int argc, char** argv)
         for (const pelm::Record& r : DM().ADODS_yggz.rows())
             gross += r.money(QStringLiteral("应发工资"));
         std::printf("December 2025 wage sheet: %d rows, 应发工资 total %.2f\n", DM().ADODS_yggz.recordCount(), gross);
-        std::printf("(%d runs each; today pinned to %s; the copy keeps the scale indexes)\n", runs,
+        std::printf("(%d runs each; today pinned to %s; the copy is left with the indexes of version 4)\n", runs,
                     qPrintable(today.toString(Qt::ISODate)));
         y->FormClose();
         f->FormClose();
