@@ -150,20 +150,24 @@ TEST_F(StaffPayTest, ShootCreditGoesToPhotographerAndMakeupArtistAtPersonalRates
 
 TEST_F(StaffPayTest, GrossPayStaysTheExactSumOfItsPartsAfterCredits)
 {
-    // Credits that each round to a half cent would drift the gross away from its parts.
+    // Each credit is 0.4 cent on either commission: both round away, while their sum (0.8 cent)
+    // rounded on the gross apart would add a cent per shoot that no part of the row shows.
     mode(1);
     staff(QStringLiteral("摄影王"), QStringLiteral("摄影部"), {1000.01, 0, 0, 0, 0});
-    personal(QStringLiteral("摄影王"), 0.015, 0.015);
+    personal(QStringLiteral("摄影王"), 0.01, 0.01);
     for (int i = 1; i <= 7; ++i) {
         const QString no = QStringLiteral("KH%1").arg(i);
-        order(no, d(2024, 2, 1), {}, 0, 0, 1.17 * i);
-        pay(3.33 * i, d(2024, 2, 1), QStringLiteral("一次业绩"), QString(), QStringLiteral("预约收款"), no);
+        order(no, d(2024, 2, 1), {}, 0, 0, 0.40);
+        pay(0.40, d(2024, 2, 1), QStringLiteral("一次业绩"), QString(), QStringLiteral("预约收款"), no);
         shoot(no, d(2024, 3, i), QStringLiteral("摄影王"));
     }
     ComputeWageSheet(kFirst, kLast);
     const Record r = wageRow(QStringLiteral("摄影王"));
-    const double parts = r.money(QStringLiteral("一次提成")) + r.money(QStringLiteral("二次提成")) + 1000.01;
-    EXPECT_DOUBLE_EQ(r.money(QStringLiteral("应发工资")), roundMoney(parts));
+    EXPECT_DOUBLE_EQ(r.money(QStringLiteral("一次业绩")), 2.80);
+    EXPECT_DOUBLE_EQ(r.money(QStringLiteral("二次业绩")), 2.80);
+    EXPECT_DOUBLE_EQ(r.money(QStringLiteral("一次提成")), 0.0);
+    EXPECT_DOUBLE_EQ(r.money(QStringLiteral("二次提成")), 0.0);
+    EXPECT_DOUBLE_EQ(r.money(QStringLiteral("应发工资")), 1000.01);
 }
 
 TEST_F(StaffPayTest, PersonalModeTakesTheFirstRowOfANameAndZeroWithout)
