@@ -10,6 +10,7 @@
 #include "RcwbbForm.h"
 #include "WindowRegistry.h"
 #include "XjzcForm.h"
+#include "ZgtjForm.h"
 // staff pay
 #include "FwyjForm.h"
 #include "GztcszForm.h"
@@ -33,6 +34,7 @@ void RegisterFinanceWindows()
     registerWindow(QStringLiteral("TgdfyszForm"), &gdfyszForm, [](QWidget*) { gdfyszForm()->Open(); });
     registerWindow(QStringLiteral("TgdfyzcForm"), &gdfyzcForm);
     registerWindow(QStringLiteral("TcwzcmxForm"), &cwzcmxForm);
+    registerWindow(QStringLiteral("TzgtjForm"), &zgtjForm, &TzgtjForm::OpenFrom);
     // staff pay
     registerWindow(QStringLiteral("TgztcszForm"), &gztcszForm, [](QWidget*) { gztcszForm()->Open(); });
     registerWindow(QStringLiteral("TygjcjlForm"), &ygjcjlForm, [](QWidget*) { ygjcjlForm()->Open(); });

@@ -4,7 +4,7 @@
 #include "DialogLayout.h"
 #include "EntryKit.h"
 #include "FinanceDates.h"
-#include "GridCsv.h"
+#include "CsvExport.h"
 #include "GridKit.h"
 #include "PelmarDM.h"
 #include "Refuse.h"
@@ -263,7 +263,7 @@ void TygjcjlForm::print(StaffEventKind kind)
 
 void TygjcjlForm::exportList(StaffEventKind kind)
 {
-    ExportGridCsv(this, page(kind).grid, staffEventNames(kind).table);
+    ExportGridCsvAs(this, page(kind).grid, staffEventNames(kind).table);
 }
 
 void TygjcjlForm::BitBtn1Click() { query(StaffEventKind::Reward); }

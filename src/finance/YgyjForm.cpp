@@ -6,7 +6,7 @@
 #include "EntryKit.h"
 #include "FinanceDates.h"
 #include "FinanceLayout.h"
-#include "GridCsv.h"
+#include "CsvExport.h"
 #include "GridKit.h"
 #include "GzktxForm.h"
 #include "PelmarDM.h"
@@ -494,7 +494,7 @@ void TygyjForm::BitBtn14Click()
     // Saved under the month's name, as the page's hint asks.
     const QDate first = DateEdit9->date();
     const QString month = first.isValid() ? first.toString(QStringLiteral("yyyy年M月")) : QString();
-    ExportGridCsv(this, DBGrid10, QStringLiteral("员工工资表") + month);
+    ExportGridCsvAs(this, DBGrid10, QStringLiteral("员工工资表") + month);
 }
 
 // ---------------------------------------------------------------- closing

@@ -3,7 +3,6 @@
 #include "EntryKit.h"
 #include "FinanceWindows.h"
 #include "FwyjForm.h"
-#include "GridCsv.h"
 #include "GztcszForm.h"
 #include "GzktxForm.h"
 #include "MainForm.h"
@@ -503,7 +502,7 @@ TEST_F(StaffPayWindowTest, WageSheetIsComputedAdjustedRecomputedAndPrinted)
     };
     openTarget(QStringLiteral("TygyjForm:4"), nullptr);
     ASSERT_TRUE(ran);
-    EXPECT_TRUE(ui.filesAsked.back().dir.startsWith(QStringLiteral("员工工资表2024年3月")));
+    EXPECT_TRUE(ui.filesAsked.back().dir.endsWith(QStringLiteral("员工工资表2024年3月.csv")));
     // The rows stay in the table after the window closed.
     EXPECT_EQ(count(QStringLiteral("员工工资")), 2);
 
