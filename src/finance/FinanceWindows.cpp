@@ -7,9 +7,15 @@
 #include "GdfylrForm.h"
 #include "GdfyszForm.h"
 #include "GdfyzcForm.h"
+#include "KydtjForm.h"
 #include "RcwbbForm.h"
+#include "SrpbForm.h"
+#include "TdyytjForm.h"
+#include "TxpbForm.h"
 #include "WindowRegistry.h"
+#include "XjpbForm.h"
 #include "XjzcForm.h"
+#include "ZcpbForm.h"
 #include "ZgtjForm.h"
 // staff pay
 #include "FwyjForm.h"
@@ -44,6 +50,13 @@ void RegisterFinanceWindows()
     registerOpener(QStringLiteral("TygyjForm:4"), [](QWidget*) { ygyjForm()->Open(4); });
     registerWindow(QStringLiteral("TgzktxForm"), &gzktxForm);
     registerWindow(QStringLiteral("TfwyjForm"), &fwyjForm, [](QWidget*) { fwyjForm()->Open(); });
+    // The income, expense, booking and cancellation charts.
+    registerWindow(QStringLiteral("TsrpbForm"), &srpbForm, &TsrpbForm::OpenFrom);
+    registerWindow(QStringLiteral("TzcpbForm"), &zcpbForm, &TzcpbForm::OpenFrom);
+    registerWindow(QStringLiteral("TtxpbForm"), &txpbForm, &TtxpbForm::OpenFrom);
+    registerWindow(QStringLiteral("TxjpbForm"), &xjpbForm, &TxjpbForm::OpenFrom);
+    registerWindow(QStringLiteral("TkydtjForm"), &kydtjForm, &TkydtjForm::OpenFrom);
+    registerWindow(QStringLiteral("TtdyytjForm"), &tdyytjForm, &TtdyytjForm::OpenFrom);
 }
 
 } // namespace pelm
