@@ -237,9 +237,10 @@ TxpForm::TxpForm(QWidget* parent) : QDialog(parent)
 
     auto* grids = new QHBoxLayout;
     grids->setSpacing(4);
-    grids->addWidget(goodsBox(this, QStringLiteral("套系商品"), DBGrid1, PopupMenu1), 1);
-    grids->addWidget(goodsBox(this, QStringLiteral("被替换商品"), DBGrid2, PopupMenu2), 1);
-    grids->addWidget(goodsBox(this, QStringLiteral("增加商品"), DBGrid3, PopupMenu3), 1);
+    // Shares as wide as each grid's visible columns need.
+    grids->addWidget(goodsBox(this, QStringLiteral("套系商品"), DBGrid1, PopupMenu1), 6);
+    grids->addWidget(goodsBox(this, QStringLiteral("被替换商品"), DBGrid2, PopupMenu2), 7);
+    grids->addWidget(goodsBox(this, QStringLiteral("增加商品"), DBGrid3, PopupMenu3), 9);
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(4);
