@@ -10,6 +10,7 @@
 #include "RcwbbForm.h"
 #include "WindowRegistry.h"
 #include "XjzcForm.h"
+#include "ZgtjForm.h"
 
 namespace pelm {
 
@@ -25,6 +26,7 @@ void RegisterFinanceWindows()
     registerWindow(QStringLiteral("TgdfyszForm"), &gdfyszForm, [](QWidget*) { gdfyszForm()->Open(); });
     registerWindow(QStringLiteral("TgdfyzcForm"), &gdfyzcForm);
     registerWindow(QStringLiteral("TcwzcmxForm"), &cwzcmxForm);
+    registerWindow(QStringLiteral("TzgtjForm"), &zgtjForm, &TzgtjForm::OpenFrom);
 }
 
 } // namespace pelm

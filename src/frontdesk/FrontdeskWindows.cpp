@@ -1,12 +1,18 @@
 #include "FrontdeskWindows.h"
 
+#include "JhznForm.h"
+#include "KhsrForm.h"
 #include "WindowRegistry.h"
+#include "ZgForm.h"
 
 namespace pelm {
 
 void RegisterFrontdeskWindows()
 {
-    // One line per window: registerWindow(QStringLiteral("TxxxForm"), &xxxForm); and its opener.
+    // The main window's commands and the hub's buttons check the rights; an opener prepares and shows.
+    registerWindow(QStringLiteral("TzgForm"), &zgForm, &TzgForm::OpenFrom);
+    registerWindow(QStringLiteral("TkhsrForm"), &khsrForm, &TkhsrForm::OpenFrom);
+    registerWindow(QStringLiteral("TjhznForm"), &jhznForm, &TjhznForm::OpenFrom);
 }
 
 } // namespace pelm

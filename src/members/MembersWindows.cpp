@@ -1,15 +1,31 @@
 #include "MembersWindows.h"
 
+#include "DhsptjForm.h"
+#include "GbtjForm.h"
+#include "GbzlglForm.h"
+#include "HyflForm.h"
+#include "HykhxgForm.h"
+#include "JfflForm.h"
 #include "KhdcForm.h"
 #include "MyddcForm.h"
+#include "TjryjForm.h"
 #include "WindowRegistry.h"
 
 namespace pelm {
 
 void RegisterMembersWindows()
 {
-    // One line per window: registerWindow(QStringLiteral("TxxxForm"), &xxxForm); and its opener.
+    // The openers prepare and show; the main window's command has checked its right before.
     registerWindow(QStringLiteral("TkhdcForm"), &khdcForm, &TkhdcForm::OpenFrom);
+    registerWindow(QStringLiteral("TgbtjForm"), &gbtjForm, &TgbtjForm::OpenFrom);
+    registerWindow(QStringLiteral("TgbzlglForm"), &gbzlglForm, &TgbzlglForm::OpenFrom);
+    registerWindow(QStringLiteral("TjfflForm"), &jfflForm, &TjfflForm::OpenFrom);
+    // Reached from the points window only.
+    registerWindow(QStringLiteral("ThyflForm"), &hyflForm);
+    registerWindow(QStringLiteral("TdhsptjForm"), &dhsptjForm);
+    registerWindow(QStringLiteral("ThykhxgForm"), &hykhxgForm, &ThykhxgForm::OpenFrom);
+    // "推荐人统计" (outlook) and "推荐人管理" (menu) open it alike, each on its own right.
+    registerWindow(QStringLiteral("TtjryjForm"), &tjryjForm, &TtjryjForm::OpenFrom);
     registerWindow(QStringLiteral("TmyddcForm"), &myddcForm);  // opened by the pickup window
 }
 

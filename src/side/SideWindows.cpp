@@ -1,6 +1,8 @@
 #include "SideWindows.h"
 
+#include "DxsrForm.h"
 #include "HlsxForm.h"
+#include "QjskForm.h"
 #include "ThsczForm.h"
 #include "ThskszForm.h"
 #include "ThskszsForm.h"
@@ -25,6 +27,9 @@ void RegisterSideWindows()
     registerWindow(QStringLiteral("TxnzForm"), &xnzForm, [](QWidget* from) { TxnzForm::OpenFrom(from, 0); });
     registerOpener(QStringLiteral("TxnzForm:3"), [](QWidget* from) { TxnzForm::OpenFrom(from, 3); });
     registerWindow(QStringLiteral("TxnzbkForm"), &xnzbkForm);
+    // Single-item orders with their pickup payment.
+    registerWindow(QStringLiteral("TdxsrForm"), &dxsrForm, &TdxsrForm::OpenFrom);
+    registerWindow(QStringLiteral("TqjskForm"), &qjskForm);
 }
 
 } // namespace pelm

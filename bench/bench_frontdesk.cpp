@@ -1,0 +1,203 @@
+// Times the front desk's care lists on a big database: pelm_bench_frontdesk <db.zpd> [runs] [yyyy-mm-dd]
+// A birthday "查询" (each of the four pages, as its button runs it: the list rebuilt and shown again)
+// and the opening of the anniversary window (the four lists rebuilt, every order loaded into the name
+// and the date search), each checked against the order-by-order scan of every order. The day is
+// 2025-12-31 unless given, so that the tomorrow and next-month lists reach into January.
+// The result tables of the file are rewritten; nothing else is.
+#include "CareLists.h"
+#include "Clock.h"
+#include "DatabaseSetup.h"
+#include "DbError.h"
+#include "JhznForm.h"
+#include "KhsrForm.h"
+#include "PelmarDM.h"
+#include "Ui.h"
+#include "WindowRegistry.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTableView>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Runs {
+    std::vector<double> ms;
+    double best() const { return *std::min_element(ms.begin(), ms.end()); }
+    double median() const
+    {
+        std::vector<double> v = ms;
+        std::sort(v.begin(), v.end());
+        const size_t n = v.size();
+        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    }
+    double worst() const { return *std::max_element(ms.begin(), ms.end()); }
+};
+
+Runs measure(int runs, const std::function<void()>& work)
+{
+    Runs r;
+    for (int i = 0; i < runs; ++i) {
+        const auto t0 = Clock::now();
+        work();
+        r.ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    }
+    return r;
+}
+
+void report(const char* what, const Runs& r, long long rows)
+{
+    std::printf("%-44s %9.1f %9.1f %9.1f %9lld%s\n", what, r.best(), r.median(), r.worst(), rows,
+                r.worst() >= 1000 ? "  over 1 s" : "");
+}
+
+// The lists as the counter knows them, order by order over 摄影流程 in the order of 会员编号.
+bool fallsOn(const QDate& d, pelm::CareDay day, const QDate& today)
+{
+    const auto md = [](const QDate& x) { return x.toString(QStringLiteral("MM-dd")); };
+    switch (day) {
+    case pelm::CareDay::Today: return md(d) == md(today);
+    case pelm::CareDay::Tomorrow: return md(d) == md(today.addDays(1));
+    case pelm::CareDay::ThisMonth: return d.month() == today.month();
+    case pelm::CareDay::NextMonth: return d.month() == today.month() % 12 + 1;
+    }
+    return false;
+}
+
+QStringList scanned(const std::vector<pelm::Record>& orders, const QString& dateColumn, pelm::CareDay day, const QDate& today)
+{
+    QStringList out;
+    for (const pelm::Record& r : orders)
+        if (!r.isNull(dateColumn) && fallsOn(r.date(dateColumn), day, today))
+            out << r.text(QStringLiteral("客户编号"));
+    return out;
+}
+
+QStringList numbers(const pelm::DataSet& list)
+{
+    QStringList out;
+    for (const pelm::Record& r : list.rows())
+        out << r.text(QStringLiteral("客户编号"));
+    return out;
+}
+
+void check(bool ok, const char* what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "pelm_bench_frontdesk: the list and the order-by-order scan disagree on %s\n", what);
+        std::exit(1);
+    }
+}
+
+// Dialogs would wait for a user; the benchmark has none.
+class NoDialogs : public pelm::ui::Driver {
+public:
+    void message(QWidget*, const QString&, const QString& text, pelm::Icon) override
+    {
+        std::fprintf(stderr, "pelm_bench_frontdesk: %s\n", qPrintable(text));
+        std::exit(1);
+    }
+    bool confirm(QWidget*, const QString&, const QString&) override { return false; }
+    int execModal(QDialog*) override { return 0; }
+    QString chooseFile(QWidget*, const QString&, const QString&, const QString&, const QString&) override { return {}; }
+    void showPrintout(QWidget*, const pelm::Printout&, bool) override {}
+    void openUrl(const QUrl&) override {}
+};
+
+int run(const QString& path, int runs, const QDate& today)
+{
+    pelm::TpelmarDMForm dm;
+    dm.mainADOC.setDatabase(path, pelm::defaultDatabasePassword());
+    dm.mainADOC.open();
+    pelm::setClock(QDateTime(today, QTime(10, 0)));
+    NoDialogs quiet;
+    pelm::ui::setDriver(&quiet);
+
+    const std::vector<pelm::Record> orders = dm.ADODS_sylcxx.all();
+    std::printf("%s: %zu photo orders, today %s, %d runs each\n", qPrintable(path), orders.size(),
+                qPrintable(today.toString(Qt::ISODate)), runs);
+    std::printf("%-44s %9s %9s %9s %9s\n", "operation", "best ms", "median", "worst", "rows");
+
+    // ---- the birthday window: each page's 查询 as its button runs it
+    pelm::TkhsrForm* birthdays = pelm::khsrForm();
+    birthdays->Prepare();
+    const char* const pages[4] = {"birthday 查询, today", "birthday 查询, tomorrow", "birthday 查询, this month",
+                                  "birthday 查询, next month"};
+    const std::function<void()> queries[4] = {[&] { birthdays->BitBtn1Click(); }, [&] { birthdays->BitBtn5Click(); },
+                                              [&] { birthdays->BitBtn9Click(); }, [&] { birthdays->BitBtn13Click(); }};
+    for (int page = 0; page < 4; ++page) {
+        const Runs r = measure(runs, queries[page]);
+        const pelm::DataSet& list = pelm::TkhsrForm::List(page);
+        check(numbers(list) == scanned(orders, QStringLiteral("出生日期"), pelm::kCareDays[page], today), pages[page]);
+        report(pages[page], r, list.recordCount());
+    }
+    report("birthday window opening (lists emptied)", measure(runs, [&] { birthdays->Prepare(); }), 0);
+    birthdays->FormClose();
+
+    // ---- the anniversary window: its whole preparation, then its parts
+    pelm::TjhznForm* anniversaries = pelm::jhznForm();
+    const Runs opening = measure(runs, [&] { anniversaries->Prepare(); });
+    const char* const lists[4] = {"today", "tomorrow", "this month", "next month"};
+    long long listed = 0;
+    for (int page = 0; page < 4; ++page) {
+        const pelm::DataSet& list = pelm::TjhznForm::List(page);
+        check(numbers(list) == scanned(orders, QStringLiteral("结婚日期"), pelm::kCareDays[page], today), lists[page]);
+        listed += list.recordCount();
+    }
+    check(dm.ADODS_hqkhcx.recordCount() == static_cast<int>(orders.size()), "the name search");
+    report("anniversary window opening (whole)", opening, listed);
+    report("  four anniversary lists rebuilt", measure(runs, [&] { pelm::RebuildAnniversaryLists(today); }), listed);
+    report("  every order into ADODS_hqkhcx", measure(runs, [&] {
+               dm.ADODS_hqkhcx.close();
+               dm.ADODS_hqkhcx.open();
+           }),
+           dm.ADODS_hqkhcx.recordCount());
+    report("  every order into ADODS_hqrqcx", measure(runs, [&] {
+               dm.ADODS_hqrqcx.setFiltered(false);
+               dm.ADODS_hqrqcx.close();
+               dm.ADODS_hqrqcx.open();
+           }),
+           dm.ADODS_hqrqcx.recordCount());
+    anniversaries->FormClose();
+
+    pelm::destroyWindows();
+    pelm::ui::setDriver(nullptr);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2 || argc > 4) {
+        std::fprintf(stderr, "usage: pelm_bench_frontdesk <db.zpd> [runs] [yyyy-mm-dd]\n");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString path = QString::fromLocal8Bit(argv[1]);
+    if (!QFileInfo(path).isFile()) {
+        std::fprintf(stderr, "pelm_bench_frontdesk: no such file %s (make it with pelm_bench_generate)\n", argv[1]);
+        return 2;
+    }
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const int runs = argc >= 3 ? std::max(1, std::atoi(argv[2])) : 5;
+    const QDate today = argc == 4 ? QDate::fromString(QString::fromLatin1(argv[3]), Qt::ISODate) : QDate(2025, 12, 31);
+    if (!today.isValid()) {
+        std::fprintf(stderr, "pelm_bench_frontdesk: %s is no date (yyyy-mm-dd)\n", argv[3]);
+        return 2;
+    }
+    try {
+        return run(path, runs, today);
+    } catch (const pelm::DbError& e) {
+        std::fprintf(stderr, "pelm_bench_frontdesk: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,768 @@
+#include "DxsrForm.h"
+
+#include "DialogLayout.h"
+#include "DxsrdjreportForm.h"
+#include "DxsrreportForm.h"
+#include "EntryKit.h"
+#include "FunctionRights.h"
+#include "GridKit.h"
+#include "InputMethod.h"
+#include "PelmarDM.h"
+#include "QjskForm.h"
+#include "Refuse.h"
+#include "Ui.h"
+#include "Values.h"
+#include "WindowRegistry.h"
+#include "Wire.h"
+#include "YyreportForm.h"
+#include "XgspForm.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <tuple>
+
+namespace pelm {
+
+PELM_WINDOW(TdxsrForm, dxsrForm)
+
+namespace {
+
+namespace T = SingleItemText;
+
+QLabel* caption(const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const char* text)
+{
+    return makeButton(parent, QString::fromLatin1(name), QString::fromUtf8(text));
+}
+
+QLineEdit* lineEdit(QWidget* parent, const char* name, int width = 150)
+{
+    return makeEdit(parent, QString::fromLatin1(name), false, width);
+}
+
+DateEdit* dateEdit(QWidget* parent, const char* name)
+{
+    auto* d = new DateEdit(parent);
+    d->setObjectName(QString::fromLatin1(name));
+    d->setMinimumWidth(110);
+    return d;
+}
+
+CurrencyEdit* moneyEdit(QWidget* parent, const char* name, bool editable)
+{
+    auto* e = new CurrencyEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setMinimumWidth(100);
+    e->setNegativeAllowed(true);
+    e->setReadOnly(!editable);
+    return e;
+}
+
+QComboBox* listBox(QWidget* parent, const char* name, int width = 130)
+{
+    auto* b = new QComboBox(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setMinimumWidth(width);
+    return b;
+}
+
+QTableView* grid(QWidget* parent, const char* name)
+{
+    auto* g = new QTableView(parent);
+    g->setObjectName(QString::fromLatin1(name));
+    return g;
+}
+
+QWidget* addPage(QTabWidget* tabs, const char* name, const char* title)
+{
+    auto* w = new QWidget;
+    w->setObjectName(QString::fromLatin1(name));
+    tabs->addTab(w, QString::fromUtf8(title));
+    return w;
+}
+
+QHBoxLayout* row(std::initializer_list<QWidget*> widgets)
+{
+    auto* h = new QHBoxLayout;
+    h->setSpacing(6);
+    for (QWidget* w : widgets)
+        h->addWidget(w);
+    h->addStretch();
+    return h;
+}
+
+// A date field as a query bound and as the page holds it: the date it shows, or its text as typed.
+QString dateFieldText(const DateEdit* d)
+{
+    if (d->isEmpty())
+        return QString();
+    const QDate day = d->date();
+    return day.isValid() ? dateText(day) : d->text().trimmed();
+}
+
+const QString kReadOnlyStyle = QStringLiteral("QLineEdit { background: rgb(240,251,255); color: navy; }");
+const QString kSentinelDay = QStringLiteral("2000-01-01");
+// The three list grids show every column of 单项收入, 编号 hidden.
+const QList<int> kListWidths{0, 70, 70, 80, 120, 70, 70, 90, 70, 90, 70, 70, 90, 120};
+
+} // namespace
+
+TdxsrForm::TdxsrForm(QWidget* parent) : QDialog(parent)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("单项收入"));
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    buildOrderPage();
+    buildListPages();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(PageControl1);
+    resize(960, 620);
+
+    wire(ComboBox1, &QComboBox::activated, this, &TdxsrForm::ComboBox1Change);
+    wire(ComboBox3, &QComboBox::activated, this, &TdxsrForm::ComboBox3Change);
+    wire(ComboBox4, &QComboBox::activated, this, &TdxsrForm::ComboBox4Change);
+    wire(DBGrid5, &QTableView::doubleClicked, this, &TdxsrForm::DBGrid5DblClick);
+    wire(DBGrid6, &QTableView::doubleClicked, this, &TdxsrForm::DBGrid6DblClick);
+    wire(N1, &QAction::triggered, this, &TdxsrForm::N1Click);
+    wire(N2, &QAction::triggered, this, &TdxsrForm::N2Click);
+    wire(BitBtn1, &QPushButton::clicked, this, &TdxsrForm::BitBtn1Click);
+    wire(BitBtn2, &QPushButton::clicked, this, &TdxsrForm::BitBtn2Click);
+    wire(BitBtn3, &QPushButton::clicked, this, &TdxsrForm::BitBtn3Click);
+    wire(BitBtn4, &QPushButton::clicked, this, &TdxsrForm::BitBtn4Click);
+    wire(BitBtn6, &QPushButton::clicked, this, &TdxsrForm::BitBtn6Click);
+    wire(BitBtn8, &QPushButton::clicked, this, &TdxsrForm::BitBtn8Click);
+    wire(BitBtn9, &QPushButton::clicked, this, &TdxsrForm::BitBtn9Click);
+    wire(BitBtn12, &QPushButton::clicked, this, &TdxsrForm::BitBtn12Click);
+    wire(BitBtn10, &QPushButton::clicked, this, &TdxsrForm::BitBtn10Click);
+    wire(BitBtn13, &QPushButton::clicked, this, &TdxsrForm::BitBtn13Click);
+    wire(BitBtn14, &QPushButton::clicked, this, &TdxsrForm::BitBtn14Click);
+    for (QPushButton* close : {BitBtn5, BitBtn7, BitBtn11, BitBtn15})
+        wire(close, &QPushButton::clicked, this, [this] { reject(); });
+    // 已收款 and 欠款 follow the three amounts they come from.
+    for (CurrencyEdit* source : {CurrencyEdit1, CurrencyEdit4, CurrencyEdit5})
+        wire(source, &CurrencyEdit::changed, this, [this] { recomputeAmounts(); });
+
+    FollowInputMethod({Edit1, Edit2, Edit3, Edit4, Edit5});
+    EnterAsTab(this);
+}
+
+void TdxsrForm::buildOrderPage()
+{
+    TabSheet1 = addPage(PageControl1, "TabSheet1", "单项收入");
+    QWidget* p = TabSheet1;
+
+    // Created in the order Enter moves through them.
+    ComboBox1 = listBox(p, "ComboBox1");
+    Edit1 = lineEdit(p, "Edit1");
+    Edit2 = lineEdit(p, "Edit2");
+    Edit3 = lineEdit(p, "Edit3", 220);
+    Edit4 = lineEdit(p, "Edit4", 220);
+    ComboBox2 = listBox(p, "ComboBox2");
+    DateEdit1 = dateEdit(p, "DateEdit1");
+    DateEdit1->setReadOnly(true);
+    DateEdit1->setStyleSheet(kReadOnlyStyle);
+    DateEdit2 = dateEdit(p, "DateEdit2");
+    CurrencyEdit1 = moneyEdit(p, "CurrencyEdit1", false);
+    CurrencyEdit2 = moneyEdit(p, "CurrencyEdit2", false);
+    CurrencyEdit3 = moneyEdit(p, "CurrencyEdit3", false);
+    CurrencyEdit4 = moneyEdit(p, "CurrencyEdit4", true);
+    CurrencyEdit4->setNegativeAllowed(false);
+    CurrencyEdit5 = moneyEdit(p, "CurrencyEdit5", false);
+    for (CurrencyEdit* e : {CurrencyEdit1, CurrencyEdit2, CurrencyEdit5})
+        e->setStyleSheet(kReadOnlyStyle);
+    CurrencyEdit3->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(240,251,255); color: red; }"));
+
+    DBGrid1 = grid(p, "DBGrid1");
+    DBGrid1->setToolTip(QStringLiteral("双击右边商品加入单项业务，右键点击删除商品"));
+    PopupMenu1 = new QMenu(DBGrid1);
+    N1 = PopupMenu1->addAction(QStringLiteral("删除商品"));
+    N1->setObjectName(QStringLiteral("N1"));
+    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGrid1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1->popup(DBGrid1->viewport()->mapToGlobal(at)); });
+
+    PageControl2 = new QTabWidget(p);
+    PageControl2->setObjectName(QStringLiteral("PageControl2"));
+    PageControl2->setFixedWidth(300);
+    TabSheet5 = addPage(PageControl2, "TabSheet5", "加工、服务类商品");
+    TabSheet6 = addPage(PageControl2, "TabSheet6", "实物商品");
+    ComboBox3 = listBox(TabSheet5, "ComboBox3", 150);
+    DBGrid5 = grid(TabSheet5, "DBGrid5");
+    ComboBox4 = listBox(TabSheet6, "ComboBox4", 150);
+    DBGrid6 = grid(TabSheet6, "DBGrid6");
+    for (auto [page, box, goods] : {std::tuple{TabSheet5, ComboBox3, DBGrid5}, std::tuple{TabSheet6, ComboBox4, DBGrid6}}) {
+        goods->setToolTip(QStringLiteral("双击商品加入单项业务"));
+        auto* v = new QVBoxLayout(page);
+        v->addLayout(row({new QLabel(QStringLiteral("请选择类别："), page), box}));
+        v->addWidget(goods, 1);
+    }
+
+    BitBtn1 = button(p, "BitBtn1", "保存定单");
+    BitBtn2 = button(p, "BitBtn2", "打印");
+    BitBtn3 = button(p, "BitBtn3", "取件收款");
+    BitBtn4 = button(p, "BitBtn4", "退单");
+    BitBtn5 = button(p, "BitBtn5", "关闭");
+
+    auto* note = new QLabel(QStringLiteral("默认只列出未取件的客户编号"), p);
+    note->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
+    auto* g = new QGridLayout;
+    g->setHorizontalSpacing(8);
+    g->setVerticalSpacing(7);
+    g->addWidget(note, 0, 1, 1, 3);
+    g->addWidget(caption(QStringLiteral("客户编号："), p), 1, 0);
+    g->addLayout(row({ComboBox1}), 1, 1);
+    const std::pair<const char*, QWidget*> pairs[][2] = {
+        {{"客户姓名：", Edit1}, {"联系电话：", Edit2}},
+        {{"客户地址：", Edit3}, {"备    注：", Edit4}},
+        {{"门市人员：", ComboBox2}, {"收款时间：", DateEdit1}},
+        {{"应 收 款：", CurrencyEdit1}, {"取件日期：", DateEdit2}},
+        {{"定金收款：", CurrencyEdit4}, {"取件收款：", CurrencyEdit5}},
+        {{"已 收 款：", CurrencyEdit2}, {"欠    款：", CurrencyEdit3}},
+    };
+    int r = 2;
+    for (const auto& line : pairs) {
+        for (int k = 0; k < 2; ++k) {
+            g->addWidget(caption(QString::fromUtf8(line[k].first), p), r, 2 * k);
+            g->addLayout(row({line[k].second}), r, 2 * k + 1);
+        }
+        ++r;
+    }
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(3, 1);
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(g);
+    left->addWidget(DBGrid1, 1);
+    auto* top = new QHBoxLayout;
+    top->addLayout(left, 1);
+    top->addWidget(PageControl2);
+
+    auto* hint = new QLabel(QStringLiteral("提示：单项收入或者叫流程外收入，是指单独的放大、冲洗照片、卖个胶卷等单项业务，不能走门市流程的全部从这里走。该操作\n"
+                                           "最多分为两次付款，如果您的业务只有一次付款就完成取件操作，请不要忘了点‘取件收款’把取件结束保存为真。"),
+                            p);
+    hint->setObjectName(QStringLiteral("Label1"));
+    hint->setStyleSheet(QStringLiteral("QLabel { color: blue; }"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5}) {
+        buttons->addWidget(b);
+        buttons->addSpacing(12);
+    }
+    buttons->addStretch();
+
+    auto* v = new QVBoxLayout(p);
+    v->addLayout(top, 1);
+    v->addWidget(hint);
+    v->addLayout(buttons);
+
+    setupGrid(DBGrid1, &DM().ADODS_tmpdxsrsp);
+    setColumnWidths(DBGrid1, {0, 80, 120, 80, 80, 80});
+    setupGrid(DBGrid5, &DM().ADODS_xnsp);
+    setColumnWidths(DBGrid5, {0, 100, 40, 40, 0});
+    setupGrid(DBGrid6, &DM().ADODS_swsp);
+    setColumnWidths(DBGrid6, {0, 100, 40, 40, 0});
+}
+
+void TdxsrForm::buildListPages()
+{
+    TabSheet2 = addPage(PageControl1, "TabSheet2", "单项业务查询");
+    DateEdit3 = dateEdit(TabSheet2, "DateEdit3");
+    DateEdit4 = dateEdit(TabSheet2, "DateEdit4");
+    RadioButton1 = new QRadioButton(QStringLiteral("全部客户"), TabSheet2);
+    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+    RadioButton2 = new QRadioButton(QStringLiteral("未取件客户"), TabSheet2);
+    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+    RadioButton3 = new QRadioButton(QStringLiteral("已取件客户"), TabSheet2);
+    RadioButton3->setObjectName(QStringLiteral("RadioButton3"));
+    Edit5 = lineEdit(TabSheet2, "Edit5", 110);
+    BitBtn6 = button(TabSheet2, "BitBtn6", "查询");
+    BitBtn14 = button(TabSheet2, "BitBtn14", "打印");
+    BitBtn7 = button(TabSheet2, "BitBtn7", "关闭");
+    DBGrid2 = grid(TabSheet2, "DBGrid2");
+    auto* q = new QVBoxLayout(TabSheet2);
+    q->addLayout(row({new QLabel(QStringLiteral("查询日期："), TabSheet2), DateEdit3, new QLabel(QStringLiteral("至"), TabSheet2),
+                      DateEdit4, RadioButton1, RadioButton2, RadioButton3}));
+    q->addLayout(row({new QLabel(QStringLiteral("宾客姓名："), TabSheet2), Edit5, BitBtn6, BitBtn14, BitBtn7}));
+    q->addWidget(DBGrid2, 1);
+
+    TabSheet3 = addPage(PageControl1, "TabSheet3", "今、明两天取件客户");
+    BitBtn8 = button(TabSheet3, "BitBtn8", "今天取件客户");
+    BitBtn9 = button(TabSheet3, "BitBtn9", "明天取件客户");
+    BitBtn10 = button(TabSheet3, "BitBtn10", "打印");
+    BitBtn11 = button(TabSheet3, "BitBtn11", "关闭");
+    DBGrid3 = grid(TabSheet3, "DBGrid3");
+    auto* t = new QVBoxLayout(TabSheet3);
+    t->addLayout(row({BitBtn8, BitBtn9, BitBtn10, BitBtn11}));
+    t->addWidget(DBGrid3, 1);
+
+    TabSheet4 = addPage(PageControl1, "TabSheet4", "欠款查询");
+    DateEdit5 = dateEdit(TabSheet4, "DateEdit5");
+    DateEdit6 = dateEdit(TabSheet4, "DateEdit6");
+    BitBtn12 = button(TabSheet4, "BitBtn12", "查询");
+    BitBtn13 = button(TabSheet4, "BitBtn13", "打印");
+    BitBtn15 = button(TabSheet4, "BitBtn15", "关闭");
+    DBGrid4 = grid(TabSheet4, "DBGrid4");
+    auto* note = new QLabel(QStringLiteral("注：已取件欠款客户点击右键补款。"), TabSheet4);
+    note->setStyleSheet(QStringLiteral("QLabel { color: blue; }"));
+    PopupMenu2 = new QMenu(DBGrid4);
+    N2 = PopupMenu2->addAction(QStringLiteral("客户补款"));
+    N2->setObjectName(QStringLiteral("N2"));
+    DBGrid4->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGrid4, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu2->popup(DBGrid4->viewport()->mapToGlobal(at)); });
+    auto* a = new QVBoxLayout(TabSheet4);
+    a->addLayout(row({new QLabel(QStringLiteral("查询日期："), TabSheet4), DateEdit5, new QLabel(QStringLiteral("至"), TabSheet4),
+                      DateEdit6, BitBtn12, BitBtn13, BitBtn15, note}));
+    a->addWidget(DBGrid4, 1);
+
+    for (auto [view, ds] : {std::pair{DBGrid2, &DM().ADOQ_dxywcx}, std::pair{DBGrid3, &DM().ADOQ_jmqjkh},
+                            std::pair{DBGrid4, &DM().ADOQ_dxywqkcx}}) {
+        setupGrid(view, ds);
+        setColumnWidths(view, kListWidths);
+    }
+    setColumnTextColour(DBGrid4, 5, Qt::red);
+}
+
+// ---------------------------------------------------------------- opening
+
+void TdxsrForm::OpenFrom(QWidget*)
+{
+    TdxsrForm* w = dxsrForm();
+    w->Prepare();
+    ui::execModal(w);
+}
+
+void TdxsrForm::Prepare()
+{
+    NewOrderNumber = NextSingleItemNumber();
+    fillOrderList();
+    FillStaffList(ComboBox2);
+    ComboBox3->clear();
+    ComboBox3->addItem(QStringLiteral("所有虚拟商品"));
+    ComboBox3->addItems(DM().readList(ListSql::ServiceGoodsCategories));
+    ComboBox3->setCurrentIndex(0);
+    ComboBox4->clear();
+    ComboBox4->addItem(QStringLiteral("所有实物商品"));
+    ComboBox4->addItems(DM().readList(ListSql::PhysicalGoodsCategories));
+    ComboBox4->setCurrentIndex(0);
+
+    resetOrderPage();
+    Edit5->clear();
+    const QDate today = ui::today();
+    const QDate first(today.year(), today.month(), 1);
+    DateEdit3->setDate(first);
+    DateEdit4->setDate(today);
+    DateEdit5->setDate(first);
+    DateEdit6->setDate(today);
+    RadioButton1->setChecked(true);
+
+    for (DataSet* goods : {&DM().ADODS_xnsp, &DM().ADODS_swsp}) {
+        goods->setFiltered(false);
+        goods->close();
+        goods->open();
+    }
+    CentreColumnTitles(DBGrid5);
+    CentreColumnTitles(DBGrid6);
+
+    for (DataSet* list : {&DM().ADOQ_dxywcx, &DM().ADOQ_dxywqkcx}) {
+        list->setFiltered(false);
+        list->close();
+        list->setParam(QStringLiteral("time1"), kSentinelDay);
+        list->setParam(QStringLiteral("time2"), kSentinelDay);
+        list->open();
+    }
+    DM().ADOQ_jmqjkh.close();
+    DM().ADOQ_jmqjkh.setParam(QStringLiteral("qjrq"), kSentinelDay);
+    DM().ADOQ_jmqjkh.open();
+    for (QTableView* view : {DBGrid2, DBGrid3, DBGrid4})
+        formatList(view);
+
+    PageControl1->setCurrentIndex(0);
+    PageControl2->setCurrentIndex(0);
+    IsNewOrder = true;
+    LoadedCustomerNo.clear();
+    setDepositEditable(true);
+}
+
+void TdxsrForm::fillOrderList(const QString& select)
+{
+    ComboBox1->clear();
+    for (const Record& open : DM().ADODS_dxsrwqjkh.all())
+        ComboBox1->addItem(open.text(QStringLiteral("客户编号")));
+    ComboBox1->addItem(NewOrderNumber);
+    const int chosen = select.isEmpty() ? -1 : ComboBox1->findText(select);
+    ComboBox1->setCurrentIndex(chosen >= 0 ? chosen : ComboBox1->count() - 1);
+}
+
+void TdxsrForm::resetOrderPage()
+{
+    ComboBox2->setCurrentIndex(-1);
+    for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4})
+        e->clear();
+    DateEdit1->setDate(ui::today());
+    DateEdit2->setDate(QDate());
+    for (CurrencyEdit* e : {CurrencyEdit1, CurrencyEdit2, CurrencyEdit3, CurrencyEdit4, CurrencyEdit5})
+        e->setValue(0);
+    clearWorkTable();
+}
+
+void TdxsrForm::clearWorkTable()
+{
+    DataSet& work = DM().ADODS_tmpdxsrsp;
+    work.close();
+    DM().remove(T::WorkTable, {});
+    work.open();
+    CentreColumnTitles(DBGrid1);
+}
+
+void TdxsrForm::setDepositEditable(bool editable)
+{
+    CurrencyEdit4->setReadOnly(!editable);
+    CurrencyEdit4->setStyleSheet(editable ? QString() : kReadOnlyStyle);
+}
+
+void TdxsrForm::recomputeAmounts()
+{
+    CurrencyEdit2->setValue(SingleItemReceived(CurrencyEdit4->value(), CurrencyEdit5->value()));
+    CurrencyEdit3->setValue(SingleItemOwed(CurrencyEdit1->value(), CurrencyEdit2->value()));
+}
+
+// ---------------------------------------------------------------- the order page
+
+void TdxsrForm::ComboBox1Change()
+{
+    resetOrderPage();
+    IsNewOrder = true;
+    LoadedCustomerNo.clear();
+    setDepositEditable(true);
+    const QString chosen = ComboBox1->currentText();
+    if (chosen == NewOrderNumber)
+        return;
+    LoadOrder(chosen);
+}
+
+void TdxsrForm::LoadOrder(const QString& customerNo)
+{
+    LoadedCustomerNo = customerNo;
+    const double receivable = StoredSingleItemReceivable(customerNo);
+    if (const auto order = DM().ADOQ_dxsrkhbhxx.first({{QStringLiteral("khbh"), customerNo}})) {
+        const Record& o = *order;
+        Edit1->setText(o.text(QStringLiteral("客户姓名")));
+        Edit2->setText(o.text(QStringLiteral("客户电话")));
+        Edit3->setText(o.text(QStringLiteral("客户地址")));
+        Edit4->setText(o.text(QStringLiteral("备注")));
+        CurrencyEdit4->setValue(o.money(QStringLiteral("定金收款")));
+        CurrencyEdit5->setValue(o.money(QStringLiteral("取件收款")));
+        CurrencyEdit1->setValue(receivable);
+        ComboBox2->setCurrentIndex(ComboBox2->findText(o.text(QStringLiteral("门市人员"))));
+        DateEdit1->setDate(o.date(QStringLiteral("定金收款时间")));
+        DateEdit2->setDate(o.date(QStringLiteral("取件日期")));
+    }
+    DataSet& work = DM().ADODS_tmpdxsrsp;
+    if (!work.isOpen())
+        work.open();
+    const QDateTime stamp = ui::now();
+    for (const SingleItemLine& l : SingleItemLinesOf(DM().ADOQ_dxsrmxkhbhxx.all({{QStringLiteral("khbh"), customerNo}}))) {
+        work.append();
+        work.setField(QStringLiteral("当前时间"), stamp);
+        work.setField(QStringLiteral("商品编号"), l.code);
+        work.setField(QStringLiteral("商品名称"), l.name);
+        work.setField(QStringLiteral("单价"), l.unitPrice);
+        work.setField(QStringLiteral("数量"), l.quantity);
+        work.setField(QStringLiteral("服务人员"), l.staff);
+        work.post();
+    }
+    work.first();
+    IsNewOrder = false;
+    setDepositEditable(false);
+}
+
+SingleItemPage TdxsrForm::page() const
+{
+    SingleItemPage p;
+    p.name = Edit1->text();
+    p.phone = Edit2->text();
+    p.address = Edit3->text();
+    p.remark = Edit4->text();
+    p.staff = ComboBox2->currentText();
+    p.depositDate = dateFieldText(DateEdit1);
+    p.pickupDate = dateFieldText(DateEdit2);
+    p.receivable = CurrencyEdit1->value();
+    p.deposit = CurrencyEdit4->value();
+    p.pickupPaid = CurrencyEdit5->value();
+    return p;
+}
+
+void TdxsrForm::ComboBox3Change()
+{
+    filterGoods(DM().ADODS_xnsp, ComboBox3);
+}
+
+void TdxsrForm::ComboBox4Change()
+{
+    filterGoods(DM().ADODS_swsp, ComboBox4);
+}
+
+void TdxsrForm::filterGoods(DataSet& goods, const QComboBox* box)
+{
+    goods.setFiltered(false);
+    if (box->currentIndex() > 0) {
+        goods.setFilter(Filter::equals(QStringLiteral("商品分类"), box->currentText()));
+        goods.setFiltered(true);
+    }
+}
+
+void TdxsrForm::DBGrid5DblClick()
+{
+    enterGoods(DM().ADODS_xnsp);
+}
+
+void TdxsrForm::DBGrid6DblClick()
+{
+    enterGoods(DM().ADODS_swsp);
+}
+
+void TdxsrForm::enterGoods(DataSet& goods)
+{
+    if (!goods.isOpen() || goods.isEmpty() || goods.eof())
+        return;
+    const Record item = goods.current();
+    TxgspForm::EnterGoods(GoodsEntryMode::SingleItem,
+                          {item.text(QStringLiteral("编号")), item.text(QStringLiteral("商品名称")), item.money(QStringLiteral("销售价"))},
+                          [this](const GoodsLine& line) { CurrencyEdit1->setValue(roundMoney(CurrencyEdit1->value() + line.amount())); });
+}
+
+void TdxsrForm::N1Click()
+{
+    DataSet& work = DM().ADODS_tmpdxsrsp;
+    if (!work.isOpen() || work.isEmpty() || work.eof())
+        return;
+    const Record line = work.current();
+    CurrencyEdit1->setValue(
+        roundMoney(CurrencyEdit1->value() - SingleItemLinesOf({line}).front().amount()));
+    work.deleteRow();
+}
+
+bool TdxsrForm::saveFromPage(QString* saved)
+{
+    const SingleItemPage p = page();
+    const std::vector<SingleItemLine> lines = SingleItemLinesOf(DM().ADODS_tmpdxsrsp.rows());
+    if (auto r = CheckSingleItemOrder(SingleItemAction::Save, p, int(lines.size()))) {
+        refuse(this, *r);
+        return false;
+    }
+    *saved = SaveSingleItemOrder(p, lines, IsNewOrder, LoadedCustomerNo);
+    return true;
+}
+
+namespace {
+
+Printout slipOfPage(const TdxsrForm* w, const QString& customerNo)
+{
+    DepositSlipValues v;
+    v.studioName = StudioName;
+    v.phone = StudioPhone();
+    v.customerNo = customerNo;
+    v.name = w->Edit1->text().trimmed();
+    v.customerPhone = w->Edit2->text().trimmed();
+    v.received = w->CurrencyEdit2->value();
+    v.owed = w->CurrencyEdit3->value();
+    v.staff = w->ComboBox2->currentText();
+    v.depositDate = w->DateEdit1->text();
+    v.pickupDate = w->DateEdit2->text();
+    v.operatorName = CurrentOperator;
+    return SingleItemDepositSlip(v, SingleItemLinesOf(DM().ADODS_tmpdxsrsp.rows()));
+}
+
+} // namespace
+
+void TdxsrForm::BitBtn1Click()
+{
+    QString saved;
+    if (!saveFromPage(&saved))
+        return;
+    if (ui::confirm(this, T::AskPrintOrder))
+        ui::preview(this, slipOfPage(this, saved));
+
+    // Ready for the next order; the goods lists and the list pages stay as they are.
+    NewOrderNumber = NextSingleItemNumber();
+    fillOrderList();
+    resetOrderPage();
+    IsNewOrder = true;
+    LoadedCustomerNo.clear();
+    setDepositEditable(true);
+}
+
+void TdxsrForm::BitBtn2Click()
+{
+    const SingleItemPage p = page();
+    if (auto r = CheckSingleItemOrder(SingleItemAction::Slip, p, DM().ADODS_tmpdxsrsp.recordCount())) {
+        refuse(this, *r);
+        return;
+    }
+    ui::preview(this, slipOfPage(this, ComboBox1->currentText()));
+}
+
+void TdxsrForm::BitBtn3Click()
+{
+    QString saved;
+    if (!saveFromPage(&saved))
+        return;
+    // From here the page holds a saved order: closing the dialog without paying leaves it as an
+    // existing order, so a later save updates it and posts its deposit no second time.
+    LoadedCustomerNo = saved;
+    IsNewOrder = false;
+    setDepositEditable(false);
+    NewOrderNumber = NextSingleItemNumber();
+    fillOrderList(saved);
+
+    TqjskForm* dialog = qjskForm();
+    dialog->Prepare(kPickupFromOrderPage, saved, Edit1->text().trimmed(), Edit2->text().trimmed(), ComboBox2->currentText(),
+                    CurrencyEdit3->value());
+    if (ui::execModal(dialog) == QDialog::Accepted)
+        reject();  // the order is paid (and perhaps ended): the window closes with the dialog
+}
+
+void TdxsrForm::BitBtn4Click()
+{
+    if (!RequireSuperUser(kRefuseCancellation, this))
+        return;
+    if (!ui::confirm(this, T::ConfirmCancel))
+        return;
+    CancelSingleItemOrder(IsNewOrder ? QString() : LoadedCustomerNo);
+    reject();
+}
+
+void TdxsrForm::N2Click()
+{
+    DataSet& arrears = DM().ADOQ_dxywqkcx;
+    if (!arrears.isOpen() || arrears.isEmpty() || arrears.eof())
+        return;
+    const Record r = arrears.current();
+    if (!r.boolean(QStringLiteral("是否已经取走"))) {
+        ui::warn(this, T::NotPickedUp);
+        return;
+    }
+    TqjskForm* dialog = qjskForm();
+    dialog->Prepare(kPickupArrears, r.text(QStringLiteral("客户编号")), r.text(QStringLiteral("客户姓名")),
+                    r.text(QStringLiteral("客户电话")), r.text(QStringLiteral("门市人员")), r.money(QStringLiteral("客户欠款")));
+    if (ui::execModal(dialog) == QDialog::Accepted)
+        arrears.refreshRow(QStringLiteral("编号"), r.value(QStringLiteral("编号")));
+}
+
+// ---------------------------------------------------------------- the list pages
+
+void TdxsrForm::formatList(QTableView* view)
+{
+    CentreColumnTitles(view);
+    setColumnWidths(view, kListWidths);
+}
+
+void TdxsrForm::BitBtn6Click()
+{
+    DataSet& ds = DM().ADOQ_dxywcx;
+    ds.setFiltered(false);
+    ds.close();
+    ds.setParam(QStringLiteral("time1"), dateFieldText(DateEdit3));
+    ds.setParam(QStringLiteral("time2"), dateFieldText(DateEdit4));
+    ds.open();
+    const int radio = RadioButton2->isChecked() ? 2 : (RadioButton3->isChecked() ? 3 : 1);
+    const Filter f = SingleItemQueryFilter(radio, Edit5->text());
+    if (!f.isEmpty()) {
+        ds.setFilter(f);
+        ds.setFiltered(true);
+    }
+    formatList(DBGrid2);
+}
+
+void TdxsrForm::openPickups(const QDate& day)
+{
+    DataSet& ds = DM().ADOQ_jmqjkh;
+    ds.close();
+    ds.setParam(QStringLiteral("qjrq"), dateText(day));
+    ds.open();
+    formatList(DBGrid3);
+}
+
+void TdxsrForm::BitBtn8Click()
+{
+    openPickups(ui::today());
+}
+
+void TdxsrForm::BitBtn9Click()
+{
+    openPickups(ui::today().addDays(1));
+}
+
+void TdxsrForm::BitBtn12Click()
+{
+    DataSet& ds = DM().ADOQ_dxywqkcx;
+    ds.close();
+    ds.setParam(QStringLiteral("time1"), dateFieldText(DateEdit5));
+    ds.setParam(QStringLiteral("time2"), dateFieldText(DateEdit6));
+    ds.open();
+    formatList(DBGrid4);
+}
+
+void TdxsrForm::BitBtn14Click()
+{
+    ui::preview(this, SingleItemList(QStringLiteral("单项业务查询"), DM().ADOQ_dxywcx.rows()));
+}
+
+void TdxsrForm::BitBtn10Click()
+{
+    ui::preview(this, SingleItemList(QStringLiteral("今、明两天取件客户"), DM().ADOQ_jmqjkh.rows()));
+}
+
+void TdxsrForm::BitBtn13Click()
+{
+    ui::preview(this, SingleItemList(QStringLiteral("欠款客户查询"), DM().ADOQ_dxywqkcx.rows()));
+}
+
+// ---------------------------------------------------------------- closing
+
+void TdxsrForm::FormClose()
+{
+    for (DataSet* ds : {&DM().ADODS_xnsp, &DM().ADODS_swsp, &DM().ADOQ_dxywcx}) {
+        ds->setFiltered(false);
+        ds->close();
+    }
+    for (DataSet* ds : {&DM().ADODS_tmpdxsrsp, &DM().ADOQ_jmqjkh, &DM().ADOQ_dxywqkcx})
+        ds->close();
+}
+
+void TdxsrForm::done(int r)
+{
+    FormClose();
+    QDialog::done(r);
+}
+
+void TdxsrForm::closeEvent(QCloseEvent* e)
+{
+    FormClose();
+    QDialog::closeEvent(e);
+}
+
+} // namespace pelm

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "PelmarDM.h"
+#include "ScriptedUi.h"
+#include "Session.h"
+#include "TestDb.h"
+
+#include <gtest/gtest.h>
+
+namespace pelm::test {
+
+// A fresh database, the super user at the counter, the clock pinned, and the rows member tests need.
+class MembersTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CurrentOperator = kSuperUser;
+        StudioName = QStringLiteral("示例婚纱摄影");
+    }
+    void TearDown() override
+    {
+        CurrentOperator.clear();
+        StudioName.clear();
+    }
+
+    double number(const QString& sql, const Params& params = {}) { return db.dm().sum(sql, params); }
+    QString text(const QString& sql, const Params& params = {})
+    {
+        const auto row = db.dm().firstOf(sql, params);
+        return row ? row->field(row->fieldNames().value(0)).asString() : QString();
+    }
+    qint64 addMember(const QString& card, const QString& groom, const QString& bride, double earned = 0,
+                     double redeemed = 0, double remaining = 0, const QString& photo = {})
+    {
+        return db.dm().insert(QStringLiteral("贵宾信息"), {{"会员卡号", card},
+                                                         {"男宾姓名", groom},
+                                                         {"女宾姓名", bride},
+                                                         {"身份证号", QStringLiteral("ID-") + card},
+                                                         {"联系电话", QStringLiteral("139") + card},
+                                                         {"消费汇总", earned * 10},
+                                                         {"会员积分", earned},
+                                                         {"积分返利", redeemed},
+                                                         {"剩余积分", remaining},
+                                                         {"照片", photo}});
+    }
+    // A booked order of the card, with a referrer card and its package price and discount.
+    void addOrder(const QString& no, const QString& card, const QString& bookedOn, const QString& referrer = {},
+                  double price = 0, double discount = 0, bool booked = true)
+    {
+        db.dm().insert(QStringLiteral("摄影流程"), {{"客户编号", no},
+                                                   {"会员编号", card},
+                                                   {"男宾姓名", QStringLiteral("新郎") + no},
+                                                   {"女宾姓名", QStringLiteral("新娘") + no},
+                                                   {"预约时间", bookedOn},
+                                                   {"推荐人员", referrer},
+                                                   {"套系名称", QStringLiteral("婚纱套系A")},
+                                                   {"套系价格", price},
+                                                   {"套系打折", discount},
+                                                   {"预约", booked}});
+    }
+    void addGoods(const QString& code, const QString& name, double price, int stock, const QString& kind,
+                  const QString& category)
+    {
+        db.dm().insert(QStringLiteral("商品信息"), {{"商品编号", code},
+                                                   {"商品名称", name},
+                                                   {"卖价", price},
+                                                   {"数量", stock},
+                                                   {"商品属性", kind},
+                                                   {"商品分类", category}});
+    }
+    void addStaff(const QString& name)
+    {
+        db.dm().insert(QStringLiteral("员工信息"), {{"员工姓名", name}});
+    }
+    double stock(const QString& code)
+    {
+        return number(QStringLiteral("select [数量] from [商品信息] where [商品编号]=:c"), {{"c", code}});
+    }
+    double memberValue(const QString& card, const QString& column)
+    {
+        return number(QStringLiteral("select [%1] from [贵宾信息] where [会员卡号]=:c").arg(column), {{"c", card}});
+    }
+    double count(const QString& table)
+    {
+        return number(QStringLiteral("select count(*) from [%1]").arg(table));
+    }
+
+    TestDb db;
+    ui::ScriptedUi ui;
+};
+
+} // namespace pelm::test
