@@ -50,6 +50,14 @@ Check CheckSelectionCard(const QString& typedCard)
     return std::nullopt;
 }
 
+void EmptySelectionWorkTables()
+{
+    Transaction tx(DM().mainADOC);
+    for (const QString& table : {kPackageWork, kReplacedWork, kExtraWork})
+        DM().remove(table, {});
+    tx.commit();
+}
+
 void LoadSelectionWorkTables(const QString& customerNo)
 {
     const Params stamp{{QStringLiteral("当前时间"), now()}};

@@ -42,6 +42,9 @@ std::optional<Record> SelectionOpenOrder(const QString& card);
 // (exclamation icon, focus back in the card field Edit1).
 Check CheckSelectionCard(const QString& typedCard);
 
+// Empties the three work tables (package goods, replaced goods, extra goods) in one transaction.
+void EmptySelectionWorkTables();
+
 // The order's goods lines into the three emptied work tables (package goods, replaced goods, extra
 // goods), in one transaction, each stamped with the moment of the load, in the order the file holds
 // them; issued lines come in like the others, with their 出库 set.

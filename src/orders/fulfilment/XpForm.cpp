@@ -1,6 +1,6 @@
 #include "XpForm.h"
 
-#include "BookingGoods.h"
+#include "BookingGoods.h"  // AppendWorkRow
 #include "DialogLayout.h"
 #include "EntryKit.h"
 #include "FunctionRights.h"
@@ -319,7 +319,7 @@ void TxpForm::Reset()
     for (CurrencyEdit* e : {CurrencyEdit1, CurrencyEdit2, CurrencyEdit3, CurrencyEdit4, CurrencyEdit5, CurrencyEdit6, CurrencyEdit7})
         e->setValue(0);
     Figures = SelectionFigures{};
-    EmptyBookingWorkTables();
+    EmptySelectionWorkTables();
     OpenWorkTables();
     Edit1->setReadOnly(false);
     Finder->Close();
