@@ -6,7 +6,7 @@
 #include "DbError.h"
 #include "OpenOrderFinder.h"
 #include "PelmarDM.h"
-#include "SelectionOrder.h"
+#include "ShootOrder.h"
 #include "SelectionPayment.h"
 #include "Session.h"
 #include "Ui.h"
@@ -102,7 +102,8 @@ int run(const QString& path, int runs)
         {
             pelm::Transaction undo(dm.mainADOC);  // never committed: the file stays as it was
             t0 = Clock::now();
-            pelm::SaveSelectionGoods(xp->LoadedCustomerNo(), xp->LoadedCard(), xp->Figures);
+            pelm::SaveShootGoods(xp->LoadedCustomerNo(), xp->LoadedCard(), xp->Figures.receivable, xp->Figures.received,
+                                 xp->Figures.owed);
             saveMs = msSince(t0);
             pelm::SelectionPayment p;
             p.customerNo = xp->LoadedCustomerNo();

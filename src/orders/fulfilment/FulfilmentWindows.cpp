@@ -2,6 +2,7 @@
 
 #include "KhlcztForm.h"
 #include "KhtkForm.h"
+#include "OrderContext.h"
 #include "WindowRegistry.h"
 #include "XpForm.h"
 #include "XphelpForm.h"
@@ -19,8 +20,8 @@ void RegisterFulfilmentWindows()
     registerWindow(QStringLiteral("TkhtkForm"), &khtkForm);
     registerWindow(QStringLiteral("TkhlcztForm"), &khlcztForm, [](QWidget* from) {
         // The window it is opened from shows the order; from any other place no order is loaded.
-        const auto* selection = dynamic_cast<const TxpForm*>(from);
-        TkhlcztForm::OpenForOrder(from, selection ? selection->LoadedCustomerNo() : QString());
+        const LoadedOrderWindow* order = LoadedOrderOf(from);
+        TkhlcztForm::OpenForOrder(from, order ? order->LoadedCustomerNo() : QString());
     });
 }
 

@@ -3,6 +3,7 @@
 #include "DialogLayout.h"
 #include "EntryKit.h"
 #include "GridKit.h"
+#include "OrderContext.h"
 #include "ProductionSteps.h"
 #include "Refuse.h"
 #include "SelectionOrder.h"
@@ -106,7 +107,7 @@ void TkhlcztForm::OpenForOrder(QWidget* from, const QString& customerNo)
             ui::warn(from, SelectionText::LoadFirst);
         return;
     }
-    const Record order = SelectionOrderRow(customerNo.trimmed());
+    const Record order = RequireOrder(customerNo.trimmed());
 
     TkhlcztForm* f = khlcztForm();
     for (std::size_t i = 0; i < f->ComboBoxes.size(); ++i) {

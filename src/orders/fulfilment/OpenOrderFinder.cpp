@@ -3,6 +3,7 @@
 #include "DialogLayout.h"
 #include "GridKit.h"
 #include "PelmarDM.h"
+#include "ShootOrder.h"
 #include "Wire.h"
 
 #include <QHBoxLayout>
@@ -65,16 +66,6 @@ OpenOrderFinder::OpenOrderFinder(QWidget* host, const QString& gridName, QLineEd
     hide();
 }
 
-Filter OpenOrderFinder::FilterFor(const QString& typed)
-{
-    const QString text = typed.trimmed();
-    if (text.isEmpty())
-        return {};
-    return Filter::containsInAny({QStringLiteral("会员编号"), QStringLiteral("客户编号"), QStringLiteral("男宾姓名"),
-                                  QStringLiteral("女宾姓名"), QStringLiteral("套系名称"), QStringLiteral("通信地址")},
-                                 text);
-}
-
 void OpenOrderFinder::Show()
 {
     DataSet& list = openOrders();
@@ -92,7 +83,7 @@ void OpenOrderFinder::Search()
 {
     DataSet& list = openOrders();
     list.setFiltered(false);
-    const Filter f = FilterFor(Edit16->text());
+    const Filter f = OpenOrderFinderFilter(Edit16->text());
     if (f.isEmpty())
         return;
     list.setFilter(f);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Filter.h"
-
 #include <QFrame>
 #include <functional>
 
@@ -48,9 +46,6 @@ public:
     void Take();
     // "取消", and the host's close: the filter removed, the list closed, the panel hidden.
     void Close();
-
-    // The filter of a search text; empty for a text of blanks only.
-    static Filter FilterFor(const QString& typed);
 
 private:
     QLineEdit* cardField_;

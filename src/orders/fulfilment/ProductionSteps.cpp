@@ -2,7 +2,7 @@
 
 #include "DbError.h"
 #include "PelmarDM.h"
-#include "SelectionOrder.h"
+#include "OrderContext.h"
 #include "Values.h"
 
 namespace pelm {
@@ -54,7 +54,7 @@ void SaveOrderNote(const QString& customerNo, const QString& note)
     Transaction tx(DM().mainADOC);
     if (DM().update(QStringLiteral("摄影流程"), {{QStringLiteral("备注信息"), note.trimmed()}},
                     {{QStringLiteral("客户编号"), customerNo}}) == 0)
-        throw UserError(SelectionText::OrderMissing);
+        throw UserError(OrderText::NotFound);
     tx.commit();
 }
 

@@ -2,7 +2,7 @@
 
 #include "DbError.h"
 #include "PelmarDM.h"
-#include "SelectionOrder.h"
+#include "OrderContext.h"
 #include "Session.h"
 #include "Values.h"
 #include "YyreportForm.h"
@@ -71,7 +71,7 @@ SelectionPaid RecordSelectionPayment(const SelectionPayment& p)
     const Params ofOrder{{QStringLiteral("客户编号"), p.customerNo}};
 
     Transaction tx(DM().mainADOC);
-    const Record order = SelectionOrderRow(p.customerNo);
+    const Record order = RequireOrder(p.customerNo);
     if (roundMoney(p.amount) != 0) {
         DM().insert(QStringLiteral("交款明细"), {
             {QStringLiteral("会员编号"), p.card},

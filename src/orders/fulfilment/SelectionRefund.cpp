@@ -1,7 +1,7 @@
 #include "SelectionRefund.h"
 
 #include "PelmarDM.h"
-#include "SelectionOrder.h"
+#include "OrderContext.h"
 #include "Session.h"
 #include "Values.h"
 #include "YyreportForm.h"
@@ -22,7 +22,7 @@ RefundPosted RecordRefund(const QString& customerNo, const QString& card, double
 {
     const double x = roundMoney(amount);
     Transaction tx(DM().mainADOC);
-    const Record order = SelectionOrderRow(customerNo);
+    const Record order = RequireOrder(customerNo);
     DM().insert(QStringLiteral("交款明细"), {
         {QStringLiteral("会员编号"), card},
         {QStringLiteral("客户编号"), customerNo},

@@ -10,6 +10,7 @@
 #include "KhtkForm.h"
 #include "OpenOrderFinder.h"
 #include "PelmarDM.h"
+#include "ShootOrder.h"
 #include "Refuse.h"
 #include "Session.h"
 #include "Ui.h"
@@ -295,11 +296,11 @@ void TxpForm::OpenFrom(QWidget*)
     ui::execModal(f);
 }
 
-bool TxpForm::OpenOnCard(QWidget* from, const QString& card)
+bool TxpForm::OpenOnCard(const QString& card, QWidget* from)
 {
-    const std::optional<Record> order = SelectionOpenOrder(card);
+    const std::optional<Record> order = OpenOrderOfCard(card);
     if (!order) {
-        ui::warn(from, SelectionText::NoOpenOrder);
+        ui::warn(from, ShootText::NoOpenOrder);
         return false;
     }
     TxpForm* f = xpForm();
@@ -319,7 +320,7 @@ void TxpForm::Reset()
     for (CurrencyEdit* e : {CurrencyEdit1, CurrencyEdit2, CurrencyEdit3, CurrencyEdit4, CurrencyEdit5, CurrencyEdit6, CurrencyEdit7})
         e->setValue(0);
     Figures = SelectionFigures{};
-    EmptySelectionWorkTables();
+    EmptyShootWorkTables();
     OpenWorkTables();
     Edit1->setReadOnly(false);
     Finder->Close();
@@ -341,9 +342,19 @@ QString TxpForm::LoadedCustomerNo() const
     return Edit15->text();
 }
 
+QString TxpForm::LoadedCardText() const
+{
+    return Edit1->text();
+}
+
 QString TxpForm::LoadedCard() const
 {
     return Edit1->text().trimmed();
+}
+
+OrderContext TxpForm::LoadedOrder() const
+{
+    return OrderContext{LoadedCustomerNo(), LoadedCard(), Edit6->text(), Edit7->text(), Edit8->text()};
 }
 
 bool TxpForm::RequireLoaded()
@@ -364,7 +375,7 @@ void TxpForm::ShowFigures()
 void TxpForm::ShowOrder(const Record& order)
 {
     const QString no = order.text(QStringLiteral("客户编号"));
-    LoadSelectionWorkTables(no);
+    LoadShootWorkTables(no);
     OpenWorkTables();
 
     Edit1->setReadOnly(true);
@@ -427,11 +438,11 @@ void TxpForm::SelectionPaymentStored(const SelectionPaid& paid, double amount)
 
 void TxpForm::BitBtn1Click()
 {
-    if (Check refused = CheckSelectionCard(Edit1->text())) {
+    if (Check refused = CheckCardToLoad(Edit1->text())) {
         refuse(this, *refused);
         return;
     }
-    if (const std::optional<Record> order = SelectionOpenOrder(LoadedCard()))
+    if (const std::optional<Record> order = OpenOrderOfCard(LoadedCard()))
         ShowOrder(*order);
 }
 
@@ -457,12 +468,12 @@ void TxpForm::N2Click()
     const std::optional<Record> line = currentLine(package);
     if (!line)
         return;
-    if (Check refused = CheckSelectionReplace(*line)) {
+    if (Check refused = CheckReplaceable(*line)) {
         refuse(this, *refused);
         return;
     }
     const QString code = line->text(QStringLiteral("商品编号"));
-    const double price = SelectionReplacementPrice(code);
+    const double price = ReplacementCredit(code);
     const qint64 quantity = line->integer(QStringLiteral("数量"));
     AppendWorkRow(DM().ADODS_tmpthsp, QStringLiteral("临时替换商品"),
                   {{QStringLiteral("当前时间"), line->value(QStringLiteral("当前时间"))},
@@ -484,7 +495,7 @@ void TxpForm::N3Click()
     const std::optional<Record> line = currentLine(package);
     if (!line)
         return;
-    if (Check refused = CheckSelectionDelete(*line)) {
+    if (Check refused = CheckDeletable(*line)) {
         refuse(this, *refused);
         return;
     }
@@ -501,7 +512,7 @@ void TxpForm::N4Click()
     const std::optional<Record> line = currentLine(replaced);
     if (!line)
         return;
-    const double credit = SelectionLineAmount(*line);
+    const double credit = LineAmount(*line);
     replaced.deleteRow();  // the credit goes back; the package line does not come back
     MoveGoods(credit);
 }
@@ -523,11 +534,11 @@ void TxpForm::N6Click()
     const std::optional<Record> line = currentLine(extra);
     if (!line)
         return;
-    if (Check refused = CheckSelectionDelete(*line)) {
+    if (Check refused = CheckDeletable(*line)) {
         refuse(this, *refused);
         return;
     }
-    const double amount = SelectionLineAmount(*line);
+    const double amount = LineAmount(*line);
     extra.deleteRow();
     MoveGoods(-amount);
 }
@@ -536,7 +547,7 @@ void TxpForm::BitBtn2Click()
 {
     if (!RequireLoaded())
         return;
-    SaveSelectionGoods(LoadedCustomerNo(), LoadedCard(), Figures);
+    SaveShootGoods(LoadedCustomerNo(), LoadedCard(), Figures.receivable, Figures.received, Figures.owed);
     ui::warn(this, SelectionText::GoodsSaved);
 }
 
@@ -544,8 +555,9 @@ void TxpForm::BitBtn4Click()
 {
     if (!RequireLoaded())
         return;
-    // The goods top-up dialog belongs to the shoot's dialogs; until it is there its key says so.
-    openTarget(QStringLiteral("TspbkForm"), this);
+    // Caller 2: the dialog asks first when no extra goods are listed, and moves the figures through
+    // GoodsTopUpStored once the top-up is stored.
+    TspbkForm::OpenGoodsTopUp(this, 2, LoadedOrder(), this);
 }
 
 // ---------------------------------------------------------------- payment, refund, promotion
@@ -597,7 +609,7 @@ void TxpForm::BitBtn5Click()
 {
     if (!RequireLoaded())
         return;
-    SelectionOrderRow(LoadedCustomerNo());  // a vanished order stops here with its message
+    RequireOrder(LoadedCustomerNo());  // a vanished order stops here with its message
     openTarget(QStringLiteral("TxfljForm"), this);
 }
 

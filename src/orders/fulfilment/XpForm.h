@@ -1,7 +1,9 @@
 #pragma once
 
+#include "OrderContext.h"
 #include "SelectionOrder.h"
 #include "SelectionPayment.h"
+#include "SpbkForm.h"
 
 #include <QDialog>
 
@@ -28,8 +30,8 @@ class OpenOrderFinder;
 // goods save writes them to the order.
 //
 // Other windows that open it on a card (the shop calendar, today's lists, the customer query) check
-// the right "选片" first, then call OpenOnCard(from, card).
-class TxpForm : public QDialog {
+// the right "选片" first, then call OpenOnCard(card, from).
+class TxpForm : public QDialog, public LoadedOrderWindow, public GoodsTopUpOpener {
     Q_OBJECT
 public:
     explicit TxpForm(QWidget* parent = nullptr);
@@ -103,21 +105,26 @@ public:
     // looked up as given; none: the no-open-order message over `from` and the window stays closed
     // (false). Otherwise the window prepared as from the main window, the order loaded, the card
     // field read-only, the finder hidden, and the window shown modally (true, once it is closed).
-    static bool OpenOnCard(QWidget* from, const QString& card);
+    static bool OpenOnCard(const QString& card, QWidget* from);
     // The preparation of every opening: every field emptied, the work tables emptied and shown, the
     // card field writable, the finder hidden.
     void Reset();
 
-    // The loaded order: its customer number ('' when none) and the card as the field shows it, trimmed.
-    QString LoadedCustomerNo() const;
+    // The loaded order: its customer number ('' when none), the card field as it stands, and the card
+    // trimmed, as every action uses it. The windows opened by key (the step log, the customer details)
+    // read the first two through LoadedOrderOf(from).
+    QString LoadedCustomerNo() const override;
+    QString LoadedCardText() const override;
     QString LoadedCard() const;
+    // The loaded order as the dialogs are handed it.
+    OrderContext LoadedOrder() const;
 
     // Goods worth `amount` added to the order (negative: taken off): 应收款 and 欠款 move.
     void MoveGoods(double amount);
     // `amount` paid (negative: refunded): 已收款 up, 欠款 down.
     void MovePaid(double amount);
     // A goods top-up of `amount` stored: 补款总额 and 已收款 up, 欠款 down.
-    void GoodsTopUpStored(double amount);
+    void GoodsTopUpStored(double amount) override;
     // A selection payment of `amount` stored: the counts, dates, second salesperson and running total
     // as stored, and the payment's figures.
     void SelectionPaymentStored(const SelectionPaid& paid, double amount);

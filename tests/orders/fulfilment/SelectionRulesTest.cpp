@@ -3,7 +3,9 @@
 #include "ProductionSteps.h"
 #include "SatisfactionSurvey.h"
 #include "SelectionFixture.h"
+#include "OrderContext.h"
 #include "SelectionOrder.h"
+#include "ShootOrder.h"
 #include "SelectionPayment.h"
 #include "SelectionRefund.h"
 #include "VipPromotion.h"
@@ -43,7 +45,7 @@ TEST_F(SelectionRules, TheWorkTablesTakeEveryLineOfTheOrderIssuedOnesIncluded)
     addReplacedLine("KH1", "C1", "XK12", "12寸相框", 80, 1);
     addExtraLine("KH1", "C1", "JP", "精修片", 30, 4);
 
-    LoadSelectionWorkTables(u8("KH1"));
+    LoadShootWorkTables(u8("KH1"));
     const auto package = db.dm().allOf(u8("select * from [临时销售套系商品] order by rowid"));
     ASSERT_EQ(package.size(), 2u);
     EXPECT_EQ(package[0].text(u8("商品名称")), u8("水晶相册"));
@@ -54,7 +56,7 @@ TEST_F(SelectionRules, TheWorkTablesTakeEveryLineOfTheOrderIssuedOnesIncluded)
     EXPECT_EQ(rows("临时替换商品", {{u8("单价"), 80}}), 1);
     EXPECT_EQ(rows("临时增加商品", {{u8("服务人员"), u8("王芳")}, {u8("数量"), 4}}), 1);
 
-    LoadSelectionWorkTables(u8("KH2"));  // a second load replaces the first
+    LoadShootWorkTables(u8("KH2"));  // a second load replaces the first
     EXPECT_EQ(rows("临时销售套系商品"), 1);
     EXPECT_EQ(rows("临时替换商品"), 0);
 }
@@ -69,9 +71,9 @@ TEST_F(SelectionRules, GoodsSaveKeepsIssuedLinesAndWritesTheOthersAnew)
     db.dm().update(u8("摄影套系商品"), {{u8("取件日期"), u8("2026-07-01")}, {u8("制作完成"), true}}, {{u8("编号"), first}});
     addReplacedLine("KH1", "C1", "OLD", "旧商品", 10, 1);
     const qint64 otherOrder = addPackageLine("KH2", "C2", "BT01", "摆台", 5);
-    LoadSelectionWorkTables(u8("KH1"));
+    LoadShootWorkTables(u8("KH1"));
 
-    SaveSelectionGoods(u8("KH1"), u8(" C1 "), {1100.5, 500, 600.5});
+    SaveShootGoods(u8("KH1"), u8(" C1 "), 1100.5, 500, 600.5);
 
     const auto lines = all("摄影套系商品", "KH1");
     ASSERT_EQ(lines.size(), 3u);
@@ -96,7 +98,7 @@ TEST_F(SelectionRules, GoodsSaveKeepsIssuedLinesAndWritesTheOthersAnew)
     EXPECT_EQ(o.money(u8("欠款")), 600.5);
 
     // Saved again: the issued line is still written once.
-    SaveSelectionGoods(u8("KH1"), u8("C1"), {1100.5, 500, 600.5});
+    SaveShootGoods(u8("KH1"), u8("C1"), 1100.5, 500, 600.5);
     EXPECT_EQ(rows("摄影套系商品", {{u8("客户编号"), u8("KH1")}}), 3);
     EXPECT_EQ(rows("摄影套系商品", {{u8("编号"), issued}}), 1);
 }
@@ -105,16 +107,16 @@ TEST_F(SelectionRules, GoodsSaveOfAVanishedOrderWritesNothing)
 {
     addOrder("KH1", "C1", 1200, 500);
     addPackageLine("KH1", "C1", "BT01", "摆台", 2);
-    LoadSelectionWorkTables(u8("KH1"));
+    LoadShootWorkTables(u8("KH1"));
     db.dm().remove(u8("摄影流程"), {{u8("客户编号"), u8("KH1")}});
     db.dm().remove(u8("摄影套系商品"), {});
     db.dm().insert(u8("摄影套系商品"), {{u8("客户编号"), u8("KH1")}, {u8("商品名称"), u8("留下")}});
 
     try {
-        SaveSelectionGoods(u8("KH1"), u8("C1"), {1, 1, 0});
+        SaveShootGoods(u8("KH1"), u8("C1"), 1, 1, 0);
         FAIL() << "no refusal";
     } catch (const UserError& e) {
-        EXPECT_EQ(e.message(), SelectionText::OrderMissing);
+        EXPECT_EQ(e.message(), OrderText::NotFound);
     }
     EXPECT_EQ(rows("摄影套系商品", {{u8("商品名称"), u8("留下")}}), 1);
     EXPECT_EQ(rows("摄影套系商品"), 1);
@@ -126,18 +128,18 @@ TEST_F(SelectionRules, IssuedLinesAreNeitherReplacedNorDeleted)
     addPackageLine("KH1", "C1", "XC01", "水晶相册", 1, true);
     addExtraLine("KH1", "C1", "JP", "精修片", 30, 2, true);
     addExtraLine("KH1", "C1", "JP", "精修片", 30, 2);
-    LoadSelectionWorkTables(u8("KH1"));
+    LoadShootWorkTables(u8("KH1"));
     const auto package = db.dm().allOf(u8("select * from [临时销售套系商品]"));
     const auto extra = db.dm().allOf(u8("select * from [临时增加商品] order by rowid"));
-    EXPECT_EQ(refusalOf(CheckSelectionReplace(package[0])), u8("该商品已出库，不能再替换！"));
-    EXPECT_EQ(refusalOf(CheckSelectionDelete(package[0])), u8("该商品已出库，不能再删除！"));
-    EXPECT_EQ(refusalOf(CheckSelectionDelete(extra[0])), u8("该商品已出库，不能再删除！"));
-    EXPECT_EQ(refusalOf(CheckSelectionDelete(extra[1])), QString());
-    EXPECT_EQ(SelectionLineAmount(extra[1]), 60);
+    EXPECT_EQ(refusalOf(CheckReplaceable(package[0])), u8("该商品已出库，不能再替换！"));
+    EXPECT_EQ(refusalOf(CheckDeletable(package[0])), u8("该商品已出库，不能再删除！"));
+    EXPECT_EQ(refusalOf(CheckDeletable(extra[0])), u8("该商品已出库，不能再删除！"));
+    EXPECT_EQ(refusalOf(CheckDeletable(extra[1])), QString());
+    EXPECT_EQ(LineAmount(extra[1]), 60);
 
     addGoods("XC01", "水晶相册", 50);
-    EXPECT_EQ(SelectionReplacementPrice(u8("XC01")), 50);
-    EXPECT_EQ(SelectionReplacementPrice(u8("GONE")), 0);
+    EXPECT_EQ(ReplacementCredit(u8("XC01")), 50);
+    EXPECT_EQ(ReplacementCredit(u8("GONE")), 0);
 }
 
 TEST_F(SelectionRules, FiguresMoveGoodsAgainstTheDebtAndPaymentsAgainstIt)
@@ -406,7 +408,7 @@ TEST_F(SelectionRules, TheFinderMatchesAnyOfItsSixColumnsLiterally)
     list.open();
     const auto cards = [&](const QString& typed) {
         list.setFiltered(false);
-        const Filter f = OpenOrderFinder::FilterFor(typed);
+        const Filter f = OpenOrderFinderFilter(typed);
         if (!f.isEmpty()) {
             list.setFilter(f);
             list.setFiltered(true);

@@ -4,7 +4,9 @@
 #include "MainForm.h"
 #include "MyddcForm.h"
 #include "OpenOrderFinder.h"
+#include "PzForm.h"
 #include "SelectionFixture.h"
+#include "SpbkForm.h"
 #include "TypeText.h"
 #include "XgspForm.h"
 #include "XpForm.h"
@@ -523,7 +525,7 @@ TEST_F(SelectionWindow, AStepSaveWithoutAStepRowSaysSoAndLeavesTheButtonEnabled)
 
 TEST_F(SelectionWindow, AShortcutOpensTheWindowOnACardWithTheFinderHidden)
 {
-    EXPECT_FALSE(TxpForm::OpenOnCard(nullptr, u8("C8")));
+    EXPECT_FALSE(TxpForm::OpenOnCard(u8("C8"), nullptr));
     EXPECT_EQ(ui.lastText(), u8("没有该卡号的客户或者该卡号的\n客户已经完成了整个流程！"));
     EXPECT_TRUE(ui.modalsShown.empty());
 
@@ -540,8 +542,60 @@ TEST_F(SelectionWindow, AShortcutOpensTheWindowOnACardWithTheFinderHidden)
         checked = true;
         return QDialog::Rejected;
     };
-    EXPECT_TRUE(TxpForm::OpenOnCard(nullptr, u8("C9")));
+    EXPECT_TRUE(TxpForm::OpenOnCard(u8("C9"), nullptr));
     EXPECT_TRUE(checked);
+}
+
+TEST_F(SelectionWindow, AGoodsTopUpMovesTheWorkingFiguresAndTheTopUpTotal)
+{
+    TxpForm* xp = openLoaded();
+    // With no extra goods listed the counter is asked to go back and add them first: OK stops.
+    at("JP", DM().ADODS_tmpzjsp);
+    xp->N6->trigger();
+    ui.answers = {true};
+    QTest::mouseClick(xp->BitBtn4, Qt::LeftButton);
+    EXPECT_TRUE(ui.lastText().startsWith(u8("\"增加商品\"表里目前没有商品")));
+    EXPECT_EQ(ui.modalsShown.size(), 1u);
+
+    ui.answers = {false, false};  // go on anyway; no receipt
+    ui.onModal[u8("TspbkForm")] = [](QDialog* d) {
+        auto* topUp = static_cast<TspbkForm*>(d);
+        EXPECT_EQ(topUp->Edit1->text(), QStringLiteral("KH7"));
+        EXPECT_EQ(topUp->TopUpCaller, 2);
+        choose(topUp->ComboBox1, QStringLiteral("王芳"));
+        retype(topUp->CurrencyEdit1, QStringLiteral("200"));
+        QTest::mouseClick(topUp->BitBtn1, Qt::LeftButton);
+        return topUp->result();
+    };
+    QTest::mouseClick(xp->BitBtn4, Qt::LeftButton);
+    EXPECT_EQ(xp->CurrencyEdit7->text(), u8("200.00"));
+    EXPECT_EQ(xp->Edit3->text(), u8("2940.00"));
+    EXPECT_EQ(xp->Edit4->text(), u8("1500.00"));
+    EXPECT_EQ(xp->Edit5->text(), u8("1440.00"));
+    EXPECT_EQ(rows("交款明细", {{u8("交款项目"), u8("商品补款")}, {u8("金额"), 200}, {u8("会员编号"), u8("C9")}}), 1);
+    EXPECT_EQ(order("KH7").money(u8("已收款")), 1500);
+}
+
+TEST_F(SelectionWindow, TheShootWindowOpensTheSameStepLogOnItsOrder)
+{
+    bool shown = false;
+    ui.onModal[u8("TkhlcztForm")] = [&](QDialog* d) {
+        auto* log = static_cast<TkhlcztForm*>(d);
+        EXPECT_EQ(log->CustomerNo, u8("KH7"));
+        EXPECT_TRUE(log->CheckBox2->isChecked());
+        shown = true;
+        return QDialog::Accepted;
+    };
+    ui.onModal[u8("TpzForm")] = [](QDialog* d) {
+        QTest::mouseClick(static_cast<TpzForm*>(d)->BitBtn12, Qt::LeftButton);
+        return QDialog::Rejected;
+    };
+    TpzForm::OpenOnCard(u8("C9"), nullptr);
+    EXPECT_TRUE(shown);
+
+    // Opened by its key from no order window: nothing is loaded.
+    openTarget(u8("TkhlcztForm"), nullptr);
+    EXPECT_EQ(ui.lastText(), u8("请首先输入会员卡号！"));
 }
 
 TEST_F(SelectionWindow, TheOtherWindowsOfTheOrderOpenByTheirKeys)
