@@ -1,6 +1,7 @@
 #include "MyddcForm.h"
 
 #include "DialogLayout.h"
+#include "InputMethod.h"
 #include "Ui.h"
 #include "WindowRegistry.h"
 #include "Wire.h"
@@ -87,6 +88,7 @@ TmyddcForm::TmyddcForm(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
+    FollowInputMethod({Memo1});
     wire(BitBtn1, &QPushButton::clicked, this, &TmyddcForm::BitBtn1Click);
     wire(BitBtn2, &QPushButton::clicked, this, &TmyddcForm::BitBtn2Click);
 }

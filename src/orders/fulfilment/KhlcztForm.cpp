@@ -3,6 +3,7 @@
 #include "DialogLayout.h"
 #include "EntryKit.h"
 #include "GridKit.h"
+#include "InputMethod.h"
 #include "OrderContext.h"
 #include "ProductionSteps.h"
 #include "Refuse.h"
@@ -94,6 +95,7 @@ TkhlcztForm::TkhlcztForm(QWidget* parent) : QDialog(parent)
     wire(SaveButtons[7], &QPushButton::clicked, this, &TkhlcztForm::BitBtn8Click);
     wire(BitBtn9, &QPushButton::clicked, this, &TkhlcztForm::BitBtn9Click);
     wire(BitBtn10, &QPushButton::clicked, this, &TkhlcztForm::BitBtn10Click);
+    FollowInputMethod({Memo1});
     // Enter moves on everywhere, in the note too.
     EnterAsTab(this, false);
 }

@@ -2,6 +2,7 @@
 
 #include "DialogLayout.h"
 #include "GridKit.h"
+#include "InputMethod.h"
 #include "PelmarDM.h"
 #include "ShootOrder.h"
 #include "Wire.h"
@@ -59,6 +60,7 @@ OpenOrderFinder::OpenOrderFinder(QWidget* host, const QString& gridName, QLineEd
     layout->addWidget(Grid, 1);
     layout->addWidget(Panel5);
 
+    FollowInputMethod({Edit16});  // names and addresses are searched
     wire(Edit16, &QLineEdit::textChanged, this, &OpenOrderFinder::Search);
     wire(BitBtn13, &QPushButton::clicked, this, &OpenOrderFinder::Take);
     wire(BitBtn14, &QPushButton::clicked, this, &OpenOrderFinder::Close);
