@@ -1,5 +1,6 @@
 #include "MembersWindows.h"
 
+#include "BdgjtjForm.h"
 #include "DhsptjForm.h"
 #include "GbtjForm.h"
 #include "GbzlglForm.h"
@@ -8,8 +9,11 @@
 #include "JfflForm.h"
 #include "KhdcForm.h"
 #include "MyddcForm.h"
+#include "RdyydcForm.h"
 #include "TjryjForm.h"
 #include "WindowRegistry.h"
+#include "XzbdyyForm.h"
+#include "YltjForm.h"
 
 namespace pelm {
 
@@ -26,6 +30,11 @@ void RegisterMembersWindows()
     registerWindow(QStringLiteral("ThykhxgForm"), &hykhxgForm, &ThykhxgForm::OpenFrom);
     // "推荐人统计" (outlook) and "推荐人管理" (menu) open it alike, each on its own right.
     registerWindow(QStringLiteral("TtjryjForm"), &tjryjForm, &TtjryjForm::OpenFrom);
+    // The survey answer charts.
+    registerWindow(QStringLiteral("TrdyydcForm"), &rdyydcForm, &TrdyydcForm::OpenFrom);
+    registerWindow(QStringLiteral("TyltjForm"), &yltjForm, &TyltjForm::OpenFrom);
+    registerWindow(QStringLiteral("TxzbdyyForm"), &xzbdyyForm, &TxzbdyyForm::OpenFrom);
+    registerWindow(QStringLiteral("TbdgjtjForm"), &bdgjtjForm, &TbdgjtjForm::OpenFrom);
     registerWindow(QStringLiteral("TmyddcForm"), &myddcForm);  // opened by the pickup window
 }
 
