@@ -4,6 +4,7 @@
 #include "EntryKit.h"
 #include "GoodsVouchers.h"
 #include "GridKit.h"
+#include "OpenOrderFinder.h"
 #include "OrderOnCard.h"
 #include "PelmarDM.h"
 #include "PostProduction.h"
@@ -128,8 +129,19 @@ ThqForm::ThqForm(QWidget* parent) : QDialog(parent)
     layout->addLayout(grids, 1);
     layout->addLayout(buttons);
 
+    // The finder lies over the upper middle of the window, hidden until 查找.
+    Finder = new OpenOrderFinder(this, QStringLiteral("DBGrid3"), Edit1, [this] { BitBtn1Click(); });
+    Finder->move(186, 86);
+    Finder->hide();
+    Panel4 = Finder;
+    DBGrid3 = Finder->Grid;
+    Edit16 = Finder->Edit16;
+    BitBtn13 = Finder->BitBtn13;
+    BitBtn14 = Finder->BitBtn14;
+
     // ---- handlers
     wire(BitBtn1, &QPushButton::clicked, this, &ThqForm::BitBtn1Click);
+    wire(BitBtn7, &QPushButton::clicked, this, &ThqForm::BitBtn7Click);
     wire(Edit1, &QLineEdit::returnPressed, this, &ThqForm::BitBtn1Click);
     wire(DBGrid1, &QTableView::clicked, this, &ThqForm::DBGrid1CellClick);
     wire(DBGrid2, &QTableView::clicked, this, &ThqForm::DBGrid2CellClick);
@@ -172,8 +184,7 @@ void ThqForm::Reset()
     EmptyPostProductionWorkTables();
     ShowWorkTables();
     Edit1->setReadOnly(false);
-    if (Panel4)
-        Panel4->hide();
+    Finder->Close();
 }
 
 void ThqForm::ShowWorkTables()
@@ -211,8 +222,7 @@ void ThqForm::ShowOrder(const Record& order)
     Edit8->setText(order.text(QStringLiteral("二次制单")));
     LoadPostProductionLines(customerNo);
     ShowWorkTables();
-    if (Panel4)
-        Panel4->hide();
+    Finder->Close();
 }
 
 void ThqForm::BitBtn1Click()
@@ -228,6 +238,11 @@ void ThqForm::BitBtn1Click()
         return;
     }
     ShowOrder(*order);
+}
+
+void ThqForm::BitBtn7Click()
+{
+    Finder->Show();
 }
 
 void ThqForm::DBGrid1CellClick()
@@ -308,8 +323,7 @@ void ThqForm::FormClose()
     // The work tables keep their rows until the next opening or loading empties them.
     DM().ADODS_tmphqtxsp.close();
     DM().ADODS_tmphqzjsp.close();
-    DM().ADODS_wqjkh.setFiltered(false);
-    DM().ADODS_wqjkh.close();
+    Finder->Close();
 }
 
 void ThqForm::done(int r)

@@ -13,6 +13,7 @@ class QWidget;
 namespace pelm {
 
 class CurrencyEdit;
+class OpenOrderFinder;
 class DateEdit;
 class Record;
 
@@ -51,7 +52,12 @@ public:
     QPushButton* BitBtn5;         // 打印
     QPushButton* BitBtn3;         // 未完成件
     QPushButton* BitBtn4;         // 退出
-    QWidget* Panel4 = nullptr;    // the finder's panel, hidden while not in use
+    OpenOrderFinder* Finder;      // the open-order finder: Panel4, hidden while not in use
+    QWidget* Panel4;              // the finder's panel
+    QTableView* DBGrid3;          // the finder's list of open orders (ADODS_wqjkh)
+    QLineEdit* Edit16;            // the finder's search text
+    QPushButton* BitBtn13;        // the finder's 确定
+    QPushButton* BitBtn14;        // the finder's 取消
 
     // The main window's "后期" (its table checks the right): the window emptied, then shown modally.
     static void OpenFrom(QWidget* from);
@@ -67,6 +73,7 @@ public:
 
 public slots:
     void BitBtn1Click();
+    void BitBtn7Click();
     void DBGrid1CellClick();
     void DBGrid2CellClick();
     void BitBtn2Click();

@@ -1,9 +1,9 @@
 #include "Pickup.h"
 
 #include "Clock.h"
+#include "MemberPoints.h"
 #include "OrderOnCard.h"
 #include "PelmarDM.h"
-#include "Points.h"
 #include "Values.h"
 
 namespace pelm {
@@ -85,18 +85,12 @@ Check CheckOrderHasShootStaff(const QString& customerNo)
     return std::nullopt;
 }
 
-double PointsRate()
-{
-    const auto settings = DM().ADODS_gbtj.first({});
-    return settings ? settings->real(QStringLiteral("消费积分")) : 0;
-}
-
 PointsAward PickupPointsAward(const QString& card, const QString& customerNo)
 {
     PointsAward award;
     award.totalPaid = roundMoney(DM().sum(QStringLiteral("select sum([金额]) from [交款明细] where [客户编号]=:khbh"),
                                           {{QStringLiteral("khbh"), customerNo}}));
-    award.points = PointsFromAmount(award.totalPaid, PointsRate());
+    award.points = PointsFromAmount(award.totalPaid, MoneyPerPoint());
 
     if (const auto member = DM().ADOQ_gbkhxx.first({{QStringLiteral("hykh"), card}})) {
         DM().updateOne(QStringLiteral("贵宾信息"),
@@ -166,28 +160,6 @@ void SaveFlowNote(const QString& customerNo, const QString& note)
     DM().updateOne(QStringLiteral("摄影流程"), {{QStringLiteral("备注信息"), note.trimmed()}},
                    {{QStringLiteral("客户编号"), customerNo}});
     tx.commit();
-}
-
-SurveyStaff SurveyStaffOf(const QString& customerNo)
-{
-    SurveyStaff s;
-    if (const auto staff = DM().ADOQ_pzfwryxx.first({{QStringLiteral("khbh"), customerNo}})) {
-        s.photographer = staff->text(QStringLiteral("摄影师"));
-        s.assistant = staff->text(QStringLiteral("摄影助理"));
-        s.makeupArtist = staff->text(QStringLiteral("化妆师"));
-    }
-    if (const auto order = DM().ADOQ_sylckhbhxx.first({{QStringLiteral("khbh"), customerNo}}))
-        s.counterClerk = order->text(QStringLiteral("制单人"));
-    return s;
-}
-
-QStringList SurveyGrades()
-{
-    QStringList grades;
-    for (const Record& r : DM().ADODS_myd.all())
-        if (grades.size() < 5)
-            grades << r.text(QStringLiteral("客户评定"));
-    return grades;
 }
 
 } // namespace pelm

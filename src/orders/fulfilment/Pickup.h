@@ -45,8 +45,7 @@ struct PickupVisit {
     std::vector<PickupTick> extra;
 };
 
-// 保存 and 满意度调查 need a loaded order with its shoot staff (拍照服务人员); for 保存 the owed
-// question comes after this.
+// 保存 needs a loaded order with its shoot staff (拍照服务人员); the owed question comes after this.
 Check CheckOrderHasShootStaff(const QString& customerNo);
 
 // What the closing credits: the order's payments (refunds negative) and the points they make.
@@ -55,13 +54,10 @@ struct PointsAward {
     double points = 0;
 };
 
-// The studio's money per point (贵宾条件.消费积分; 0 when the row is missing).
-double PointsRate();
-
 // The closing credit of an order: the sum of its 交款明细 rows becomes points (PointsFromAmount at the
-// studio's rate); the card's member row gets the payments on 消费汇总 and the points on 会员积分 and
-// 剩余积分, the referrer's member row (推荐人员 of the order) the same points; a card or referrer
-// without a member row gets nothing. A Null balance counts as 0. Runs inside the caller's transaction.
+// studio's rate, MoneyPerPoint); the card's member row gets the payments on 消费汇总 and the points
+// on 会员积分 and 剩余积分, the referrer's member row (推荐人员 of the order) the same points; a card
+// or referrer without a member row gets nothing. A Null balance counts as 0. Runs inside the caller's transaction.
 PointsAward PickupPointsAward(const QString& card, const QString& customerNo);
 
 struct PickupSaved {
@@ -84,14 +80,5 @@ struct OrderStatus {
 OrderStatus OrderStatusOf(const QString& customerNo);
 // 保存备注: the order's 备注信息 (trimmed); an order no longer in the file is an error.
 void SaveFlowNote(const QString& customerNo, const QString& note);
-
-// The satisfaction survey's names for the couple's order: the shoot staff's first row and the
-// booking's counter staff (制单人); empty names for what is not there (CheckOrderHasShootStaff first).
-struct SurveyStaff {
-    QString photographer, assistant, makeupArtist, counterClerk;
-};
-SurveyStaff SurveyStaffOf(const QString& customerNo);
-// The satisfaction grades' texts (满意度.客户评定) in table order, at most five.
-QStringList SurveyGrades();
 
 } // namespace pelm

@@ -6,6 +6,8 @@
 #include "ErrorReport.h"
 #include "GoodsVouchers.h"
 #include "GridKit.h"
+#include "MyddcForm.h"
+#include "OpenOrderFinder.h"
 #include "OrderOnCard.h"
 #include "PelmarDM.h"
 #include "Pickup.h"
@@ -145,8 +147,19 @@ TqjForm::TqjForm(QWidget* parent) : QDialog(parent)
     layout->addLayout(grids, 1);
     layout->addLayout(buttons);
 
+    // The finder lies over the upper middle of the window, hidden until 查找.
+    Finder = new OpenOrderFinder(this, QStringLiteral("DBGrid3"), Edit1, [this] { BitBtn1Click(); });
+    Finder->move(186, 86);
+    Finder->hide();
+    Panel4 = Finder;
+    DBGrid3 = Finder->Grid;
+    Edit16 = Finder->Edit16;
+    BitBtn13 = Finder->BitBtn13;
+    BitBtn14 = Finder->BitBtn14;
+
     // ---- handlers
     wire(BitBtn1, &QPushButton::clicked, this, &TqjForm::BitBtn1Click);
+    wire(BitBtn7, &QPushButton::clicked, this, &TqjForm::BitBtn7Click);
     wire(Edit1, &QLineEdit::returnPressed, this, &TqjForm::BitBtn1Click);
     wire(DBGrid1, &QTableView::clicked, this, &TqjForm::DBGrid1CellClick);
     wire(DBGrid2, &QTableView::clicked, this, &TqjForm::DBGrid2CellClick);
@@ -195,8 +208,7 @@ void TqjForm::Reset()
     EmptyPickupWorkTables();
     ShowWorkTables(false);
     Edit1->setReadOnly(false);
-    if (Panel4)
-        Panel4->hide();
+    Finder->Close();
 }
 
 void TqjForm::ShowWorkTables(bool editable)
@@ -265,8 +277,7 @@ void TqjForm::ShowOrder(const Record& order)
     ShowWorkTables(true);
     loadedPackage_ = VoucherLines(DM().ADODS_tmpqjtxsp.rows());
     loadedExtra_ = VoucherLines(DM().ADODS_tmpqjzjsp.rows());
-    if (Panel4)
-        Panel4->hide();
+    Finder->Close();
 }
 
 ShownOrder TqjForm::Shown() const
@@ -298,6 +309,11 @@ void TqjForm::BitBtn1Click()
         return;
     }
     ShowOrder(*order);
+}
+
+void TqjForm::BitBtn7Click()
+{
+    Finder->Show();
 }
 
 void TqjForm::DBGrid1CellClick(const QModelIndex& cell)
@@ -335,7 +351,7 @@ void TqjForm::BitBtn2Click()
     const double owed = roundMoney(Label25->text().toDouble());
     if (owed != 0 && ui::confirm(this, PickupText::AskOwed)) {
         TqjbkForm* payment = qjbkForm();
-        payment->Prepare(owed, Edit1->text().trimmed(), Edit2->text().trimmed(), Edit4->text(), Edit5->text(), Edit6->text());
+        payment->Prepare(owed, {Edit2->text().trimmed(), Edit1->text().trimmed(), Edit4->text(), Edit5->text(), Edit6->text()});
         ui::execModal(payment);
     }
     PickupVisit visit;
@@ -388,12 +404,17 @@ void TqjForm::BitBtn4Click()
 
 void TqjForm::BitBtn5Click()
 {
-    if (Check r = CheckOrderHasShootStaff(Edit2->text())) {
+    if (Check r = CheckOrderLoaded(Edit2->text())) {
         refuse(this, *r);
         return;
     }
-    // The survey is filled for the staff who served the couple.
-    openTarget(QStringLiteral("TmyddcForm"), this);
+    // The couple grades the staff who served them.
+    const std::optional<SurveyStaff> staff = SurveyStaffOfOrder(Edit2->text().trimmed());
+    if (!staff) {
+        ui::warn(this, SurveyText::NoShootStaff);
+        return;
+    }
+    TmyddcForm::OpenSurvey(*staff);
 }
 
 void TqjForm::BitBtn6Click()
@@ -406,8 +427,7 @@ void TqjForm::FormClose()
     // The work tables keep their rows until the next opening or loading empties them.
     DM().ADODS_tmpqjtxsp.close();
     DM().ADODS_tmpqjzjsp.close();
-    DM().ADODS_wqjkh.setFiltered(false);
-    DM().ADODS_wqjkh.close();
+    Finder->Close();
 }
 
 void TqjForm::done(int r)

@@ -16,6 +16,7 @@ class QWidget;
 namespace pelm {
 
 class CurrencyEdit;
+class OpenOrderFinder;
 class DataSet;
 class DateEdit;
 class Record;
@@ -60,7 +61,12 @@ public:
     QPushButton* BitBtn4;         // 客户状态
     QPushButton* BitBtn5;         // 满意度调查
     QPushButton* BitBtn6;         // 退出
-    QWidget* Panel4 = nullptr;    // the finder's panel, hidden while not in use
+    OpenOrderFinder* Finder;      // the open-order finder: Panel4, hidden while not in use
+    QWidget* Panel4;              // the finder's panel
+    QTableView* DBGrid3;          // the finder's list of open orders (ADODS_wqjkh)
+    QLineEdit* Edit16;            // the finder's search text
+    QPushButton* BitBtn13;        // the finder's 确定
+    QPushButton* BitBtn14;        // the finder's 取消
 
     // The main window's "取件" (its table checks the right): the window emptied, then shown modally.
     static void OpenFrom(QWidget* from);
@@ -79,6 +85,7 @@ public:
 
 public slots:
     void BitBtn1Click();
+    void BitBtn7Click();
     void DBGrid1CellClick(const QModelIndex& cell);
     void DBGrid2CellClick(const QModelIndex& cell);
     void BitBtn2Click();

@@ -91,30 +91,25 @@ TqjbkForm::TqjbkForm(QWidget* parent) : QDialog(parent)
     EnterAsTab(this);
 }
 
-void TqjbkForm::Prepare(double owed, const QString& card, const QString& customerNo, const QString& groom,
-                        const QString& bride, const QString& package)
+void TqjbkForm::Prepare(double owed, const OrderContext& order)
 {
     FillStaffList(ComboBox1);
     ComboBox2->setCurrentIndex(-1);
     CurrencyEdit1->setValue(owed);
     CurrencyEdit2->setValue(0);
     DateEdit1->setDate(ui::today());
-    OrderCard = card;
-    OrderCustomerNo = customerNo;
-    OrderGroom = groom;
-    OrderBride = bride;
-    OrderPackage = package;
+    Order = order;
     CurrencyEdit2->setFocus();
 }
 
 void TqjbkForm::BitBtn1Click()
 {
     OwedPayment p;
-    p.card = OrderCard;
-    p.customerNo = OrderCustomerNo;
-    p.groom = OrderGroom;
-    p.bride = OrderBride;
-    p.package = OrderPackage;
+    p.card = Order.MemberCardNo;
+    p.customerNo = Order.CustomerNo;
+    p.groom = Order.GroomName;
+    p.bride = Order.BrideName;
+    p.package = Order.PackageName;
     p.owed = CurrencyEdit1->value();
     p.amount = CurrencyEdit2->value();
     p.paidOn = DateEdit1->date();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OrderContext.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -27,13 +29,12 @@ public:
     QPushButton* BitBtn1;         // 保存
     QPushButton* BitBtn2;         // 关闭
 
-    // The order the pickup window hands over (emptied when the dialog is created).
-    QString OrderCard, OrderCustomerNo, OrderGroom, OrderBride, OrderPackage;
+    // The order the pickup window hands over (empty when the dialog is created).
+    OrderContext Order;
 
     // The pickup save's preparation: the staff list refilled with nothing chosen, no performance
     // class chosen, the owed amount, 0 to pay, today's date and the order.
-    void Prepare(double owed, const QString& card, const QString& customerNo, const QString& groom,
-                 const QString& bride, const QString& package);
+    void Prepare(double owed, const OrderContext& order);
 
 public slots:
     void BitBtn1Click();

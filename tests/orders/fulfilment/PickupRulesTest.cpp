@@ -3,27 +3,11 @@
 #include "Pickup.h"
 #include "PickupFixture.h"
 #include "OwedPayment.h"
-#include "Points.h"
 #include "QjpzreportForm.h"
 
-#include <cmath>
 
 namespace pelm::test {
 namespace {
-
-TEST(Points, FromAmountInExtendedPrecisionWithHalvesToEven)
-{
-    struct Case {
-        double amount, rate, points;
-    };
-    const Case cases[] = {{1000, 10, 100},  {1, 3, 0.33},    {125, 1000, 0.12}, {375, 1000, 0.38},
-                          {-50, 10, -5},    {5000, 0, 0},    {1234.56, 10, 123.46}, {0.05, 1, 0.05},
-                          {-125, 1000, -0.12}};
-    for (const Case& c : cases) {
-        EXPECT_EQ(PointsFromAmount(c.amount, c.rate), c.points) << c.amount << " at " << c.rate;
-    }
-    EXPECT_FALSE(std::signbit(PointsFromAmount(-0.001, 10)));
-}
 
 class PickupRules : public PickupTest {
 protected:
@@ -156,21 +140,13 @@ TEST_F(PickupRules, AFailingWriteLeavesNoTickAndNoCredit)
     EXPECT_FALSE(order(s("KH1")).boolean(s("取件")));
 }
 
-TEST_F(PickupRules, SaveAndSurveyNeedTheLoadedOrdersShootStaff)
+TEST_F(PickupRules, TheSaveNeedsTheLoadedOrdersShootStaff)
 {
     EXPECT_EQ(CheckOrderHasShootStaff(s("  "))->message, OrderOnCardText::NoOrderLoaded);
     EXPECT_EQ(CheckOrderHasShootStaff(s("  "))->focus, s("Edit1"));
     addOrder(s("KH2"), s("C2"), {{s("制单人"), s("王芳")}});
     EXPECT_EQ(CheckOrderHasShootStaff(s("KH2"))->message, s("服务人员是空的，请到拍照流程选择服务人员！"));
     EXPECT_EQ(CheckOrderHasShootStaff(s("KH1")), std::nullopt);
-
-    addShootStaff(s("KH2"), s("赵摄影"), s("钱助理"), s("孙化妆"));
-    const SurveyStaff staff = SurveyStaffOf(s("KH2"));
-    EXPECT_EQ(staff.photographer, s("赵摄影"));
-    EXPECT_EQ(staff.assistant, s("钱助理"));
-    EXPECT_EQ(staff.makeupArtist, s("孙化妆"));
-    EXPECT_EQ(staff.counterClerk, s("王芳"));
-    EXPECT_EQ(SurveyGrades(), QStringList({s("非常满意"), s("满意"), s("一般"), s("不满意"), s("很不满意")}));
 }
 
 TEST_F(PickupRules, TheStatusIsTheLoadedOrdersAlsoAfterTheClose)

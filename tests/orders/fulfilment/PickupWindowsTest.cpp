@@ -2,6 +2,8 @@
 #include "EntryKit.h"
 #include "FulfilmentWindows.h"
 #include "HqForm.h"
+#include "MyddcForm.h"
+#include "OpenOrderFinder.h"
 #include "PickupFixture.h"
 #include "QjForm.h"
 #include "QjbkForm.h"
@@ -12,6 +14,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -523,6 +527,37 @@ TEST_F(PickupWindow, TheSurveyAndTheSaveNeedTheShootStaff)
     EXPECT_FALSE(line(s("摄影套系商品"), album).boolean(s("取件")));
 }
 
+TEST_F(PickupWindow, TheFinderLoadsTheChosenOrderAndTheSurveyGradesItsStaff)
+{
+    addOrder(s("KH2"), s("C2"), {{s("男宾姓名"), s("王强")}, {s("女宾姓名"), s("赵敏")}});
+    inWindow<TqjForm>(s("TqjForm"), [&](TqjForm* qj) {
+        EXPECT_FALSE(qj->Panel4->isVisible());
+        click(qj->BitBtn7);
+        EXPECT_TRUE(qj->Panel4->isVisible());
+        EXPECT_EQ(qj->DBGrid3->model()->rowCount(), 2);
+        typeText(qj->Edit16, s("李娜"));
+        EXPECT_EQ(qj->DBGrid3->model()->rowCount(), 1);
+        click(qj->BitBtn13);
+        EXPECT_FALSE(qj->Panel4->isVisible());
+        EXPECT_EQ(qj->Edit1->text(), s("C1"));
+        EXPECT_TRUE(qj->Edit1->isReadOnly());
+        EXPECT_EQ(qj->Edit2->text(), s("KH1"));
+        EXPECT_FALSE(DM().ADODS_wqjkh.isOpen());
+
+        ui.onModal[s("TmyddcForm")] = [](QDialog* d) {
+            auto* survey = static_cast<TmyddcForm*>(d);
+            EXPECT_EQ(survey->PhotographerName, s("赵摄影"));
+            EXPECT_EQ(survey->CounterClerkName, s("小李"));
+            EXPECT_EQ(survey->GroupBoxes[0]->title(), s("摄影师：赵摄影"));
+            EXPECT_EQ(survey->GroupBoxes[3]->title(), s("门市：小李"));
+            EXPECT_EQ(survey->RadioButtons[5]->text(), s("非常满意"));
+            return QDialog::Rejected;
+        };
+        click(qj->BitBtn5);
+        EXPECT_EQ(ui.modalsShown.back(), s("pelm::TmyddcForm"));
+    });
+}
+
 TEST_F(PickupWindow, TheCalendarOpensItOnACardWithTheFinderHidden)
 {
     ui.onModal[s("TqjForm")] = [](QDialog* d) {
@@ -534,9 +569,7 @@ TEST_F(PickupWindow, TheCalendarOpensItOnACardWithTheFinderHidden)
         EXPECT_EQ(qj->DBGrid1->model()->rowCount(), 2);
         EXPECT_EQ(qj->DBGrid1->columnWidth(1), 85);
         EXPECT_TRUE(qj->DBGrid1->isColumnHidden(0));
-        if (qj->Panel4) {
-            EXPECT_FALSE(qj->Panel4->isVisible());
-        }
+        EXPECT_FALSE(qj->Panel4->isVisible());
         return QDialog::Rejected;
     };
     EXPECT_TRUE(TqjForm::OpenOnCard(s("C1")));
