@@ -8,6 +8,7 @@
 #include "HykhxgForm.h"
 #include "JfflForm.h"
 #include "KhdcForm.h"
+#include "MyddcForm.h"
 #include "RdyydcForm.h"
 #include "TjryjForm.h"
 #include "WindowRegistry.h"
@@ -34,6 +35,7 @@ void RegisterMembersWindows()
     registerWindow(QStringLiteral("TyltjForm"), &yltjForm, &TyltjForm::OpenFrom);
     registerWindow(QStringLiteral("TxzbdyyForm"), &xzbdyyForm, &TxzbdyyForm::OpenFrom);
     registerWindow(QStringLiteral("TbdgjtjForm"), &bdgjtjForm, &TbdgjtjForm::OpenFrom);
+    registerWindow(QStringLiteral("TmyddcForm"), &myddcForm);  // opened by the pickup window
 }
 
 } // namespace pelm
