@@ -6,9 +6,11 @@
 #include "OrderReview.h"
 #include "ReviewFixture.h"
 #include "ShddForm.h"
+#include "ShootOrder.h"
 #include "WindowRegistry.h"
 #include "Windows.h"
 #include "XglcztForm.h"
+#include "XpForm.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -366,6 +368,18 @@ TEST_F(ReviewWindows, FlowEditorListedByCardEditedAndSaved)
               {"选片时间", QStringLiteral("2024-01-20")}, {"取件时间", QStringLiteral("2024-02-01")},
               {"备注信息", QStringLiteral("已取完")}});
     addMember(QStringLiteral("A1"), 5000, 500, 420);
+    // The selection window as the counter uses it: the card typed, 确定.
+    auto selectionLoads = [&](const QString& card) {
+        QString loaded;
+        inWindow<TxpForm>(QStringLiteral("TxpForm"), [&](TxpForm* xp) {
+            xp->Edit1->setText(card);
+            xp->BitBtn1->click();
+            loaded = xp->LoadedCustomerNo();
+        });
+        return loaded;
+    };
+    EXPECT_TRUE(selectionLoads(QStringLiteral("A1")).isEmpty()) << "both orders are closed";
+    EXPECT_EQ(ui.lastText(), ShootText::NoOpenOrder);
 
     inWindow<TxglcztForm>(QStringLiteral("TxglcztForm"), [&](TxglcztForm* w) {
         EXPECT_EQ(w->windowTitle(), QStringLiteral("修改流程状态"));
@@ -434,9 +448,7 @@ TEST_F(ReviewWindows, FlowEditorListedByCardEditedAndSaved)
     EXPECT_TRUE(kh2.isNull(QStringLiteral("取件时间")));
     EXPECT_EQ(kh2.text(QStringLiteral("选片时间")), QStringLiteral("2024-01-20"));
     EXPECT_EQ(kh2.text(QStringLiteral("备注信息")), QStringLiteral("客户加做一本"));
-    EXPECT_EQ(db.dm().ADOQ_hybhwqjxx.first({{"hybh", QStringLiteral("A1")}})->text(QStringLiteral("客户编号")),
-              QStringLiteral("KH2"))
-        << "the card's open order again";
+    EXPECT_EQ(selectionLoads(QStringLiteral("A1")), QStringLiteral("KH2")) << "the card's open order again";
     EXPECT_EQ(number(QStringLiteral("select [消费汇总] from [贵宾信息]")), 5000);
     EXPECT_EQ(number(QStringLiteral("select [会员积分] from [贵宾信息]")), 500);
     EXPECT_EQ(number(QStringLiteral("select [剩余积分] from [贵宾信息]")), 420);
