@@ -7,6 +7,9 @@
 #include "HykhxgForm.h"
 #include "JfflForm.h"
 #include "KhdcForm.h"
+#include "KhdcfxForm.h"
+#include "MydtjForm.h"
+#include "PsxqfxForm.h"
 #include "TjryjForm.h"
 #include "WindowRegistry.h"
 
@@ -25,6 +28,10 @@ void RegisterMembersWindows()
     registerWindow(QStringLiteral("ThykhxgForm"), &hykhxgForm, &ThykhxgForm::OpenFrom);
     // "推荐人统计" (outlook) and "推荐人管理" (menu) open it alike, each on its own right.
     registerWindow(QStringLiteral("TtjryjForm"), &tjryjForm, &TtjryjForm::OpenFrom);
+    // The survey lists and the satisfaction statistics.
+    registerWindow(QStringLiteral("TkhdcfxForm"), &khdcfxForm, &TkhdcfxForm::OpenFrom);
+    registerWindow(QStringLiteral("TpsxqfxForm"), &psxqfxForm, &TpsxqfxForm::OpenFrom);
+    registerWindow(QStringLiteral("TmydtjForm"), &mydtjForm, &TmydtjForm::OpenFrom);
 }
 
 } // namespace pelm
