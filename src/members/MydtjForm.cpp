@@ -69,6 +69,7 @@ DateEdit* dateEdit(QWidget* parent, const QString& name)
 {
     auto* d = new DateEdit(parent);
     d->setObjectName(name);
+    d->setMinimumWidth(112);
     return d;
 }
 
@@ -208,7 +209,7 @@ TmydtjForm::TmydtjForm(QWidget* parent) : QDialog(parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1);
-    setFixedSize(860, 520);
+    setFixedSize(900, 520);
 
     wire(BitBtn1, &QPushButton::clicked, this, &TmydtjForm::BitBtn1Click);
     wire(BitBtn2, &QPushButton::clicked, this, &TmydtjForm::BitBtn2Click);
