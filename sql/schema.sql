@@ -1,4 +1,4 @@
-PRAGMA user_version = 4;
+PRAGMA user_version = 5;
 
 -- Studio management database: tables, column order and indexes.
 -- Rows refer to one another by value (order number, card number, goods code,
@@ -13,6 +13,8 @@ PRAGMA user_version = 4;
 -- Version 4: the indexes marked below for the lists and sums of a ten-year
 -- file (an older file gets them from the upgrade step), planner statistics
 -- (ANALYZE) in every file built or upgraded, and 4096-byte pages.
+-- Version 5: the payments' index on day and amount, from which the income
+-- chart sums a year, in place of the index on the day alone.
 -- Declared types: TEXT / MEMO_TEXT (long text), INTEGER, MONEY_REAL (yuan),
 -- REAL (points, rates, averages), BOOL_INT (0/1), DATE_TEXT ('yyyy-mm-dd'),
 -- DATETIME_TEXT ('yyyy-mm-dd hh:mm:ss').
@@ -202,7 +204,7 @@ CREATE TABLE [交款明细] (
 );
 CREATE INDEX [ix_交款明细_客户编号] ON [交款明细] ([客户编号]);
 CREATE INDEX [ix_交款明细_会员编号] ON [交款明细] ([会员编号]);
-CREATE INDEX [ix_交款明细_交款时间] ON [交款明细] ([交款时间]);
+CREATE INDEX [ix_交款明细_交款时间_金额] ON [交款明细] ([交款时间],[金额]);
 -- A staff member's payments of one share in a period (the staff-performance sums).
 CREATE INDEX [ix_交款明细_门市人员_业绩项目_交款时间] ON [交款明细] ([门市人员],[业绩项目],[交款时间]);
 

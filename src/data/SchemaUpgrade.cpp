@@ -110,6 +110,16 @@ void toVersion4(sqlite3* db)
                 "DROP INDEX IF EXISTS [ix_销售单明细_商品名称];\n"));
 }
 
+// Version 4 to 5: the month totals of the income chart, a year's payments summed from the index
+// alone, by day and amount, in place of the index on the day only (whose searches the new one serves
+// as well).
+void addChartIndexes(sqlite3* db)
+{
+    run(db, QStringLiteral(
+                "CREATE INDEX IF NOT EXISTS [ix_交款明细_交款时间_金额] ON [交款明细] ([交款时间],[金额]);\n"
+                "DROP INDEX IF EXISTS [ix_交款明细_交款时间];\n"));
+}
+
 struct UpgradeStep {
     int from;
     void (*run)(sqlite3*);
@@ -120,6 +130,7 @@ const UpgradeStep kSteps[] = {
     {1, &toVersion2},
     {2, &toVersion3},
     {3, &toVersion4},
+    {4, &addChartIndexes},
 };
 static_assert(sizeof(kSteps) / sizeof(kSteps[0]) == kSchemaVersion - 1, "one upgrade step per version");
 

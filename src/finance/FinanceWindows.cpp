@@ -7,9 +7,15 @@
 #include "GdfylrForm.h"
 #include "GdfyszForm.h"
 #include "GdfyzcForm.h"
+#include "KydtjForm.h"
 #include "RcwbbForm.h"
+#include "SrpbForm.h"
+#include "TdyytjForm.h"
+#include "TxpbForm.h"
 #include "WindowRegistry.h"
+#include "XjpbForm.h"
 #include "XjzcForm.h"
+#include "ZcpbForm.h"
 #include "ZgtjForm.h"
 
 namespace pelm {
@@ -27,6 +33,13 @@ void RegisterFinanceWindows()
     registerWindow(QStringLiteral("TgdfyzcForm"), &gdfyzcForm);
     registerWindow(QStringLiteral("TcwzcmxForm"), &cwzcmxForm);
     registerWindow(QStringLiteral("TzgtjForm"), &zgtjForm, &TzgtjForm::OpenFrom);
+    // The income, expense, booking and cancellation charts.
+    registerWindow(QStringLiteral("TsrpbForm"), &srpbForm, &TsrpbForm::OpenFrom);
+    registerWindow(QStringLiteral("TzcpbForm"), &zcpbForm, &TzcpbForm::OpenFrom);
+    registerWindow(QStringLiteral("TtxpbForm"), &txpbForm, &TtxpbForm::OpenFrom);
+    registerWindow(QStringLiteral("TxjpbForm"), &xjpbForm, &TxjpbForm::OpenFrom);
+    registerWindow(QStringLiteral("TkydtjForm"), &kydtjForm, &TkydtjForm::OpenFrom);
+    registerWindow(QStringLiteral("TtdyytjForm"), &tdyytjForm, &TtdyytjForm::OpenFrom);
 }
 
 } // namespace pelm

@@ -1,5 +1,6 @@
 #include "MembersWindows.h"
 
+#include "BdgjtjForm.h"
 #include "DhsptjForm.h"
 #include "GbtjForm.h"
 #include "GbzlglForm.h"
@@ -10,8 +11,11 @@
 #include "KhdcfxForm.h"
 #include "MydtjForm.h"
 #include "PsxqfxForm.h"
+#include "RdyydcForm.h"
 #include "TjryjForm.h"
 #include "WindowRegistry.h"
+#include "XzbdyyForm.h"
+#include "YltjForm.h"
 
 namespace pelm {
 
@@ -32,6 +36,11 @@ void RegisterMembersWindows()
     registerWindow(QStringLiteral("TkhdcfxForm"), &khdcfxForm, &TkhdcfxForm::OpenFrom);
     registerWindow(QStringLiteral("TpsxqfxForm"), &psxqfxForm, &TpsxqfxForm::OpenFrom);
     registerWindow(QStringLiteral("TmydtjForm"), &mydtjForm, &TmydtjForm::OpenFrom);
+    // The survey answer charts.
+    registerWindow(QStringLiteral("TrdyydcForm"), &rdyydcForm, &TrdyydcForm::OpenFrom);
+    registerWindow(QStringLiteral("TyltjForm"), &yltjForm, &TyltjForm::OpenFrom);
+    registerWindow(QStringLiteral("TxzbdyyForm"), &xzbdyyForm, &TxzbdyyForm::OpenFrom);
+    registerWindow(QStringLiteral("TbdgjtjForm"), &bdgjtjForm, &TbdgjtjForm::OpenFrom);
 }
 
 } // namespace pelm
