@@ -17,6 +17,14 @@
 #include "XjzcForm.h"
 #include "ZcpbForm.h"
 #include "ZgtjForm.h"
+// staff pay
+#include "FwyjForm.h"
+#include "GztcszForm.h"
+#include "GzktxForm.h"
+#include "YgcfForm.h"
+#include "YgjcjlForm.h"
+#include "YgjlForm.h"
+#include "YgyjForm.h"
 
 namespace pelm {
 
@@ -33,6 +41,15 @@ void RegisterFinanceWindows()
     registerWindow(QStringLiteral("TgdfyzcForm"), &gdfyzcForm);
     registerWindow(QStringLiteral("TcwzcmxForm"), &cwzcmxForm);
     registerWindow(QStringLiteral("TzgtjForm"), &zgtjForm, &TzgtjForm::OpenFrom);
+    // staff pay
+    registerWindow(QStringLiteral("TgztcszForm"), &gztcszForm, [](QWidget*) { gztcszForm()->Open(); });
+    registerWindow(QStringLiteral("TygjcjlForm"), &ygjcjlForm, [](QWidget*) { ygjcjlForm()->Open(); });
+    registerWindow(QStringLiteral("TygjlForm"), &ygjlForm);
+    registerWindow(QStringLiteral("TygcfForm"), &ygcfForm);
+    registerWindow(QStringLiteral("TygyjForm"), &ygyjForm, [](QWidget*) { ygyjForm()->Open(); });
+    registerOpener(QStringLiteral("TygyjForm:4"), [](QWidget*) { ygyjForm()->Open(4); });
+    registerWindow(QStringLiteral("TgzktxForm"), &gzktxForm);
+    registerWindow(QStringLiteral("TfwyjForm"), &fwyjForm, [](QWidget*) { fwyjForm()->Open(); });
     // The income, expense, booking and cancellation charts.
     registerWindow(QStringLiteral("TsrpbForm"), &srpbForm, &TsrpbForm::OpenFrom);
     registerWindow(QStringLiteral("TzcpbForm"), &zcpbForm, &TzcpbForm::OpenFrom);

@@ -9,6 +9,7 @@
 #include "JfflForm.h"
 #include "KhdcForm.h"
 #include "KhdcfxForm.h"
+#include "MyddcForm.h"
 #include "MydtjForm.h"
 #include "PsxqfxForm.h"
 #include "RdyydcForm.h"
@@ -41,6 +42,7 @@ void RegisterMembersWindows()
     registerWindow(QStringLiteral("TyltjForm"), &yltjForm, &TyltjForm::OpenFrom);
     registerWindow(QStringLiteral("TxzbdyyForm"), &xzbdyyForm, &TxzbdyyForm::OpenFrom);
     registerWindow(QStringLiteral("TbdgjtjForm"), &bdgjtjForm, &TbdgjtjForm::OpenFrom);
+    registerWindow(QStringLiteral("TmyddcForm"), &myddcForm);  // opened by the pickup window
 }
 
 } // namespace pelm

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "SatisfactionSurvey.h"
+
+#include <QDialog>
+#include <array>
+
+class QGroupBox;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace pelm {
+
+// The satisfaction survey ("满意度调查"): the couple grades the photographer, the photo assistant,
+// the make-up artist, the counter clerk and the studio as a whole on the studio's five grades and
+// may leave a comment. "保存" writes a row per graded group and the comment, thanks and closes.
+//
+// The pickup window opens it for its loaded order once it has checked the order is loaded:
+//     const std::optional<SurveyStaff> staff = SurveyStaffOfOrder(customerNo);
+//     if (!staff) { ui::warn(this, SurveyText::NoShootStaff); return; }
+//     TmyddcForm::OpenSurvey(*staff);
+class TmyddcForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TmyddcForm(QWidget* parent = nullptr);
+
+    // The graded people, set by the opener ('' after creation).
+    QString PhotographerName;
+    QString AssistantName;
+    QString MakeupArtistName;
+    QString CounterClerkName;
+
+    std::array<QGroupBox*, 5> GroupBoxes;        // GroupBox1 .. GroupBox5 (the overall impression)
+    std::array<QRadioButton*, 25> RadioButtons;  // RadioButton1 .. RadioButton25, five per group
+    QPlainTextEdit* Memo1;                       // 您的意见和建议
+    QPushButton* BitBtn1;                        // 保存
+    QPushButton* BitBtn2;                        // 关闭
+
+    // The opener's preparation: the names, the group captions, the grades on every group's buttons
+    // (buttons without a grade hidden), nothing chosen, no comment.
+    void Prepare(const SurveyStaff& staff);
+    // Prepared, then modally.
+    static void OpenSurvey(const SurveyStaff& staff);
+
+    // The chosen grade of each group that has one, in group order.
+    std::vector<SurveyGrade> Grades() const;
+
+public slots:
+    void BitBtn1Click();
+    void BitBtn2Click();
+};
+
+TmyddcForm* myddcForm();
+
+} // namespace pelm
