@@ -1,8 +1,11 @@
 #include "QjpzreportForm.h"
 
 #include "Clock.h"
+#include "Record.h"
 #include "Values.h"
 #include "YyreportForm.h"
+
+#include <algorithm>
 
 namespace pelm {
 
@@ -137,20 +140,39 @@ Printout VoucherSlip(const VoucherValues& v)
     p.setText(QStringLiteral("QRLabel14"), v.secondDate);
     p.setText(QStringLiteral("QRLabel19"), QStringLiteral("婚期:") + v.weddingDate);
 
-    const auto fill = [&p](const std::vector<TqjpzreportForm::Slot>& pairs, const std::vector<VoucherLine>& lines) {
-        for (std::size_t i = 0; i < pairs.size(); ++i) {
-            const bool listed = i < lines.size();
-            p.setText(pairs[i].name, listed ? lines[i].name : QString());
-            p.setText(pairs[i].quantity, listed ? quantityText(lines[i].quantity) : QString());
-        }
-    };
-    fill(TqjpzreportForm::PackageSlots(), v.packageGoods);
-    fill(TqjpzreportForm::ExtraSlots(), v.extraGoods);
+    FillVoucherSlots(p, v.packageGoods, v.extraGoods);
 
     p.setText(QStringLiteral("QRLabel70"), PhoneLine(v.phone));
     const QDateTime at = v.printedAt.isValid() ? v.printedAt : now();
     p.setText(QStringLiteral("QRLabel71"), QStringLiteral("打印日期：") + at.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     return p;
+}
+
+void FillVoucherSlots(Printout& voucher, const std::vector<VoucherLine>& packageGoods,
+                      const std::vector<VoucherLine>& extraGoods)
+{
+    const auto fill = [&voucher](const std::vector<TqjpzreportForm::Slot>& places, const std::vector<VoucherLine>& lines) {
+        for (const TqjpzreportForm::Slot& s : places) {
+            voucher.setText(s.name, QString());
+            voucher.setText(s.quantity, QString());
+        }
+        const std::size_t n = std::min(places.size(), lines.size());
+        for (std::size_t i = 0; i < n; ++i) {
+            voucher.setText(places[i].name, lines[i].name);
+            voucher.setText(places[i].quantity, quantityText(lines[i].quantity));
+        }
+    };
+    fill(TqjpzreportForm::PackageSlots(), packageGoods);
+    fill(TqjpzreportForm::ExtraSlots(), extraGoods);
+}
+
+std::vector<VoucherLine> VoucherLines(const std::vector<Record>& rows, const std::function<bool(const Record&)>& listed)
+{
+    std::vector<VoucherLine> lines;
+    for (const Record& r : rows)
+        if (!listed || listed(r))
+            lines.push_back({r.text(QStringLiteral("商品名称")), r.real(QStringLiteral("数量"))});
+    return lines;
 }
 
 } // namespace pelm

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace pelm {
@@ -59,5 +60,17 @@ struct VoucherValues {
 };
 
 Printout VoucherSlip(const VoucherValues& values);
+
+// The goods slots as every voucher fills them (the booking slip, the unfinished-goods voucher, the
+// next-pickup voucher, the booking reprint): all 60 slot captions emptied first, then the k-th package
+// line into package slot k (1 to 20) and the k-th extra line into extra slot k (1 to 10), without gaps;
+// lines past the last slot are not printed and nothing marks it. VoucherSlip calls it.
+void FillVoucherSlots(Printout& voucher, const std::vector<VoucherLine>& packageGoods,
+                      const std::vector<VoucherLine>& extraGoods);
+
+// The lines a voucher lists out of goods rows (their 商品名称 and 数量), in the rows' order: every row,
+// or only those `listed` accepts; a row left out takes no slot.
+std::vector<VoucherLine> VoucherLines(const std::vector<Record>& rows,
+                                      const std::function<bool(const Record&)>& listed = {});
 
 } // namespace pelm

@@ -83,11 +83,25 @@ Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
     if (checkable_.contains(index.column()) && isBooleanColumn(index.column()))
         f |= Qt::ItemIsUserCheckable;
+    if (index.isValid() && writers_.contains(index.column()) && !isBooleanColumn(index.column()))
+        f |= Qt::ItemIsEditable;
     return f;
+}
+
+void DataSetModel::setEditableColumn(int column, CellWriter write)
+{
+    if (write)
+        writers_.insert(column, std::move(write));
+    else
+        writers_.remove(column);
 }
 
 bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
+    if (ds_ && role == Qt::EditRole && index.isValid() && writers_.contains(index.column())) {
+        const CellWriter write = writers_.value(index.column());  // a copy: the writer may change the model
+        return write(index.row(), value.toString());
+    }
     if (!ds_ || role != Qt::CheckStateRole || !checkable_.contains(index.column()))
         return false;
     ds_->moveTo(index.row());

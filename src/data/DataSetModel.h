@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 
 namespace pelm {
 
@@ -35,12 +36,18 @@ public:
     bool isBooleanColumn(int column) const;
     // The text colour (a QColor or QBrush) of a column's cells; an invalid value restores the default.
     void setColumnForeground(int column, const QVariant& colour);
+    // A column whose cells can be typed over in place (the view's edit triggers say when): the typed
+    // text goes to `write` with the row, which checks it, writes the row itself and says whether it
+    // did. An empty writer makes the column read-only again.
+    using CellWriter = std::function<bool(int row, const QString& text)>;
+    void setEditableColumn(int column, CellWriter write);
 
 private:
     QPointer<DataSet> ds_;
     bool centred_ = true;
     QVector<int> checkable_;
     QHash<int, QVariant> foreground_;
+    QHash<int, CellWriter> writers_;
     QStringList moneyFields_;
 };
 

@@ -14,13 +14,11 @@ std::optional<Record> savedOrder(const QString& customerNo)
     return DM().ADOQ_sylckhbhxx.first({{QStringLiteral("khbh"), customerNo}});
 }
 
+// Every goods line of the order is listed on the booking slip.
 std::vector<VoucherLine> linesOf(const QString& table, const QString& customerNo)
 {
-    std::vector<VoucherLine> lines;
-    for (const Record& r : DM().allOf(QStringLiteral("select [商品名称],[数量] from [%1] where [客户编号]=:khbh order by [编号]").arg(table),
-                                      {{QStringLiteral("khbh"), customerNo}}))
-        lines.push_back({r.text(QStringLiteral("商品名称")), r.real(QStringLiteral("数量"))});
-    return lines;
+    return VoucherLines(DM().allOf(QStringLiteral("select [商品名称],[数量] from [%1] where [客户编号]=:khbh order by [编号]").arg(table),
+                                   {{QStringLiteral("khbh"), customerNo}}));
 }
 
 } // namespace
