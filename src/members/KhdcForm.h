@@ -20,6 +20,8 @@ public:
     explicit TkhdcForm(QWidget* parent = nullptr);
 
     QString CustomerNo;  // the order the survey belongs to; '' from the main window
+    // Each box's caption as the item table holds it (a box shows it with any '&' as it stands).
+    std::array<QString, Survey::kBoxes> Captions;
 
     std::array<QGroupBox*, 4> GroupBoxes;                // GroupBox1 to GroupBox4
     std::array<QCheckBox*, Survey::kBoxes> CheckBoxes;   // CheckBox1 to CheckBox28 (CheckBoxes[n - 1])

@@ -8,7 +8,10 @@
 #include "HykhxgForm.h"
 #include "JfflForm.h"
 #include "KhdcForm.h"
+#include "KhdcfxForm.h"
 #include "MyddcForm.h"
+#include "MydtjForm.h"
+#include "PsxqfxForm.h"
 #include "RdyydcForm.h"
 #include "TjryjForm.h"
 #include "WindowRegistry.h"
@@ -30,6 +33,10 @@ void RegisterMembersWindows()
     registerWindow(QStringLiteral("ThykhxgForm"), &hykhxgForm, &ThykhxgForm::OpenFrom);
     // "推荐人统计" (outlook) and "推荐人管理" (menu) open it alike, each on its own right.
     registerWindow(QStringLiteral("TtjryjForm"), &tjryjForm, &TtjryjForm::OpenFrom);
+    // The survey lists and the satisfaction statistics.
+    registerWindow(QStringLiteral("TkhdcfxForm"), &khdcfxForm, &TkhdcfxForm::OpenFrom);
+    registerWindow(QStringLiteral("TpsxqfxForm"), &psxqfxForm, &TpsxqfxForm::OpenFrom);
+    registerWindow(QStringLiteral("TmydtjForm"), &mydtjForm, &TmydtjForm::OpenFrom);
     // The survey answer charts.
     registerWindow(QStringLiteral("TrdyydcForm"), &rdyydcForm, &TrdyydcForm::OpenFrom);
     registerWindow(QStringLiteral("TyltjForm"), &yltjForm, &TyltjForm::OpenFrom);

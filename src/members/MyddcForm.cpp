@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,6 +22,35 @@ PELM_WINDOW(TmyddcForm, myddcForm)
 
 namespace {
 const char* const kRoles[5] = {"摄影师", "摄影助理", "化妆师", "门市", "整体"};
+
+// A button's or box's text takes '&' as a shortcut mark; grades and names show as they are stored.
+QString shown(QString text)
+{
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// The header's picture: a ribbon rosette.
+QPixmap rosette()
+{
+    QPixmap pm(48, 56);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(200, 30, 60));
+    const QPointF left[] = {{16, 28}, {8, 54}, {16, 49}, {22, 55}, {24, 30}};
+    const QPointF right[] = {{32, 28}, {40, 54}, {32, 49}, {26, 55}, {24, 30}};
+    p.drawPolygon(left, 5);
+    p.drawPolygon(right, 5);
+    p.setPen(QPen(QColor(190, 130, 0), 2));
+    p.setBrush(QColor(255, 200, 40));
+    p.drawEllipse(QRectF(6, 2, 36, 36));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(230, 60, 90));
+    const QPointF star[] = {{24, 9}, {27, 17}, {35, 17.5}, {29, 22.5}, {31, 30}, {24, 26}, {17, 30}, {19, 22.5}, {13, 17.5}, {21, 17}};
+    p.drawPolygon(star, 10);
+    return pm;
+}
 } // namespace
 
 TmyddcForm::TmyddcForm(QWidget* parent) : QDialog(parent)
@@ -33,6 +63,11 @@ TmyddcForm::TmyddcForm(QWidget* parent) : QDialog(parent)
                                              "有理由享受全方位的满意服务，得到舒适的拍摄体验。"),
                               this);
     header->setStyleSheet(QStringLiteral("color: blue;"));
+    auto* picture = new QLabel(this);
+    picture->setPixmap(rosette());
+    auto* headerPanel = new QHBoxLayout;
+    headerPanel->addWidget(picture);
+    headerPanel->addWidget(header, 1);
     auto* title = new QLabel(QStringLiteral("满意度调查"), this);
     QFont big = title->font();
     big.setPointSize(15);
@@ -78,7 +113,7 @@ TmyddcForm::TmyddcForm(QWidget* parent) : QDialog(parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 12);
-    layout->addWidget(header);
+    layout->addLayout(headerPanel);
     layout->addWidget(title);
     layout->addLayout(people);
     layout->addWidget(overall);
@@ -99,22 +134,22 @@ void TmyddcForm::Prepare(const SurveyStaff& staff)
     AssistantName = staff.assistant;
     MakeupArtistName = staff.makeupArtist;
     CounterClerkName = staff.counterClerk;
-    const QStringList grades = SatisfactionGrades();
+    GradeTexts = SatisfactionGrades();
     for (int n = 0; n < 25; ++n) {
         QRadioButton* b = RadioButtons[n];
         const int k = n % 5;
-        b->setText(grades.value(k));
-        b->setVisible(k < grades.size());
+        b->setText(shown(GradeTexts.value(k)));
+        b->setVisible(k < GradeTexts.size());
         // Unticking a button of an exclusive group needs the group out of the way for a moment.
         QButtonGroup* group = b->group();
         group->setExclusive(false);
         b->setChecked(false);
         group->setExclusive(true);
     }
-    GroupBoxes[0]->setTitle(QStringLiteral("摄影师：") + PhotographerName);
-    GroupBoxes[1]->setTitle(QStringLiteral("摄影助理：") + AssistantName);
-    GroupBoxes[2]->setTitle(QStringLiteral("化妆师：") + MakeupArtistName);
-    GroupBoxes[3]->setTitle(QStringLiteral("门市：") + CounterClerkName);
+    GroupBoxes[0]->setTitle(QStringLiteral("摄影师：") + shown(PhotographerName));
+    GroupBoxes[1]->setTitle(QStringLiteral("摄影助理：") + shown(AssistantName));
+    GroupBoxes[2]->setTitle(QStringLiteral("化妆师：") + shown(MakeupArtistName));
+    GroupBoxes[3]->setTitle(QStringLiteral("门市：") + shown(CounterClerkName));
     Memo1->clear();
 }
 
@@ -133,7 +168,7 @@ std::vector<SurveyGrade> TmyddcForm::Grades() const
         for (int k = 0; k < 5; ++k) {
             const QRadioButton* b = RadioButtons[g * 5 + k];
             if (b->isChecked()) {
-                grades.push_back({QString::fromUtf8(kRoles[g]), names[g], b->text()});
+                grades.push_back({QString::fromUtf8(kRoles[g]), names[g], GradeTexts.value(k)});
                 break;
             }
         }

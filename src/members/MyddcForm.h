@@ -3,6 +3,7 @@
 #include "SatisfactionSurvey.h"
 
 #include <QDialog>
+#include <QStringList>
 #include <array>
 
 class QGroupBox;
@@ -30,6 +31,8 @@ public:
     QString AssistantName;
     QString MakeupArtistName;
     QString CounterClerkName;
+    // The grades the k-th button of every group offers, as 满意度 holds them (what a save stores).
+    QStringList GradeTexts;
 
     std::array<QGroupBox*, 5> GroupBoxes;        // GroupBox1 .. GroupBox5 (the overall impression)
     std::array<QRadioButton*, 25> RadioButtons;  // RadioButton1 .. RadioButton25, five per group

@@ -1,0 +1,266 @@
+#include "EntryKit.h"
+#include "MainForm.h"
+#include "MembersFixture.h"
+#include "MrtxForm.h"
+#include "MydtjForm.h"
+#include "SatisfactionStatistics.h"
+#include "WindowRegistry.h"
+#include "Windows.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace pelm::test {
+namespace {
+
+class SatisfactionStatistics : public MembersTest {
+protected:
+    void SetUp() override
+    {
+        MembersTest::SetUp();
+        // The scale of the window's own hint.
+        const std::pair<const char*, int> scale[] = {{"很满意", 100}, {"满意", 70}, {"一般", 40}, {"不满意", 10}, {"很不满意", -20}};
+        int id = 0;
+        for (const auto& [grade, score] : scale)
+            db.dm().exec(QStringLiteral("update [满意度] set [客户评定]=:g,[对应分数]=:s where [编号]=:id"),
+                         {{"g", QString::fromUtf8(grade)}, {"s", score}, {"id", ++id}});
+    }
+    void TearDown() override
+    {
+        destroyWindows();
+        MembersTest::TearDown();
+    }
+    void grade(const QString& day, const QString& role, const QString& name, const QString& grade)
+    {
+        db.dm().insert(QStringLiteral("客户调查满意度"), {{"调查时间", day}, {"职务", role}, {"员工姓名", name}, {"满意度", grade}});
+    }
+    void grades(const QString& role, const QString& name, const QStringList& given, const QString& day = QStringLiteral("2026-06-10"))
+    {
+        for (const QString& g : given)
+            grade(day, role, name, g);
+    }
+    // name -> the row's other columns as text, in table order.
+    std::map<QString, QStringList> table(const QString& name)
+    {
+        std::map<QString, QStringList> out;
+        for (const Record& r : db.dm().allOf(QStringLiteral("select * from [%1]").arg(name))) {
+            QStringList cells;
+            for (int i = 1; i < r.fieldNames().size(); ++i)
+                cells << r.field(r.fieldNames()[i]).asString();
+            out[r.text(r.fieldNames()[0])] = cells;
+        }
+        return out;
+    }
+    static QStringList column(QTableView* grid, int c)
+    {
+        QStringList out;
+        for (int r = 0; r < grid->model()->rowCount(); ++r)
+            out << grid->model()->index(r, c).data().toString();
+        return out;
+    }
+    static QString title(QTableView* grid, int c) { return grid->model()->headerData(c, Qt::Horizontal).toString(); }
+
+    const QDate june1{2026, 6, 1};
+    const QDate june15{2026, 6, 15};
+};
+
+TEST_F(SatisfactionStatistics, DivisionRoundsHalvesToTheEvenHundredth)
+{
+    const struct {
+        qint64 numerator, denominator, rounded;
+    } cases[] = {{17000, 2, 8500}, {100, 8, 12}, {300, 8, 38}, {-100, 8, -12}, {-300, 8, -38},
+                 {200, 3, 67}, {100, 3, 33}, {-200, 3, -67}, {0, 5, 0}, {21000, 3, 7000}};
+    for (const auto& c : cases)
+        EXPECT_EQ(DivideRoundingHalfEven(c.numerator, c.denominator), c.rounded) << c.numerator << "/" << c.denominator;
+    EXPECT_EQ(HundredthsText(8500), QStringLiteral("85.00"));
+    EXPECT_EQ(HundredthsText(12), QStringLiteral("0.12"));
+    EXPECT_EQ(HundredthsText(-5), QStringLiteral("-0.05"));
+    EXPECT_EQ(HundredthsText(-2000), QStringLiteral("-20.00"));
+}
+
+TEST_F(SatisfactionStatistics, TheStatisticsTotalOneRolesScoresPerNameAndAverageOnce)
+{
+    grades(QStringLiteral("摄影师"), QStringLiteral("王强"), {QStringLiteral("很满意"), QStringLiteral("满意")});
+    grades(QStringLiteral("化妆师"), QStringLiteral("王强"), {QStringLiteral("很满意")});         // another role
+    grades(QStringLiteral("摄影师"), QStringLiteral("王强"), {QStringLiteral("很满意")}, QStringLiteral("2026-05-31"));  // before
+    grades(QStringLiteral("摄影师"), QStringLiteral("王强"), {QStringLiteral("很满意")}, QStringLiteral("2026-06-16"));  // after
+    grades(QStringLiteral("摄影师"), QStringLiteral("李明"), {QStringLiteral("很不满意")}, QStringLiteral("2026-06-01"));
+    RunSatisfactionStatistics(SatisfactionRole::Photographer, june1, june15);
+    auto rows = table(QStringLiteral("满意度统计"));
+    EXPECT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[QStringLiteral("王强")], (QStringList{QStringLiteral("170"), QStringLiteral("2"), QStringLiteral("85")}));
+    EXPECT_EQ(rows[QStringLiteral("李明")], (QStringList{QStringLiteral("-20"), QStringLiteral("1"), QStringLiteral("-20")}));
+
+    // A further 40; a grade text the scale no longer has scores 0 and still counts.
+    grades(QStringLiteral("摄影师"), QStringLiteral("王强"), {QStringLiteral("一般")});
+    grades(QStringLiteral("摄影师"), QStringLiteral("李明"), {QStringLiteral("旧的评语")}, QStringLiteral("2026-06-15"));
+    RunSatisfactionStatistics(SatisfactionRole::Photographer, june1, june15);
+    rows = table(QStringLiteral("满意度统计"));
+    EXPECT_EQ(rows[QStringLiteral("王强")], (QStringList{QStringLiteral("210"), QStringLiteral("3"), QStringLiteral("70")}));
+    EXPECT_EQ(rows[QStringLiteral("李明")], (QStringList{QStringLiteral("-20"), QStringLiteral("2"), QStringLiteral("-10")}));
+
+    // 1 point over 8 gradings: 0.125 rounds to the even 0.12.
+    db.exec(QStringLiteral("update [满意度] set [对应分数]=1 where [客户评定]='不满意'"));
+    grades(QStringLiteral("门市"), QStringLiteral("赵敏"), {QStringLiteral("不满意")});
+    for (int i = 0; i < 7; ++i)
+        grades(QStringLiteral("门市"), QStringLiteral("赵敏"), {QStringLiteral("无此评定")});
+    grades(QStringLiteral("门市"), QString(), {QStringLiteral("满意")});  // an order without its clerk
+    RunSatisfactionStatistics(SatisfactionRole::Counter, june1, june15);
+    rows = table(QStringLiteral("满意度统计"));
+    EXPECT_EQ(rows.size(), 2u) << "only the counter's grades are left";
+    EXPECT_EQ(rows[QStringLiteral("赵敏")], (QStringList{QStringLiteral("1"), QStringLiteral("8"), QStringLiteral("0.12")}));
+    EXPECT_EQ(rows[QString()], (QStringList{QStringLiteral("70"), QStringLiteral("1"), QStringLiteral("70")}));
+
+    RunSatisfactionStatistics(SatisfactionRole::Overall, june1, june15);
+    EXPECT_TRUE(table(QStringLiteral("满意度统计")).empty());
+}
+
+TEST_F(SatisfactionStatistics, TheRankingFoldsEveryRoleIntoPersonsAndDepartments)
+{
+    addStaff(QStringLiteral("王强"));
+    addStaff(QStringLiteral("李明"));
+    db.exec(QStringLiteral("update [员工信息] set [所在部门]='摄影部'"));
+    grades(QStringLiteral("摄影师"), QStringLiteral("王强"), {QStringLiteral("很满意")});
+    grades(QStringLiteral("化妆师"), QStringLiteral("王强"), {QStringLiteral("满意")});
+    grades(QStringLiteral("摄影助理"), QStringLiteral("李明"), {QStringLiteral("一般")});
+    grades(QStringLiteral("整体"), QStringLiteral("整体"), {QStringLiteral("满意")});
+    grades(QStringLiteral("摄影助理"), QString(), {QStringLiteral("一般")});
+    grades(QStringLiteral("门市"), QStringLiteral("没有档案"), {QStringLiteral("很满意")}, QStringLiteral("2026-06-15"));
+    grades(QStringLiteral("门市"), QStringLiteral("没有档案"), {QStringLiteral("很满意")}, QStringLiteral("2026-06-16"));
+
+    EXPECT_EQ(RunSatisfactionRanking(june1, june15), QStringLiteral("70.00"));  // 420 over 6
+    auto people = table(QStringLiteral("个人评比"));
+    EXPECT_EQ(people.size(), 5u);
+    EXPECT_EQ(people[QStringLiteral("王强")], (QStringList{QStringLiteral("85"), QStringLiteral("2")}));
+    EXPECT_EQ(people[QStringLiteral("整体")], (QStringList{QStringLiteral("70"), QStringLiteral("1")}));
+    EXPECT_EQ(people[QString()], (QStringList{QStringLiteral("40"), QStringLiteral("1")}));
+    auto departments = table(QStringLiteral("部门评比"));
+    EXPECT_EQ(departments.size(), 2u);
+    EXPECT_EQ(departments[QStringLiteral("摄影部")], (QStringList{QStringLiteral("70"), QStringLiteral("3")}));
+    // 整体, the empty name and the name without a staff row: 70, 40, 100.
+    EXPECT_EQ(departments[QStringLiteral("影楼整体")], (QStringList{QStringLiteral("70"), QStringLiteral("3")}));
+
+    // The ranking folds each score into the stored two-decimal average; the statistics divide once.
+    db.exec(QStringLiteral("delete from [客户调查满意度]"));
+    grades(QStringLiteral("摄影师"), QStringLiteral("王强"),
+           {QStringLiteral("很满意"), QStringLiteral("很满意"), QStringLiteral("很满意"), QStringLiteral("很满意"),
+            QStringLiteral("满意"), QStringLiteral("已删除的评定"), QStringLiteral("一般")});
+    EXPECT_EQ(RunSatisfactionRanking(june1, june15), QStringLiteral("72.86"));
+    EXPECT_EQ(table(QStringLiteral("个人评比"))[QStringLiteral("王强")], (QStringList{QStringLiteral("72.85"), QStringLiteral("7")}));
+    RunSatisfactionStatistics(SatisfactionRole::Photographer, june1, june15);
+    EXPECT_EQ(table(QStringLiteral("满意度统计"))[QStringLiteral("王强")],
+              (QStringList{QStringLiteral("510"), QStringLiteral("7"), QStringLiteral("72.86")}));
+
+    // Days without grades: empty tables and "0".
+    EXPECT_EQ(RunSatisfactionRanking(QDate(2026, 7, 1), QDate(2026, 7, 31)), QStringLiteral("0"));
+    EXPECT_TRUE(table(QStringLiteral("个人评比")).empty());
+    EXPECT_TRUE(table(QStringLiteral("部门评比")).empty());
+}
+
+TEST_F(SatisfactionStatistics, TheWindowOpensEmptyOnTheMonthAndRunsBothPages)
+{
+    RegisterAllWindows();
+    db.exec(QStringLiteral("insert into [满意度统计] ([员工姓名]) values ('上次的结果')"));
+    db.exec(QStringLiteral("insert into [个人评比] ([员工姓名]) values ('上次的结果')"));
+    db.exec(QStringLiteral("insert into [部门评比] ([部门名称]) values ('上次的结果')"));
+    grades(QStringLiteral("摄影师"), QStringLiteral("王强"), {QStringLiteral("很满意"), QStringLiteral("满意")});
+    grades(QStringLiteral("整体"), QStringLiteral("整体"), {QStringLiteral("一般")});
+
+    bool shown = false;
+    ui.onModal[QStringLiteral("TmydtjForm")] = [&](QDialog* d) {
+        shown = true;
+        auto* w = static_cast<TmydtjForm*>(d);
+        w->show();
+        QApplication::processEvents();
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("满意度统计"));
+        EXPECT_EQ(w->PageControl1->currentIndex(), 0);
+        EXPECT_EQ(w->DateEdit1->text(), QStringLiteral("2026-06-01"));
+        EXPECT_EQ(w->DateEdit2->text(), QStringLiteral("2026-06-15"));
+        EXPECT_EQ(w->DateEdit3->text(), QStringLiteral("2026-06-01"));
+        EXPECT_EQ(w->DateEdit4->text(), QStringLiteral("2026-06-15"));
+        EXPECT_TRUE(w->RadioButton1->isChecked());
+        EXPECT_EQ(w->Edit1->text(), QStringLiteral("0"));
+        EXPECT_EQ(w->DBGrid1->model()->rowCount(), 0);
+        EXPECT_EQ(w->DBGrid2->model()->rowCount(), 0);
+        EXPECT_EQ(w->DBGrid3->model()->rowCount(), 0);
+        EXPECT_EQ(title(w->DBGrid1, 0), QStringLiteral("员工姓名"));
+
+        w->RadioButton2->click();
+        w->BitBtn1->click();
+        EXPECT_EQ(title(w->DBGrid1, 0), QStringLiteral("摄影师"));
+        EXPECT_EQ(column(w->DBGrid1, 0), QStringList{QStringLiteral("王强")});
+        EXPECT_EQ(column(w->DBGrid1, 1), QStringList{QStringLiteral("170")});
+        EXPECT_EQ(column(w->DBGrid1, 3), QStringList{QStringLiteral("85.00")});
+        EXPECT_EQ(w->DBGrid1->columnWidth(3), 120);
+        w->RadioButton5->click();
+        w->BitBtn1->click();
+        EXPECT_EQ(title(w->DBGrid1, 0), QStringLiteral("影楼整体"));
+        EXPECT_EQ(column(w->DBGrid1, 0), QStringList{QStringLiteral("整体")});
+
+        w->PageControl1->setCurrentIndex(1);
+        w->BitBtn3->click();
+        EXPECT_EQ(w->Edit1->text(), QStringLiteral("70.00"));
+        EXPECT_EQ(column(w->DBGrid2, 0), (QStringList{QStringLiteral("王强"), QStringLiteral("整体")}));
+        EXPECT_EQ(column(w->DBGrid2, 1), (QStringList{QStringLiteral("85.00"), QStringLiteral("40.00")}));
+        EXPECT_EQ(column(w->DBGrid3, 0), QStringList{QStringLiteral("影楼整体")});
+        EXPECT_TRUE(w->DBGrid2->isColumnHidden(2) || w->DBGrid2->columnWidth(2) == 0);
+        EXPECT_TRUE(w->DBGrid3->isColumnHidden(2) || w->DBGrid3->columnWidth(2) == 0);
+
+        // A date left empty or holding no date is refused before anything runs.
+        w->DateEdit3->clear();
+        w->BitBtn3->click();
+        EXPECT_EQ(ui.lastText(), QStringLiteral("统计日期不能为空！"));
+        EXPECT_EQ(QApplication::focusWidget(), w->DateEdit3);
+        EXPECT_EQ(w->DBGrid2->model()->rowCount(), 2);
+        EXPECT_EQ(w->Edit1->text(), QStringLiteral("70.00"));
+        w->PageControl1->setCurrentIndex(0);
+        w->DateEdit2->setText(QStringLiteral("2026-13-45"));
+        w->BitBtn1->click();
+        EXPECT_EQ(ui.lastText(), QStringLiteral("统计日期不是有效的日期！"));
+        EXPECT_EQ(w->DBGrid1->model()->rowCount(), 1);
+
+        w->BitBtn4->click();
+        return w->result();
+    };
+    mainForm()->fcOutlookBar1OutlookList3Items5Click();
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(db.dm().ADODS_mydtj.isOpen());
+    EXPECT_FALSE(db.dm().ADODS_grpb.isOpen());
+
+    // The hub's button opens it afresh: the grid titled by name again, the tables emptied.
+    ui.onModal[QStringLiteral("TmydtjForm")] = [this](QDialog* d) {
+        auto* w = static_cast<TmydtjForm*>(d);
+        EXPECT_EQ(title(w->DBGrid1, 0), QStringLiteral("员工姓名"));
+        EXPECT_EQ(w->DBGrid1->model()->rowCount(), 0);
+        EXPECT_EQ(w->Edit1->text(), QStringLiteral("0"));
+        EXPECT_TRUE(w->RadioButton1->isChecked());
+        EXPECT_EQ(w->PageControl1->currentIndex(), 0);
+        return int(QDialog::Rejected);
+    };
+    mrtxForm()->BitBtn20Click();
+    EXPECT_EQ(ui.modalsShown.size(), 2u);
+    EXPECT_EQ(count(QStringLiteral("个人评比")), 0);
+
+    // Without the right, from either place.
+    db.exec(QStringLiteral("insert into [操作人员] ([操作人员],[操作密码]) values ('小王','x')"));
+    db.exec(QStringLiteral("insert into [工作人员操作权限] ([操作人员],[系统功能名称],[操作权限]) values ('小王','满意度统计',0)"));
+    CurrentOperator = QStringLiteral("小王");
+    ui.messages.clear();
+    mainForm()->fcOutlookBar1OutlookList3Items5Click();
+    mrtxForm()->BitBtn20Click();
+    ASSERT_EQ(ui.messages.size(), 2u);
+    for (const auto& m : ui.messages) {
+        EXPECT_EQ(m.text, QStringLiteral("对不起，您无权进行员满意度统计操作！"));
+        EXPECT_EQ(m.icon, Icon::Error);
+    }
+    EXPECT_EQ(ui.modalsShown.size(), 2u);
+}
+
+} // namespace
+} // namespace pelm::test
