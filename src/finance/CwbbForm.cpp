@@ -117,38 +117,17 @@ QWidget* TcwbbForm::buildPerformancePage()
     QLabel* note = makeNote(page, {QStringLiteral("说明：一次业绩加上二次业绩就是当天的营业额，其中在流程里录入的预约收款和套系补款都算一次业绩，二次业绩包括选片收款"),
                                    QStringLiteral("和商品补款。通过修改时间段可以实现日财务报表、月财务报表和季度、年度财务报表。")});
 
-    Edit1 = makeFigureEdit(page, QStringLiteral("Edit1"));
-    Edit2 = makeFigureEdit(page, QStringLiteral("Edit2"));
-    Edit3 = makeFigureEdit(page, QStringLiteral("Edit3"));
-    auto* figures = new QWidget;
-    auto* fl = new QVBoxLayout(figures);
-    fl->addWidget(captioned(QStringLiteral("一次业绩汇总"), Edit1, true));
-    fl->addWidget(captioned(QStringLiteral("二次业绩汇总"), Edit2, true));
-    fl->addWidget(captioned(QStringLiteral("一次和二次汇总"), Edit3, true));
-    fl->addStretch(1);
-    auto* results = new QTabWidget(page);
-    results->setObjectName(QStringLiteral("PageControl2"));
-    results->addTab(figures, QStringLiteral("统计结果"));
-
-    DBGrid1 = makeGrid(page, QStringLiteral("DBGrid1"));
-    DBGrid2 = makeGrid(page, QStringLiteral("DBGrid2"));
-    DBGrid3 = makeGrid(page, QStringLiteral("DBGrid3"));
-    setupGrid(DBGrid1, &DM().ADOQ_ygycyj)->setMoneyFields({QStringLiteral("一次业绩")});
-    setupGrid(DBGrid2, &DM().ADOQ_ygecyj)->setMoneyFields({QStringLiteral("二次业绩")});
-    setupGrid(DBGrid3, &DM().ADOQ_yytxhz);
-    auto* t1 = gridTab(page, QStringLiteral("PageControl3"), QStringLiteral("门市一次业绩汇总"), DBGrid1);
-    auto* t2 = gridTab(page, QStringLiteral("PageControl4"), QStringLiteral("门市二次业绩汇总"), DBGrid2);
-    auto* t3 = gridTab(page, QStringLiteral("PageControl5"), QStringLiteral("预约套系汇总"), DBGrid3);
-    innerPages_ << results << t1 << t2 << t3;
-
-    auto* body = new QHBoxLayout;
-    body->addWidget(results);
-    body->addWidget(t1, 1);
-    body->addWidget(t2, 1);
-    body->addWidget(t3, 1);
+    PerformanceBody b = makePerformanceBody(page, QStringLiteral(""));
+    Edit1 = b.first;
+    Edit2 = b.second;
+    Edit3 = b.total;
+    DBGrid1 = b.clerkFirst;
+    DBGrid2 = b.clerkSecond;
+    DBGrid3 = b.packages;
+    innerPages_ << b.tabs;
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(topPanel(page, note, DateEdit1, DateEdit2, {BitBtn1, BitBtn2}));
-    layout->addLayout(body, 1);
+    layout->addLayout(b.layout, 1);
     return page;
 }
 
@@ -172,33 +151,17 @@ QWidget* TcwbbForm::buildIncomePage()
     N3 = PopupMenu1->addAction(QStringLiteral("固定支出明细"));
     N3->setObjectName(QStringLiteral("N3"));
 
-    Edit4 = makeFigureEdit(page, QStringLiteral("Edit4"));
-    Edit5 = makeFigureEdit(page, QStringLiteral("Edit5"));
-    Edit6 = makeFigureEdit(page, QStringLiteral("Edit6"));
-    Edit7 = makeFigureEdit(page, QStringLiteral("Edit7"));
-    Edit8 = makeFigureEdit(page, QStringLiteral("Edit8"));
-    Edit9 = makeFigureEdit(page, QStringLiteral("Edit9"));
-    BitBtn6 = button(page, "BitBtn6", QStringLiteral("打印收入汇总"));
-    BitBtn7 = button(page, "BitBtn7", QStringLiteral("打印日常支出"));
-    BitBtn8 = button(page, "BitBtn8", QStringLiteral("打印固定支出"));
-    auto* figures = new QWidget;
-    auto* fl = new QVBoxLayout(figures);
-    fl->addWidget(captioned(QStringLiteral("时段毛利"), Edit4, true));
-    fl->addWidget(captioned(QStringLiteral("收入合计"), Edit5));
-    fl->addWidget(captioned(QStringLiteral("支出合计"), Edit6));
-    fl->addWidget(captioned(QStringLiteral("定单个数"), Edit7));
-    auto* spending = new QGroupBox(QStringLiteral("支出"), figures);
-    auto* sl = new QVBoxLayout(spending);
-    sl->addWidget(captioned(QStringLiteral("日常支出合计"), Edit8));
-    sl->addWidget(captioned(QStringLiteral("固定与经营支出合计"), Edit9));
-    fl->addWidget(spending);
-    fl->addWidget(BitBtn6);
-    fl->addWidget(BitBtn7);
-    fl->addWidget(BitBtn8);
-    fl->addStretch(1);
-    auto* results = new QTabWidget(page);
-    results->setObjectName(QStringLiteral("PageControl6"));
-    results->addTab(figures, QStringLiteral("统计结果"));
+    IncomeFigures f = makeIncomeFigures(page, QStringLiteral("时段毛利"), QStringLiteral("打印收入汇总"));
+    Edit4 = f.margin;
+    Edit5 = f.income;
+    Edit6 = f.spending;
+    Edit7 = f.orders;
+    Edit8 = f.daily;
+    Edit9 = f.fixed;
+    BitBtn6 = f.printIncome;
+    BitBtn7 = f.printDaily;
+    BitBtn8 = f.printFixed;
+    QTabWidget* results = f.results;
 
     DBGrid4 = makeGrid(page, QStringLiteral("DBGrid4"));
     DBGrid5 = makeGrid(page, QStringLiteral("DBGrid5"));
@@ -224,11 +187,7 @@ QWidget* TcwbbForm::buildIncomePage()
 
 void TcwbbForm::layOutPerformanceGrids()
 {
-    for (QTableView* g : {DBGrid1, DBGrid2, DBGrid3})
-        CentreColumnTitles(g);
-    setColumnWidths(DBGrid1, {75, 75});
-    setColumnWidths(DBGrid2, {75, 75});
-    setColumnWidths(DBGrid3, {95, 75});
+    pelm::layOutPerformanceGrids(DBGrid1, DBGrid2, DBGrid3);
 }
 
 void TcwbbForm::layOutIncomeGrids()
