@@ -11,9 +11,7 @@
 
 namespace pelm {
 
-namespace {
-
-QString csvCell(QString s)
+QString CsvCell(QString s)
 {
     if (s.contains(QLatin1Char(',')) || s.contains(QLatin1Char('"')) || s.contains(QLatin1Char('\n'))
         || s.contains(QLatin1Char('\r'))) {
@@ -22,8 +20,6 @@ QString csvCell(QString s)
     }
     return s;
 }
-
-} // namespace
 
 QString CsvOfGrid(const QTableView* grid)
 {
@@ -38,12 +34,12 @@ QString CsvOfGrid(const QTableView* grid)
     QString out;
     QStringList line;
     for (int c : shown)
-        line << csvCell(model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+        line << CsvCell(model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
     out += line.join(QLatin1Char(',')) + QStringLiteral("\r\n");
     for (int r = 0; r < model->rowCount(); ++r) {
         line.clear();
         for (int c : shown)
-            line << csvCell(model->index(r, c).data(Qt::DisplayRole).toString());
+            line << CsvCell(model->index(r, c).data(Qt::DisplayRole).toString());
         out += line.join(QLatin1Char(',')) + QStringLiteral("\r\n");
     }
     return out;

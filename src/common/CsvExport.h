@@ -12,6 +12,9 @@ namespace pelm {
 // first, each cell as the grid shows it, UTF-8 with a byte-order mark (so the Chinese reads right),
 // lines ended by CR LF, a cell holding a comma, quote or line break quoted.
 
+// One cell as a CSV line holds it: quoted (its quotes doubled) when it holds a comma, quote or line break.
+QString CsvCell(QString s);
+
 // The CSV text of the grid.
 QString CsvOfGrid(const QTableView* grid);
 

@@ -3,7 +3,7 @@
 #include "EntryKit.h"
 #include "FinanceDates.h"
 #include "FinanceListPrintout.h"
-#include "GridCsv.h"
+#include "CsvExport.h"
 #include "GridKit.h"
 #include "PelmarDM.h"
 #include "Refuse.h"
@@ -168,7 +168,7 @@ void TcwzcmxForm::SpeedButton2Click()
 {
     if (!modeQuery())
         return;
-    ExportGridCsv(this, DBGrid1, windowTitle());
+    ExportGridCsvAs(this, DBGrid1, windowTitle());
 }
 
 void TcwzcmxForm::SpeedButton3Click()

@@ -1,5 +1,6 @@
 #include "DressStock.h"
 
+#include "CsvExport.h"
 #include "Values.h"
 
 #include <QDir>
@@ -27,13 +28,6 @@ Params entryValues(const DressEntry& e)
             {QStringLiteral("照片"), e.photo}};
 }
 
-QString csvField(const QString& s)
-{
-    if (!s.contains(QLatin1Char(',')) && !s.contains(QLatin1Char('"')) && !s.contains(QLatin1Char('\n'))
-        && !s.contains(QLatin1Char('\r')))
-        return s;
-    return QLatin1Char('"') + QString(s).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-}
 } // namespace
 
 Check CheckDressEntry(const DressEntry& e, bool addMode)
@@ -96,7 +90,7 @@ void ExportDressesCsv(const std::vector<Record>& dresses, const QString& path)
             else if (money.contains(c))
                 line << formatMoney(d.money(c));
             else
-                line << csvField(d.text(c));
+                line << CsvCell(d.text(c));
         }
         out << line.join(QLatin1Char(',')) << "\r\n";
     }
