@@ -92,6 +92,8 @@ public:
     void prior();
     bool moveTo(int row);  // row of the visible rows; false when out of range
     int currentRow() const { return (eof() || bof()) ? -1 : cur_; }
+    // Open, not empty and on a row: what a button acting on the current row needs.
+    bool hasCurrent() const { return isOpen() && !isEmpty() && currentRow() >= 0; }
     // Moves to the first visible row whose field equals the value; false (cursor unchanged) when none.
     bool locate(const QString& field, const QVariant& value);
 

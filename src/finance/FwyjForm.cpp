@@ -74,10 +74,6 @@ void openOn(DataSet& q, const QVariant& first, const QVariant& last, const Param
     q.open();
 }
 
-bool hasCurrent(const DataSet& ds)
-{
-    return ds.isOpen() && !ds.isEmpty() && ds.currentRow() >= 0;
-}
 
 QTableView* grid(QWidget* parent, const char* name)
 {
@@ -347,7 +343,7 @@ void TfwyjForm::DBGrid1CellClick(const QModelIndex&)
 {
     const Role r = role(shownRole_);
     emptyRoleDetail();
-    if (!hasCurrent(r.summary))
+    if (!r.summary.hasCurrent())
         return;
     openOn(r.detail, r.summary.param(kTime1), r.summary.param(kTime2), {{r.param, r.summary.current().text(kName)}});
     layOut(DBGrid2, {75, 75});
@@ -378,7 +374,7 @@ void TfwyjForm::DBGrid3CellClick(const QModelIndex&)
 {
     DataSet& totals = DM().ADOQ_sysmphj;
     emptyPhotographerDetail();
-    if (!hasCurrent(totals))
+    if (!totals.hasCurrent())
         return;
     openOn(DM().ADOQ_sysmpmx, totals.param(kTime1), totals.param(kTime2),
            {{QStringLiteral("sys"), totals.current().text(QStringLiteral("摄影师"))}});
@@ -412,7 +408,7 @@ void TfwyjForm::DBGrid5CellClick(const QModelIndex&)
 {
     DataSet& summary = DM().ADOQ_xssphz;
     emptyGoodsDetails();
-    if (!hasCurrent(summary))
+    if (!summary.hasCurrent())
         return;
     fillGoodsDetails(summary.current().text(kGoods));
 }
@@ -422,7 +418,7 @@ void TfwyjForm::DBGrid6CellClick(const QModelIndex&)
     DataSet& summary = DM().ADOQ_xssphz;
     DataSet& perStaff = DM().ADOQ_xsspygmx;
     emptyGoodsLines();
-    if (!hasCurrent(summary) || !hasCurrent(perStaff))
+    if (!summary.hasCurrent() || !perStaff.hasCurrent())
         return;
     openOn(DM().ADOQ_xsspmx, summary.param(kTime1), summary.param(kTime2),
            {{QStringLiteral("msry"), perStaff.current().text(kName)}, {QStringLiteral("spmc"), summary.current().text(kGoods)}});

@@ -85,7 +85,7 @@ void TgdfylrForm::Open()
 void TgdfylrForm::DBGrid1DblClick()
 {
     DataSet& items = DM().ADODS_fyxm;
-    if (!items.isOpen() || items.isEmpty() || items.currentRow() < 0)
+    if (!items.hasCurrent())
         return;
     TgdfyzcForm* entry = gdfyzcForm();
     entry->Prepare(items.current().text(QStringLiteral("项目名称")));

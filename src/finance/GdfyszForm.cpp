@@ -83,7 +83,7 @@ TgdfyszForm::TgdfyszForm(QWidget* parent) : QDialog(parent)
 bool TgdfyszForm::loadCurrent()
 {
     DataSet& items = DM().ADODS_fyxm;
-    if (!items.isOpen() || items.isEmpty() || items.currentRow() < 0)
+    if (!items.hasCurrent())
         return false;
     Edit1->setText(items.current().text(kName));
     return true;
@@ -138,7 +138,7 @@ void TgdfyszForm::reloadAt(qint64 key, int fallbackRow)
 void TgdfyszForm::BitBtn3Click()
 {
     DataSet& items = DM().ADODS_fyxm;
-    if (!items.isOpen() || items.isEmpty() || items.currentRow() < 0)
+    if (!items.hasCurrent())
         return;
     const int row = items.currentRow();
     DeleteExpenseItem(items.current().integer(kKey));
@@ -156,7 +156,7 @@ void TgdfyszForm::BitBtn4Click()
         return;
     }
     DataSet& items = DM().ADODS_fyxm;
-    const bool hasCurrent = items.isOpen() && !items.isEmpty() && items.currentRow() >= 0;
+    const bool hasCurrent = items.hasCurrent();
     if (AddMode || !hasCurrent) {
         // Edit mode on an empty list adds the name as the first item.
         const qint64 key = AddExpenseItem(name);

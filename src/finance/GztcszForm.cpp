@@ -34,10 +34,6 @@ const QString kRate1 = QStringLiteral("一次业绩提成");
 const QString kRate2 = QStringLiteral("二次业绩提成");
 const QList<int> kWidths{0, 90, 90, 90};
 
-bool hasCurrent(const DataSet& ds)
-{
-    return ds.isOpen() && !ds.isEmpty() && ds.currentRow() >= 0;
-}
 
 // The list read again, on the row with that key, else on the row at that place.
 void reloadAt(DataSet& ds, qint64 key, int fallbackRow)
@@ -212,7 +208,7 @@ QWidget* TgztcszForm::buildPersonalPage()
 bool TgztcszForm::loadBracket()
 {
     const DataSet& ds = DM().ADODS_jeyjtc;
-    if (!hasCurrent(ds))
+    if (!ds.hasCurrent())
         return false;
     const Record row = ds.current();
     CurrencyEdit1->setValue(row.money(QStringLiteral("满以下金额")));
@@ -224,7 +220,7 @@ bool TgztcszForm::loadBracket()
 bool TgztcszForm::loadPersonalRate()
 {
     const DataSet& ds = DM().ADODS_ygyjtc;
-    if (!hasCurrent(ds))
+    if (!ds.hasCurrent())
         return false;
     const Record row = ds.current();
     // A name no longer in the staff register selects nothing.
@@ -292,7 +288,7 @@ void TgztcszForm::BitBtn5Click()
 void TgztcszForm::BitBtn7Click()
 {
     DataSet& ds = DM().ADODS_jeyjtc;
-    if (!hasCurrent(ds))
+    if (!ds.hasCurrent())
         return;
     const int row = ds.currentRow();
     DeleteBracket(ds.current().integer(kKey));
@@ -311,7 +307,7 @@ void TgztcszForm::BitBtn1Click()
         return;
     }
     DataSet& ds = DM().ADODS_jeyjtc;
-    if (AddMode1 || !hasCurrent(ds)) {
+    if (AddMode1 || !ds.hasCurrent()) {
         reloadAt(ds, AddBracket(b), 0);
         if (AddMode1) {
             CurrencyEdit1->setValue(0);
@@ -355,7 +351,7 @@ void TgztcszForm::BitBtn8Click()
 void TgztcszForm::BitBtn10Click()
 {
     DataSet& ds = DM().ADODS_ygyjtc;
-    if (!hasCurrent(ds))
+    if (!ds.hasCurrent())
         return;
     const int row = ds.currentRow();
     DeletePersonalRate(ds.current().integer(kKey));
@@ -380,7 +376,7 @@ void TgztcszForm::BitBtn3Click()
         return;
     }
     DataSet& ds = DM().ADODS_ygyjtc;
-    if (AddMode2 || !hasCurrent(ds)) {
+    if (AddMode2 || !ds.hasCurrent()) {
         reloadAt(ds, AddPersonalRate(r), 0);
         if (AddMode2) {
             ComboBox1->setCurrentIndex(-1);

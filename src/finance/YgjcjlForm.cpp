@@ -46,10 +46,6 @@ QToolButton* tool(QWidget* parent, const QString& name, const QString& caption)
     return b;
 }
 
-bool hasCurrent(const DataSet& ds)
-{
-    return ds.isOpen() && !ds.isEmpty() && ds.currentRow() >= 0;
-}
 
 } // namespace
 
@@ -231,7 +227,7 @@ void TygjcjlForm::add(StaffEventKind kind)
 void TygjcjlForm::change(StaffEventKind kind)
 {
     DataSet& list = staffEventList(kind);
-    if (!hasCurrent(list))
+    if (!list.hasCurrent())
         return;
     StaffEventEditor* e = editor(kind);
     e->PrepareEdit(list.current());
@@ -242,7 +238,7 @@ void TygjcjlForm::change(StaffEventKind kind)
 void TygjcjlForm::remove(StaffEventKind kind)
 {
     DataSet& list = staffEventList(kind);
-    if (!hasCurrent(list))
+    if (!list.hasCurrent())
         return;
     const qint64 no = list.current().integer(QStringLiteral("编号"));
     const int row = list.currentRow();

@@ -64,10 +64,6 @@ void openOn(DataSet& q, const QVariant& first, const QVariant& last, const QStri
     q.open();
 }
 
-bool hasCurrent(const DataSet& ds)
-{
-    return ds.isOpen() && !ds.isEmpty() && ds.currentRow() >= 0;
-}
 
 std::vector<Record> rowsOf(const DataSet& ds)
 {
@@ -370,7 +366,7 @@ void TygyjForm::BitBtn4Click()
 void TygyjForm::DBGrid1CellClick(const QModelIndex&)
 {
     DataSet& summary = DM().ADOQ_txyjhz;
-    if (!hasCurrent(summary))
+    if (!summary.hasCurrent())
         return;
     // The person's bookings over the window the summary was counted for.
     openOn(DM().ADOQ_txyjmx, summary.param(kTime1), summary.param(kTime2), QStringLiteral("zdr"),
@@ -405,7 +401,7 @@ void TygyjForm::BitBtn1Click()
 void TygyjForm::DBGrid3CellClick(const QModelIndex&)
 {
     DataSet& summary = DM().ADOQ_spfwyjhz;
-    if (!hasCurrent(summary))
+    if (!summary.hasCurrent())
         return;
     openOn(DM().ADOQ_spfwyjmx, summary.param(kTime1), summary.param(kTime2), QStringLiteral("msry"),
            summary.current().text(kName));
@@ -476,7 +472,7 @@ void TygyjForm::BitBtn11Click()
 void TygyjForm::DBGrid10DblClick()
 {
     DataSet& sheet = DM().ADODS_yggz;
-    if (!hasCurrent(sheet))
+    if (!sheet.hasCurrent())
         return;
     TgzktxForm* dialog = gzktxForm();
     dialog->Prepare(sheet.current());

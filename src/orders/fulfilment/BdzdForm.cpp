@@ -80,7 +80,7 @@ void TbdzdForm::OpenOn(const QString& customerNo, QWidget*)
 void TbdzdForm::SpeedButton1Click()
 {
     DataSet& payments = DM().ADOQ_bdzd;
-    if (!payments.isOpen() || payments.isEmpty() || payments.currentRow() < 0)
+    if (!payments.hasCurrent())
         return;
     ui::preview(this, ReceiptReprint(payments.current(), CurrentOperator));
 }

@@ -258,7 +258,7 @@ void ThqForm::DBGrid2CellClick()
 void ThqForm::OpenCompletion(int target)
 {
     DataSet& work = target == 1 ? DM().ADODS_tmphqtxsp : DM().ADODS_tmphqzjsp;
-    if (!work.isOpen() || work.isEmpty() || work.currentRow() < 0)
+    if (!work.hasCurrent())
         return;
     const Record line = work.current();
     if (line.boolean(QStringLiteral("出库"))) {

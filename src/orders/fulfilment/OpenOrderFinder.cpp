@@ -95,7 +95,7 @@ void OpenOrderFinder::Search()
 void OpenOrderFinder::Take()
 {
     DataSet& list = openOrders();
-    if (!list.isOpen() || list.isEmpty() || list.currentRow() < 0)
+    if (!list.hasCurrent())
         return;
     cardField_->setText(list.current().text(QStringLiteral("会员编号")));
     Close();

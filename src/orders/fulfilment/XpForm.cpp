@@ -85,7 +85,7 @@ QString countText(const Record& order, const char* column)
 // A work table's current line, when the grid shows one.
 std::optional<Record> currentLine(DataSet& ds)
 {
-    if (!ds.isOpen() || ds.isEmpty() || ds.currentRow() < 0)
+    if (!ds.hasCurrent())
         return std::nullopt;
     return ds.current();
 }

@@ -96,11 +96,6 @@ QGroupBox* goodsBox(QWidget* parent, const QString& title, QTableView* grid, QMe
     return box;
 }
 
-bool hasLine(const DataSet& ds)
-{
-    return ds.isOpen() && !ds.isEmpty() && ds.currentRow() >= 0;
-}
-
 } // namespace
 
 TpzForm::TpzForm(QWidget* parent) : QDialog(parent)
@@ -427,7 +422,7 @@ void TpzForm::Edit12Change()
 void TpzForm::BitBtn13Click()
 {
     DataSet& orders = DM().ADODS_wqjkh;
-    if (!hasLine(orders))
+    if (!orders.hasCurrent())
         return;
     Edit1->setText(orders.current().text(QStringLiteral("会员编号")));
     orders.setFiltered(false);
@@ -459,7 +454,7 @@ void TpzForm::N1Click()
 void TpzForm::N2Click()
 {
     DataSet& package = DM().ADODS_tmpxstxsp;
-    if (!hasLine(package))
+    if (!package.hasCurrent())
         return;
     const Record line = package.current();
     if (auto r = CheckReplaceable(line)) {
@@ -480,7 +475,7 @@ void TpzForm::N3Click()
     if (!CheckFunctionRight(QStringLiteral("删除套系商品"), QStringLiteral("对不起，您无权进行删除套系商品操作！"), this))
         return;
     DataSet& package = DM().ADODS_tmpxstxsp;
-    if (!hasLine(package))
+    if (!package.hasCurrent())
         return;
     if (auto r = CheckDeletable(package.current())) {
         refuse(this, *r);
@@ -494,7 +489,7 @@ void TpzForm::N4Click()
     if (!CheckFunctionRight(QStringLiteral("删除替换商品"), QStringLiteral("对不起，您无权进行删除替换商品操作！"), this))
         return;
     DataSet& replaced = DM().ADODS_tmpthsp;
-    if (!hasLine(replaced))
+    if (!replaced.hasCurrent())
         return;
     const double credit = LineAmount(replaced.current());
     MoveAmount(Edit3, credit);
@@ -516,7 +511,7 @@ void TpzForm::N6Click()
     if (!CheckFunctionRight(QStringLiteral("删除增加商品"), QStringLiteral("对不起，您无权进行删除增加商品操作！"), this))
         return;
     DataSet& extra = DM().ADODS_tmpzjsp;
-    if (!hasLine(extra))
+    if (!extra.hasCurrent())
         return;
     const Record line = extra.current();
     if (auto r = CheckDeletable(line)) {

@@ -199,7 +199,7 @@ void TpzfwryForm::PageControl1Change()
         return;
     AddMode = 1;
     DataSet& staff = DM().ADOQ_pzfwry;
-    if (staff.isOpen() && !staff.isEmpty() && staff.currentRow() >= 0) {
+    if (staff.hasCurrent()) {
         DateEdit1->setDate(staff.current().date(QStringLiteral("拍照日期")));
         ShowStaffRow();
     }

@@ -106,7 +106,7 @@ void TxzspForm::ComboBox1Change()
 void TxzspForm::BitBtn1Click()
 {
     DataSet& list = goods();
-    if (!list.isOpen() || list.isEmpty() || list.currentRow() < 0)
+    if (!list.hasCurrent())
         return;
     if (!GoodsEntryMode::FromPicker(GoodsEntryMode))
         return;

@@ -459,7 +459,7 @@ void TyyForm::N1Click()
 void TyyForm::N2Click()
 {
     DataSet& package = DM().ADODS_tmpxstxsp;
-    if (IsSaved() || !package.isOpen() || package.isEmpty() || package.currentRow() < 0)
+    if (IsSaved() || !package.hasCurrent())
         return;
     AppendReplacedLine(package.current());
     package.deleteRow();
@@ -473,7 +473,7 @@ void TyyForm::N3Click()
     if (!CheckFunctionRight(QStringLiteral("删除套系商品"), QStringLiteral("对不起，您无权进行删除套系商品操作！"), this))
         return;
     DataSet& package = DM().ADODS_tmpxstxsp;
-    if (!package.isOpen() || package.isEmpty() || package.currentRow() < 0)
+    if (!package.hasCurrent())
         return;
     package.deleteRow();  // goods given up without replacement are not credited
 }
@@ -485,7 +485,7 @@ void TyyForm::N4Click()
     if (!CheckFunctionRight(QStringLiteral("删除替换商品"), QStringLiteral("对不起，您无权进行删除替换商品操作！"), this))
         return;
     DataSet& replaced = DM().ADODS_tmpthsp;
-    if (!replaced.isOpen() || replaced.isEmpty() || replaced.currentRow() < 0)
+    if (!replaced.hasCurrent())
         return;
     replaced.deleteRow();
     RecomputeAmounts();
@@ -505,7 +505,7 @@ void TyyForm::N6Click()
     if (!CheckFunctionRight(QStringLiteral("删除增加商品"), QStringLiteral("对不起，您无权进行删除增加商品操作！"), this))
         return;
     DataSet& extra = DM().ADODS_tmpzjsp;
-    if (!extra.isOpen() || extra.isEmpty() || extra.currentRow() < 0)
+    if (!extra.hasCurrent())
         return;
     extra.deleteRow();
     RecomputeAmounts();
