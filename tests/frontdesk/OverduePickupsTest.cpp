@@ -109,6 +109,12 @@ TEST_F(OverduePickups, AnEmptyListPrintsItsTitleAndHeadingsOnOnePage)
     EXPECT_EQ(p.text(QStringLiteral("ColumnHeader8")), QStringLiteral("制单人"));
     const auto pages = layOutPages(p);
     ASSERT_EQ(pages.size(), 1u);
+    QStringList printed;
+    for (const PrintItem& item : pages[0].items)
+        if (item.kind == PrintItem::Kind::Label)
+            printed << item.text;
+    EXPECT_EQ(printed, (QStringList{"愈期未取件客户", "会员卡号", "男宾姓名", "女宾姓名", "约定取件日期", "联系电话", "通信地址",
+                                    "套系名称", "制单人"}));
 }
 
 } // namespace
