@@ -1,8 +1,10 @@
 #include "FrontdeskWindows.h"
 
 #include "JhznForm.h"
+#include "JrywForm.h"
 #include "KhsrForm.h"
 #include "WindowRegistry.h"
+#include "WqjkhForm.h"
 #include "ZgForm.h"
 
 namespace pelm {
@@ -13,6 +15,10 @@ void RegisterFrontdeskWindows()
     registerWindow(QStringLiteral("TzgForm"), &zgForm, &TzgForm::OpenFrom);
     registerWindow(QStringLiteral("TkhsrForm"), &khsrForm, &TkhsrForm::OpenFrom);
     registerWindow(QStringLiteral("TjhznForm"), &jhznForm, &TjhznForm::OpenFrom);
+    registerWindow(QStringLiteral("TjrywForm"), &jrywForm, [](QWidget* from) { TjrywForm::OpenFrom(from, 1); });
+    registerOpener(QStringLiteral("TjrywForm:2"), [](QWidget* from) { TjrywForm::OpenFrom(from, 2); });
+    registerOpener(QStringLiteral("TjrywForm:3"), [](QWidget* from) { TjrywForm::OpenFrom(from, 3); });
+    registerWindow(QStringLiteral("TwqjkhForm"), &wqjkhForm, &TwqjkhForm::OpenFrom);
 }
 
 } // namespace pelm
