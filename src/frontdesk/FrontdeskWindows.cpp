@@ -2,6 +2,7 @@
 
 #include "JhznForm.h"
 #include "KhsrForm.h"
+#include "MsrlForm.h"
 #include "WindowRegistry.h"
 #include "ZgForm.h"
 
@@ -13,6 +14,7 @@ void RegisterFrontdeskWindows()
     registerWindow(QStringLiteral("TzgForm"), &zgForm, &TzgForm::OpenFrom);
     registerWindow(QStringLiteral("TkhsrForm"), &khsrForm, &TkhsrForm::OpenFrom);
     registerWindow(QStringLiteral("TjhznForm"), &jhznForm, &TjhznForm::OpenFrom);
+    registerWindow(QStringLiteral("TmsrlForm"), &msrlForm, &TmsrlForm::OpenFrom);
 }
 
 } // namespace pelm
