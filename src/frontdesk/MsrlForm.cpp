@@ -92,7 +92,7 @@ TmsrlForm::TmsrlForm(QWidget* parent) : QDialog(parent)
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     setupGrid(DBGrid1, &DM().ADODS_msrl);
     setColumnWidths(DBGrid1, kCalendarWidths);
-    DBGrid1->setMinimumWidth(360);
+    DBGrid1->setMinimumWidth(385);  // the six columns, the row marker and the scroll bar
 
     auto* right = new QWidget(this);
     Panel4 = heading(right, QStringLiteral("Panel4"), kChosenDay);
