@@ -3,6 +3,7 @@
 #include "JhznForm.h"
 #include "JrywForm.h"
 #include "KhsrForm.h"
+#include "MsrlForm.h"
 #include "WindowRegistry.h"
 #include "WqjkhForm.h"
 #include "ZgForm.h"
@@ -19,6 +20,7 @@ void RegisterFrontdeskWindows()
     registerOpener(QStringLiteral("TjrywForm:2"), [](QWidget* from) { TjrywForm::OpenFrom(from, 2); });
     registerOpener(QStringLiteral("TjrywForm:3"), [](QWidget* from) { TjrywForm::OpenFrom(from, 3); });
     registerWindow(QStringLiteral("TwqjkhForm"), &wqjkhForm, &TwqjkhForm::OpenFrom);
+    registerWindow(QStringLiteral("TmsrlForm"), &msrlForm, &TmsrlForm::OpenFrom);
 }
 
 } // namespace pelm
