@@ -16,12 +16,15 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace pelm {
 
@@ -31,7 +34,13 @@ namespace {
 
 const QString kChosenDay = QStringLiteral("您选择的日期是：");
 
-const QList<int> kCalendarWidths{65, 55, 55, 55, 55, 55};
+// 日期项目 65 px (a whole "yyyy-mm-dd" at the counter's 12-px font; wider where the font needs it), the
+// five counts 55.
+QList<int> calendarWidths(const QFontMetrics& metrics)
+{
+    const int date = std::max(65, metrics.horizontalAdvance(QStringLiteral("0000-00-00")) + 10);
+    return {date, 55, 55, 55, 55, 55};
+}
 // 会员编号 .. 男宾手机 (the four phones 80), the step dates, the takings, 制单人, 客户编号, 工作单位 120,
 // 通信地址 150, 手工编号.
 const QList<int> kPhotoWidths{70, 70, 70, 70, 70, 70, 70, 80, 80, 80, 80, 70, 70, 70, 70, 70, 70, 70, 70, 70, 70, 120, 150, 70};
@@ -91,8 +100,9 @@ TmsrlForm::TmsrlForm(QWidget* parent) : QDialog(parent)
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     setupGrid(DBGrid1, &DM().ADODS_msrl);
-    setColumnWidths(DBGrid1, kCalendarWidths);
-    DBGrid1->setMinimumWidth(385);  // the six columns, the row marker and the scroll bar
+    const QList<int> widths = calendarWidths(DBGrid1->fontMetrics());
+    setColumnWidths(DBGrid1, widths);
+    DBGrid1->setMinimumWidth(320 + widths.front());  // the six columns, the row marker and the scroll bar
 
     auto* right = new QWidget(this);
     Panel4 = heading(right, QStringLiteral("Panel4"), kChosenDay);

@@ -67,7 +67,9 @@ TEST_F(CalendarWindow, OpensEmptyOnTheCurrentMonthAndQueryBuildsTheMonthOfTheSpi
             EXPECT_EQ(lists[i]->model()->rowCount(), 0) << i;
             EXPECT_EQ(lists[i]->model()->columnCount(), columns[i]) << i;
         }
-        EXPECT_EQ(w->DBGrid1->columnWidth(0), 65);
+        // 日期项目: 65 px, or what a whole date needs in the grid's font.
+        EXPECT_GE(w->DBGrid1->columnWidth(0), 65);
+        EXPECT_GE(w->DBGrid1->columnWidth(0), w->DBGrid1->fontMetrics().horizontalAdvance(QStringLiteral("2024-03-01")));
         EXPECT_EQ(w->DBGrid1->columnWidth(5), 55);
         EXPECT_EQ(w->DBGrid2->columnWidth(7), 80);    // 女宾电话
         EXPECT_EQ(w->DBGrid2->columnWidth(22), 150);  // 通信地址
