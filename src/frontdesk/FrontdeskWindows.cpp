@@ -2,7 +2,10 @@
 
 #include "JhznForm.h"
 #include "KhsrForm.h"
+#include "KhxfmxForm.h"
+#include "KhztForm.h"
 #include "WindowRegistry.h"
+#include "XfljForm.h"
 #include "ZgForm.h"
 
 namespace pelm {
@@ -13,6 +16,10 @@ void RegisterFrontdeskWindows()
     registerWindow(QStringLiteral("TzgForm"), &zgForm, &TzgForm::OpenFrom);
     registerWindow(QStringLiteral("TkhsrForm"), &khsrForm, &TkhsrForm::OpenFrom);
     registerWindow(QStringLiteral("TjhznForm"), &jhznForm, &TjhznForm::OpenFrom);
+    registerWindow(QStringLiteral("TkhztForm"), &khztForm, &TkhztForm::OpenFrom);
+    // The shoot and selection windows' 消费累积 open it over themselves and it reads their order.
+    registerWindow(QStringLiteral("TxfljForm"), &xfljForm, &TxfljForm::OpenFrom);
+    registerWindow(QStringLiteral("TkhxfmxForm"), &khxfmxForm);
 }
 
 } // namespace pelm
