@@ -18,10 +18,10 @@ protected:
     void SetUp() override
     {
         FrontdeskTest::SetUp();
-        addOrder({"KH2", "C2", "李丽", "王强"});
-        addOrder({"KH10", "C10", "赵敏", "a'b*%"});
+        addOrder({"KH2", "C2", "李丽", "王强", "", "", true});
+        addOrder({"KH10", "C10", "赵敏", "a'b*%", "", "", true});
         addOrder({"KH5", "C5", "李梅", "周杰", "", "", false});  // cancelled, kept void
-        addOrder({"KH7", "C7", "孙丽", "ab"});
+        addOrder({"KH7", "C7", "孙丽", "ab", "", "", true});
         const auto set = [](const char* no, const Params& values) {
             DM().update(QStringLiteral("摄影流程"), values, {{QStringLiteral("客户编号"), QString::fromUtf8(no)}});
         };
@@ -89,7 +89,7 @@ TEST_F(CustomerStatus, WindowOpensUnfilteredAndNarrowsWithoutAQuery)
         EXPECT_EQ(m->index(1, 9).data().toString(), "500.00");
 
         // Written after the list was loaded: the search does not read it.
-        addOrder({"KH8", "C8", "钱丽", "吴浪"});
+        addOrder({"KH8", "C8", "钱丽", "吴浪", "", "", true});
         f->RadioButton4->setChecked(true);
         typeText(f->Edit1, QStringLiteral("漫"));
         QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
