@@ -87,6 +87,7 @@ TkhxfmxForm::TkhxfmxForm(QWidget* parent) : QDialog(parent)
     for (auto [label, edit] : {std::pair{"交款合计：", CurrencyEdit1}, std::pair{"商品消费合计：", CurrencyEdit2}}) {
         edit->setReadOnly(true);
         edit->setNegativeAllowed(true);
+        edit->setFixedWidth(120);
         totals->addWidget(new QLabel(QString::fromUtf8(label), this));
         totals->addWidget(edit);
     }
