@@ -3,9 +3,12 @@
 #include "JhznForm.h"
 #include "JrywForm.h"
 #include "KhsrForm.h"
+#include "KhxfmxForm.h"
+#include "KhztForm.h"
 #include "MsrlForm.h"
 #include "WindowRegistry.h"
 #include "WqjkhForm.h"
+#include "XfljForm.h"
 #include "ZgForm.h"
 
 namespace pelm {
@@ -21,6 +24,10 @@ void RegisterFrontdeskWindows()
     registerOpener(QStringLiteral("TjrywForm:3"), [](QWidget* from) { TjrywForm::OpenFrom(from, 3); });
     registerWindow(QStringLiteral("TwqjkhForm"), &wqjkhForm, &TwqjkhForm::OpenFrom);
     registerWindow(QStringLiteral("TmsrlForm"), &msrlForm, &TmsrlForm::OpenFrom);
+    registerWindow(QStringLiteral("TkhztForm"), &khztForm, &TkhztForm::OpenFrom);
+    // The shoot and selection windows' 消费累积 open it over themselves and it reads their order.
+    registerWindow(QStringLiteral("TxfljForm"), &xfljForm, &TxfljForm::OpenFrom);
+    registerWindow(QStringLiteral("TkhxfmxForm"), &khxfmxForm);
 }
 
 } // namespace pelm

@@ -601,8 +601,8 @@ TEST_F(SelectionWindow, TheShootWindowOpensTheSameStepLogOnItsOrder)
 TEST_F(SelectionWindow, TheOtherWindowsOfTheOrderOpenByTheirKeys)
 {
     TxpForm* xp = openLoaded();
-    QTest::mouseClick(xp->BitBtn5, Qt::LeftButton);  // 消费累积: the front desk's window
-    EXPECT_EQ(ui.lastText(), kWindowNotBuilt);
+    QTest::mouseClick(xp->BitBtn5, Qt::LeftButton);  // 消费累积: the front desk's customer details
+    EXPECT_EQ(ui.modalsShown.back().section(u8("::"), -1), u8("TxfljForm"));
     QTest::mouseClick(xp->BitBtn10, Qt::LeftButton);
     EXPECT_EQ(ui.modalsShown.back().section(u8("::"), -1), u8("TxphelpForm"));
     const QString help = TxphelpForm::HelpText();
