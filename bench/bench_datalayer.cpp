@@ -562,6 +562,7 @@ int run(const QString& path, int rounds)
     const int overdue = fullOpen("overdue pickups ADOQ_yqwqkh", dm.ADOQ_yqwqkh, noSql,
                                  {{QStringLiteral("qjsj"), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))}},
                                  false);
+    const int booked = fullOpen("customer status ADODS_khzt", dm.ADODS_khzt, noSql, {}, false);
 
     // ---- the customer query: five data sets, four of them over all orders, each filtered to nothing
     {
@@ -690,9 +691,9 @@ int run(const QString& path, int rounds)
     check(std::fabs(staffLayer - staffBare) < 0.005, "the staff sums");
 
     std::printf("  loaded: order list %d rows, payments %d, unfinished package goods %d, unfinished extra goods %d,\n"
-                "  open orders %d, overdue pickups %d; groom's name contains \"%s\": %d rows;\n"
+                "  open orders %d, overdue pickups %d, booked orders %d; groom's name contains \"%s\": %d rows;\n"
                 "  payments of 2021: %.2f yuan; %s's first-share payments of 2021: %.2f yuan\n",
-                orders, payments, unfinishedPackage, unfinishedExtra, openOrders, overdue, qPrintable(typed), shown,
+                orders, payments, unfinishedPackage, unfinishedExtra, openOrders, overdue, booked, qPrintable(typed), shown,
                 sumLayer, qPrintable(staff), staffLayer);
     printTable(rounds);
     printPeaks(path, rounds);
