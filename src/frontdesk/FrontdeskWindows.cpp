@@ -1,6 +1,7 @@
 #include "FrontdeskWindows.h"
 
 #include "JhznForm.h"
+#include "KhcxForm.h"
 #include "KhsrForm.h"
 #include "WindowRegistry.h"
 #include "ZgForm.h"
@@ -13,6 +14,8 @@ void RegisterFrontdeskWindows()
     registerWindow(QStringLiteral("TzgForm"), &zgForm, &TzgForm::OpenFrom);
     registerWindow(QStringLiteral("TkhsrForm"), &khsrForm, &TkhsrForm::OpenFrom);
     registerWindow(QStringLiteral("TjhznForm"), &jhznForm, &TjhznForm::OpenFrom);
+    registerWindow(QStringLiteral("TkhcxForm"), &khcxForm, [](QWidget* from) { TkhcxForm::OpenFrom(from, 0); });
+    registerOpener(QStringLiteral("TkhcxForm:3"), [](QWidget* from) { TkhcxForm::OpenFrom(from, 3); });
 }
 
 } // namespace pelm
