@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <malloc.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -214,6 +215,9 @@ int run(const QString& path, int runs, const QDate& today)
         const pelm::DataSet& list = pelm::TkhcxForm::List(s.tab);
         check(numbers(list) == scanned(*s.rows, s.keep), s.what);
         report(s.what, r, list.recordCount(), 100);
+        // The check's records are freed here, so that the allocator's tidying up of them is not
+        // counted in the next timing.
+        malloc_trim(0);
     }
 
     // Printouts: the month's bookings (tab 2 searched again) and every order (tab 5).
