@@ -107,7 +107,11 @@ public:
     bool confirm(QWidget*, const QString&, const QString&) override { return false; }
     int execModal(QDialog*) override { return 0; }
     QString chooseFile(QWidget*, const QString&, const QString&, const QString&, const QString&) override { return {}; }
-    void showPrintout(QWidget*, const pelm::Printout& p, bool) override { printedRows = p.bandRows().size(); }
+    void showPrintout(QWidget*, const pelm::Printout& p, bool) override
+    {
+        const pelm::PrintBand* detail = p.findBand(pelm::PrintBand::Kind::Detail);
+        printedRows = detail ? detail->rows.size() : 0;
+    }
     void openUrl(const QUrl&) override {}
     size_t printedRows = 0;
 };
@@ -125,8 +129,10 @@ int run(const QString& path, int runs, const QDate& today)
     NoDialogs quiet;
     pelm::ui::setDriver(&quiet);
 
-    const std::vector<pelm::Record> orders = dm.allOf(pelm::kAllOrdersListSql);
-    const std::vector<pelm::Record> owing = dm.allOf(pelm::kOwingOrdersListSql);
+    // The orders as the counter knows them, walked in the order of 会员编号 (ties in booking order).
+    const std::vector<pelm::Record> orders = dm.allOf(QStringLiteral("select * from [摄影流程] order by [会员编号]"));
+    const std::vector<pelm::Record> owing =
+        dm.allOf(QStringLiteral("select * from [摄影流程] where [欠款]<>0 order by [会员编号]"));
     std::printf("%s: %zu photo orders, %zu owing, today %s, %d runs each\n", qPrintable(path), orders.size(), owing.size(),
                 qPrintable(today.toString(Qt::ISODate)), runs);
     std::printf("%-44s %9s %9s %9s %9s\n", "operation", "best ms", "median", "worst", "rows");
@@ -143,16 +149,16 @@ int run(const QString& path, int runs, const QDate& today)
     f->FormClose();
     {
         // The same loads into five data sets that no grid shows.
-        std::vector<std::unique_ptr<pelm::DataSet>> bare;
+        std::vector<std::unique_ptr<pelm::DataSet>> sets;
         for (int tab = 0; tab < 5; ++tab)
-            bare.push_back(std::make_unique<pelm::DataSet>(&dm.mainADOC, QStringLiteral("bare%1").arg(tab),
+            sets.push_back(std::make_unique<pelm::DataSet>(&dm.mainADOC, QStringLiteral("bare%1").arg(tab),
                                                            tab == 3 ? pelm::kOwingOrdersListSql : pelm::kAllOrdersListSql));
         report("  the five data sets alone, no grid", measure(runs, [&] {
-                   for (auto& d : bare) {
+                   for (auto& d : sets) {
                        d->setFiltered(false);
                        d->close();
                    }
-                   for (auto& d : bare) {
+                   for (auto& d : sets) {
                        d->open();
                        d->setFilter(pelm::emptyGridFilter());
                        d->setFiltered(true);
