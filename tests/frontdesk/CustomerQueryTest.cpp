@@ -1,7 +1,6 @@
 #include "CustomerQuery.h"
 #include "EntryKit.h"
 #include "FrontdeskFixture.h"
-#include "FunctionRights.h"
 #include "KhcxForm.h"
 #include "KhcxreportForm.h"
 #include "Navigation.h"
