@@ -2,6 +2,7 @@
 
 #include "JhznForm.h"
 #include "JrywForm.h"
+#include "KhcxForm.h"
 #include "KhsrForm.h"
 #include "KhxfmxForm.h"
 #include "KhztForm.h"
@@ -28,6 +29,8 @@ void RegisterFrontdeskWindows()
     // The shoot and selection windows' 消费累积 open it over themselves and it reads their order.
     registerWindow(QStringLiteral("TxfljForm"), &xfljForm, &TxfljForm::OpenFrom);
     registerWindow(QStringLiteral("TkhxfmxForm"), &khxfmxForm);
+    registerWindow(QStringLiteral("TkhcxForm"), &khcxForm, [](QWidget* from) { TkhcxForm::OpenFrom(from, 0); });
+    registerOpener(QStringLiteral("TkhcxForm:3"), [](QWidget* from) { TkhcxForm::OpenFrom(from, 3); });
 }
 
 } // namespace pelm

@@ -1,0 +1,272 @@
+// Times the customer query on a big database, through the window's own handlers (offscreen, no
+// dialog shown): pelm_bench_custquery <db.zpd> [runs] [yyyy-mm-dd]
+// The opening (TkhcxForm::Prepare, what the opener does before the window shows: the package list,
+// the search fields, every order loaded for tabs 1, 2, 3 and 5 and the owing orders for tab 4, each
+// grid filtered to nothing), then the searches of the five tabs and two printouts. Every search is
+// checked against the order-by-order reading of all of 摄影流程 in the order of 会员编号. The day is
+// 2025-12-31 unless given (the month ranges run from its first day). Nothing is written to the file.
+// Exits with 1 when the opening takes 1 s or more, or a search 100 ms or more (medians).
+#include "CustomerQuery.h"
+#include "DatabaseSetup.h"
+#include "DbError.h"
+#include "EntryKit.h"
+#include "GridKit.h"
+#include "KhcxForm.h"
+#include "PelmarDM.h"
+#include "Printout.h"
+#include "Session.h"
+#include "Ui.h"
+#include "Values.h"
+#include "WindowRegistry.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <malloc.h>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Runs {
+    std::vector<double> ms;
+    double best() const { return *std::min_element(ms.begin(), ms.end()); }
+    double median() const
+    {
+        std::vector<double> v = ms;
+        std::sort(v.begin(), v.end());
+        const size_t n = v.size();
+        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    }
+    double worst() const { return *std::max_element(ms.begin(), ms.end()); }
+};
+
+Runs measure(int runs, const std::function<void()>& work)
+{
+    Runs r;
+    for (int i = 0; i < runs; ++i) {
+        const auto t0 = Clock::now();
+        work();
+        r.ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    }
+    return r;
+}
+
+bool overTarget = false;
+
+void report(const char* what, const Runs& r, long long rows, double targetMs = 0)
+{
+    const bool over = targetMs > 0 && r.median() >= targetMs;
+    overTarget = overTarget || over;
+    std::printf("%-44s %9.1f %9.1f %9.1f %9lld%s\n", what, r.best(), r.median(), r.worst(), rows,
+                over ? "  over target" : "");
+}
+
+QStringList numbers(const pelm::DataSet& list)
+{
+    QStringList out;
+    for (const pelm::Record& r : list.rows())
+        out << r.text(QStringLiteral("客户编号"));
+    return out;
+}
+
+// The orders of a list that meet the condition, one at a time.
+QStringList scanned(const std::vector<pelm::Record>& orders, const std::function<bool(const pelm::Record&)>& keep)
+{
+    QStringList out;
+    for (const pelm::Record& r : orders)
+        if (keep(r))
+            out << r.text(QStringLiteral("客户编号"));
+    return out;
+}
+
+void check(bool ok, const char* what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "pelm_bench_custquery: the list and the order-by-order scan disagree on %s\n", what);
+        std::exit(1);
+    }
+}
+
+// Dialogs would wait for a user; the benchmark has none.
+class NoDialogs : public pelm::ui::Driver {
+public:
+    void message(QWidget*, const QString&, const QString& text, pelm::Icon) override
+    {
+        std::fprintf(stderr, "pelm_bench_custquery: %s\n", qPrintable(text));
+        std::exit(1);
+    }
+    bool confirm(QWidget*, const QString&, const QString&) override { return false; }
+    int execModal(QDialog*) override { return 0; }
+    QString chooseFile(QWidget*, const QString&, const QString&, const QString&, const QString&) override { return {}; }
+    void showPrintout(QWidget*, const pelm::Printout& p, bool) override
+    {
+        const pelm::PrintBand* detail = p.findBand(pelm::PrintBand::Kind::Detail);
+        printedRows = detail ? detail->rows.size() : 0;
+    }
+    void openUrl(const QUrl&) override {}
+    size_t printedRows = 0;
+};
+
+int run(const QString& path, int runs, const QDate& today)
+{
+    pelm::TpelmarDMForm dm;
+    dm.mainADOC.setDatabase(path, pelm::defaultDatabasePassword());
+    dm.mainADOC.open();
+    struct WindowsGone {
+        ~WindowsGone() { pelm::destroyWindows(); }
+    } windowsGone;
+    pelm::setClock(QDateTime(today, QTime(10, 0)));
+    pelm::CurrentOperator = pelm::kSuperUser;
+    NoDialogs quiet;
+    pelm::ui::setDriver(&quiet);
+
+    // The orders as the counter knows them, walked in the order of 会员编号 (ties in booking order).
+    const std::vector<pelm::Record> orders = dm.allOf(QStringLiteral("select * from [摄影流程] order by [会员编号]"));
+    const std::vector<pelm::Record> owing =
+        dm.allOf(QStringLiteral("select * from [摄影流程] where [欠款]<>0 order by [会员编号]"));
+    std::printf("%s: %zu photo orders, %zu owing, today %s, %d runs each\n", qPrintable(path), orders.size(), owing.size(),
+                qPrintable(today.toString(Qt::ISODate)), runs);
+    std::printf("%-44s %9s %9s %9s %9s\n", "operation", "best ms", "median", "worst", "rows");
+
+    pelm::TkhcxForm* f = pelm::khcxForm();
+    const Runs opening = measure(runs, [&] {
+        f->FormClose();
+        f->Prepare(0);
+    });
+    for (int tab = 0; tab < 5; ++tab)
+        check(pelm::TkhcxForm::List(tab).isOpen() && pelm::TkhcxForm::List(tab).isEmpty(), "the empty grids after opening");
+    check(pelm::TkhcxForm::List(0).sharesRowsWith(pelm::TkhcxForm::List(4)), "one loaded copy of the orders");
+    report("opening (both lists loaded, grids empty)", opening, 0, 1000);
+    f->FormClose();
+    {
+        // The same loads into five data sets that no grid shows.
+        std::vector<std::unique_ptr<pelm::DataSet>> sets;
+        for (int tab = 0; tab < 5; ++tab)
+            sets.push_back(std::make_unique<pelm::DataSet>(&dm.mainADOC, QStringLiteral("bare%1").arg(tab),
+                                                           tab == 3 ? pelm::kOwingOrdersListSql : pelm::kAllOrdersListSql));
+        report("  the five data sets alone, no grid", measure(runs, [&] {
+                   for (auto& d : sets) {
+                       d->setFiltered(false);
+                       d->close();
+                   }
+                   for (auto& d : sets) {
+                       d->open();
+                       d->setFilter(pelm::emptyGridFilter());
+                       d->setFiltered(true);
+                   }
+               }),
+               0);
+    }
+    f->Prepare(0);
+
+    const QString monthStart = pelm::dateText(QDate(today.year(), today.month(), 1));
+    const QString yearStart = pelm::dateText(QDate(today.year(), 1, 1));
+    const QString day = pelm::dateText(today);
+    const auto dateIn = [](const pelm::Record& r, const char* column, const QString& first, const QString& last) {
+        const QString d = r.text(QString::fromUtf8(column));
+        return !r.isNull(QString::fromUtf8(column)) && d >= first && d <= last;
+    };
+    const auto has = [](const pelm::Record& r, const char* column, const QString& text) {
+        return r.text(QString::fromUtf8(column)).contains(text, Qt::CaseInsensitive);
+    };
+    const QString someCard = orders.empty() ? QString() : orders[orders.size() / 2].text(QStringLiteral("会员编号"));
+    const QString package = dm.readList(pelm::ListSql::PackageNames).value(0);
+
+    struct Search {
+        const char* what;
+        int tab;
+        std::function<void()> set;     // the fields as the counter leaves them
+        std::function<void()> press;   // the tab's button
+        const std::vector<pelm::Record>* rows;
+        std::function<bool(const pelm::Record&)> keep;
+    };
+    const std::vector<Search> searches = {
+        {"tab 1: groom's name holds 王", 0, [&] { f->RadioButton1->setChecked(true); f->Edit1->setText(QStringLiteral("王")); },
+         [&] { f->BitBtn1Click(); }, &orders, [&](const pelm::Record& r) { return has(r, "男宾姓名", QStringLiteral("王")); }},
+        {"tab 1: customer number holds 12", 0, [&] { f->RadioButton4->setChecked(true); f->Edit1->setText(QStringLiteral(" 12 ")); },
+         [&] { f->BitBtn1Click(); }, &orders, [&](const pelm::Record& r) { return has(r, "客户编号", QStringLiteral("12")); }},
+        {"tab 1: one member card", 0, [&] { f->RadioButton14->setChecked(true); f->Edit1->setText(someCard); },
+         [&] { f->BitBtn1Click(); }, &orders, [&](const pelm::Record& r) { return has(r, "会员编号", someCard); }},
+        {"tab 1: nothing typed (every order)", 0, [&] { f->Edit1->clear(); }, [&] { f->BitBtn1Click(); }, &orders,
+         [](const pelm::Record&) { return true; }},
+        {"tab 2: booked this month", 1, [&] { f->RadioButton7->setChecked(true); }, [&] { f->BitBtn4Click(); }, &orders,
+         [&](const pelm::Record& r) { return dateIn(r, "预约时间", monthStart, day); }},
+        {"tab 2: pickup due this year", 1, [&] { f->RadioButton10->setChecked(true); f->DateEdit1->setText(yearStart); },
+         [&] { f->BitBtn4Click(); }, &orders, [&](const pelm::Record& r) { return dateIn(r, "取件时间", yearStart, day); }},
+        {"tab 2: not yet shot", 1, [&] { f->RadioButton11->setChecked(true); }, [&] { f->BitBtn4Click(); }, &orders,
+         [](const pelm::Record& r) { return r.isNull(QStringLiteral("拍照时间")); }},
+        {"tab 3: one package, booked this year", 2,
+         [&] { f->DateEdit3->setText(yearStart); f->ComboBox1->setCurrentIndex(f->ComboBox1->count() > 1 ? 1 : 0); },
+         [&] { f->BitBtn7Click(); }, &orders,
+         [&](const pelm::Record& r) {
+             return dateIn(r, "预约时间", yearStart, day) && (package.isEmpty() || r.text(QStringLiteral("套系名称")) == package);
+         }},
+        {"tab 4: owing, booked in ten years", 3, [&] { f->DateEdit5->setText(pelm::dateText(today.addYears(-10))); },
+         [&] { f->BitBtn10Click(); }, &owing,
+         [&](const pelm::Record& r) { return dateIn(r, "预约时间", pelm::dateText(today.addYears(-10)), day); }},
+        {"tab 5: every order", 4, [] {}, [&] { f->BitBtn13Click(); }, &orders, [](const pelm::Record&) { return true; }},
+    };
+    for (const Search& s : searches) {
+        s.set();
+        const Runs r = measure(runs, s.press);
+        const pelm::DataSet& list = pelm::TkhcxForm::List(s.tab);
+        check(numbers(list) == scanned(*s.rows, s.keep), s.what);
+        report(s.what, r, list.recordCount(), 100);
+        // The check's records are freed here, so that the allocator's tidying up of them is not
+        // counted in the next timing.
+        malloc_trim(0);
+    }
+
+    // Printouts: the month's bookings (tab 2 searched again) and every order (tab 5).
+    f->RadioButton7->setChecked(true);
+    f->DateEdit1->setText(monthStart);
+    f->BitBtn4Click();
+    const Runs monthPrint = measure(runs, [&] { f->BitBtn5Click(); });
+    report("print tab 2 (booked this month)", monthPrint, static_cast<long long>(quiet.printedRows));
+    const Runs allPrint = measure(std::min(runs, 3), [&] { f->BitBtn14Click(); });
+    report("print tab 5 (every order)", allPrint, static_cast<long long>(quiet.printedRows));
+
+    f->FormClose();
+    pelm::ui::setDriver(nullptr);
+    return overTarget ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2 || argc > 4) {
+        std::fprintf(stderr, "usage: pelm_bench_custquery <db.zpd> [runs] [yyyy-mm-dd]\n");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString path = QString::fromLocal8Bit(argv[1]);
+    if (!QFileInfo(path).isFile()) {
+        std::fprintf(stderr, "pelm_bench_custquery: no such file %s (make it with pelm_bench_generate)\n", argv[1]);
+        return 2;
+    }
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const int runs = argc >= 3 ? std::max(1, std::atoi(argv[2])) : 7;
+    const QDate today = argc == 4 ? QDate::fromString(QString::fromLatin1(argv[3]), Qt::ISODate) : QDate(2025, 12, 31);
+    if (!today.isValid()) {
+        std::fprintf(stderr, "pelm_bench_custquery: %s is no date (yyyy-mm-dd)\n", argv[3]);
+        return 2;
+    }
+    try {
+        return run(path, runs, today);
+    } catch (const pelm::DbError& e) {
+        std::fprintf(stderr, "pelm_bench_custquery: %s\n", e.what());
+        return 1;
+    }
+}
