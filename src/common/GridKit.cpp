@@ -1,5 +1,7 @@
 #include "GridKit.h"
 
+#include "ErrorReport.h"
+
 #include "PelmarDM.h"
 
 #include <QApplication>
@@ -384,6 +386,29 @@ QDate emptyGridSentinelDate()
 Filter emptyGridFilter()
 {
     return Filter::equals(QStringLiteral("客户编号"), kEmptyGridSentinel);
+}
+
+namespace {
+
+class GridDoubleClick : public QObject {
+public:
+    GridDoubleClick(QObject* parent, std::function<void()> handler) : QObject(parent), handler_(std::move(handler)) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonDblClick && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+            RunReportingErrors(handler_);
+        return false;
+    }
+
+private:
+    std::function<void()> handler_;
+};
+
+} // namespace
+
+void onGridDoubleClick(QTableView* grid, std::function<void()> handler)
+{
+    grid->viewport()->installEventFilter(new GridDoubleClick(grid, std::move(handler)));
 }
 
 void FillStaffList(QComboBox* first, QComboBox* second, const QString& leadingEntry)

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QList>
 #include <QString>
+#include <functional>
 
 class QComboBox;
 class QTableView;
@@ -45,6 +46,16 @@ QFont gridFont();
 inline const QString kEmptyGridSentinel = QStringLiteral("XXXYYYZZZ");
 QDate emptyGridSentinelDate();  // 2000-01-01
 Filter emptyGridFilter();       // [客户编号] = the sentinel
+
+// A double click anywhere on the grid (on a row, below the last one, or on an empty list) runs the
+// handler inside the error reporter; Qt's doubleClicked fires only on a cell. The handler reads the
+// data set's current row, which the click before it has moved.
+void onGridDoubleClick(QTableView* grid, std::function<void()> handler);
+template <class Receiver>
+void onGridDoubleClick(QTableView* grid, Receiver* receiver, void (Receiver::*handler)())
+{
+    onGridDoubleClick(grid, [receiver, handler] { (receiver->*handler)(); });
+}
 
 // Fills a drop-down list with the staff names, in the order the staff table returns them.
 // The list is emptied first; a leading entry (such as "所有员工") comes first and is selected,

@@ -78,7 +78,6 @@ TjrywForm::TjrywForm(QWidget* parent) : QDialog(parent)
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setToolTip(QStringLiteral("双击记录进入相应流程"));
-    DBGrid1->viewport()->installEventFilter(this);
     setupGrid(DBGrid1, TodayListOf(1)->list);
     setColumnWidths(DBGrid1, kWidths);
 
@@ -106,6 +105,7 @@ TjrywForm::TjrywForm(QWidget* parent) : QDialog(parent)
     wire(BitBtn5, &QPushButton::clicked, this, &TjrywForm::BitBtn5Click);
     wire(BitBtn6, &QPushButton::clicked, this, &TjrywForm::BitBtn6Click);
     wire(BitBtn7, &QPushButton::clicked, this, &TjrywForm::BitBtn7Click);
+    onGridDoubleClick(DBGrid1, this, &TjrywForm::DBGrid1DblClick);
 }
 
 void TjrywForm::OpenFrom(QWidget*, int mode)
@@ -155,15 +155,6 @@ void TjrywForm::done(int r)
 {
     FormClose();
     QDialog::done(r);
-}
-
-bool TjrywForm::eventFilter(QObject* watched, QEvent* e)
-{
-    // A double click anywhere on the grid, on a row or below the last one.
-    if (watched == DBGrid1->viewport() && e->type() == QEvent::MouseButtonDblClick
-        && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
-        RunReportingErrors([this] { DBGrid1DblClick(); });
-    return QDialog::eventFilter(watched, e);
 }
 
 } // namespace pelm

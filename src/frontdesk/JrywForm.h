@@ -50,9 +50,6 @@ public slots:
     void FormClose();
 
     void done(int r) override;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
 };
 
 TjrywForm* jrywForm();

@@ -392,8 +392,7 @@ void TkhcxForm::Export(int tab)
 
 bool TkhcxForm::hasCurrentRow(int tab) const
 {
-    const DataSet& list = List(tab);
-    return list.isOpen() && !list.isEmpty() && list.currentRow() >= 0;
+    return List(tab).hasCurrent();
 }
 
 void TkhcxForm::OpenInStep(WorkflowStep step)

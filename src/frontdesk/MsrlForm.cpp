@@ -116,8 +116,6 @@ TmsrlForm::TmsrlForm(QWidget* parent) : QDialog(parent)
         view->setToolTip(QStringLiteral("双击记录进入相应流程"));
         setupGrid(view, &ShopCalendarList(list));
         setColumnWidths(view, widthsOf(list));
-        // A double click anywhere on the list (below the last row too) opens its current row.
-        view->viewport()->installEventFilter(this);
         auto* v = new QVBoxLayout(box);
         v->setContentsMargins(0, 0, 0, 0);
         v->setSpacing(0);
@@ -149,6 +147,12 @@ TmsrlForm::TmsrlForm(QWidget* parent) : QDialog(parent)
 
     wire(BitBtn1, &QPushButton::clicked, this, &TmsrlForm::BitBtn1Click);
     wire(DBGrid1, &QTableView::clicked, this, &TmsrlForm::DBGrid1CellClick);
+    // A double click anywhere on a list (below the last row too) opens its current row.
+    onGridDoubleClick(DBGrid2, this, &TmsrlForm::DBGrid2DblClick);
+    onGridDoubleClick(DBGrid3, this, &TmsrlForm::DBGrid3DblClick);
+    onGridDoubleClick(DBGrid4, this, &TmsrlForm::DBGrid4DblClick);
+    onGridDoubleClick(DBGrid5, this, &TmsrlForm::DBGrid5DblClick);
+    onGridDoubleClick(DBGrid6, this, &TmsrlForm::DBGrid6DblClick);
 }
 
 QTableView* TmsrlForm::listGrid(int list) const
@@ -207,7 +211,7 @@ void TmsrlForm::BitBtn1Click()
 void TmsrlForm::DBGrid1CellClick()
 {
     const DataSet& calendar = DM().ADODS_msrl;
-    if (!calendar.isOpen() || calendar.isEmpty() || calendar.currentRow() < 0)
+    if (!calendar.hasCurrent())
         return;
     const QString day = calendar.current().text(QStringLiteral("日期项目"));
     Panel4->setText(kChosenDay + day);
@@ -219,7 +223,7 @@ void TmsrlForm::openPhotoRow(int list, WorkflowStep step)
     if (!CheckStepRight(step, this))
         return;
     const DataSet& rows = ShopCalendarList(list);
-    if (!rows.isOpen() || rows.isEmpty() || rows.currentRow() < 0)
+    if (!rows.hasCurrent())
         return;
     OpenCustomerInStep(step, rows.current().text(QStringLiteral("会员编号")), this);
 }
@@ -245,7 +249,7 @@ void TmsrlForm::DBGrid5DblClick()
     if (!CheckFunctionRight(QStringLiteral("新娘妆"), QStringLiteral("对不起，您无权进行新娘妆操作！"), this))
         return;
     const DataSet& rows = DM().ADOQ_msrlxnz;
-    if (!rows.isOpen() || rows.isEmpty() || rows.currentRow() < 0)
+    if (!rows.hasCurrent())
         return;
     xnzForm()->OpenOrderFromCalendar(rows.current().text(QStringLiteral("客户编号")));
 }
@@ -255,25 +259,9 @@ void TmsrlForm::DBGrid6DblClick()
     if (!CheckFunctionRight(QStringLiteral("婚纱租售"), QStringLiteral("对不起，您无权进行婚纱租售操作！"), this))
         return;
     const DataSet& rows = DM().ADOQ_msrlhszs;
-    if (!rows.isOpen() || rows.isEmpty() || rows.currentRow() < 0)
+    if (!rows.hasCurrent())
         return;
     hsczForm()->OpenOrderFromCalendar(rows.current().text(QStringLiteral("客户编号")));
-}
-
-bool TmsrlForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        using Slot = void (TmsrlForm::*)();
-        const Slot handlers[kShopCalendarLists] = {&TmsrlForm::DBGrid2DblClick, &TmsrlForm::DBGrid3DblClick,
-                                                   &TmsrlForm::DBGrid4DblClick, &TmsrlForm::DBGrid5DblClick,
-                                                   &TmsrlForm::DBGrid6DblClick};
-        for (int list = 0; list < kShopCalendarLists; ++list)
-            if (watched == listGrid(list)->viewport()) {
-                RunReportingErrors([&] { (this->*handlers[list])(); });
-                return true;
-            }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void TmsrlForm::FormClose()

@@ -51,9 +51,6 @@ public slots:
 
     void done(int r) override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void openDayLists(const QDate& day);
     void openPhotoRow(int list, WorkflowStep step);
