@@ -2,6 +2,7 @@
 // transaction) against one bare commit of a single row, on the same connection to the same file:
 //   pelm_bench_booking <db.zpd> [runs]
 // The bookings it makes are deleted again at the end, so the file can be used for the next run.
+#include "BenchKit.h"
 #include "BookingNumbers.h"
 #include "BookingSave.h"
 #include "DatabaseSetup.h"
@@ -10,31 +11,15 @@
 
 #include <QFileInfo>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <vector>
 #include <sqlite3.h>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point t0)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
-
-struct Runs {
-    std::vector<double> ms;
-    double best() const { return *std::min_element(ms.begin(), ms.end()); }
-    double median() const
-    {
-        std::vector<double> v = ms;
-        std::sort(v.begin(), v.end());
-        const size_t n = v.size();
-        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-    }
-};
+using bench::Clock;
+using bench::msSince;
+using bench::Runs;
 
 void exec(sqlite3* db, const char* sql)
 {

@@ -6,9 +6,9 @@
 // Every month built is checked day by day against counts made here from every row of the three
 // tables, or the benchmark stops with an error. It exits with 1 when a month's "查询" takes 300 ms or
 // more (median).
+#include "BenchKit.h"
 #include "Clock.h"
 #include "DatabaseSetup.h"
-#include "DbError.h"
 #include "EntryKit.h"
 #include "MsrlForm.h"
 #include "PelmarDM.h"
@@ -17,56 +17,21 @@
 #include "Values.h"
 #include "WindowRegistry.h"
 
-#include <QApplication>
-#include <QFile>
 #include <QHash>
 #include <QTableView>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <random>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::count;
+using bench::measure;
+using bench::report;
+using bench::Runs;
 using pelm::DM;
-
-struct Runs {
-    std::vector<double> ms;
-    double best() const { return *std::min_element(ms.begin(), ms.end()); }
-    double median() const
-    {
-        std::vector<double> v = ms;
-        std::sort(v.begin(), v.end());
-        const size_t n = v.size();
-        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-    }
-    double worst() const { return *std::max_element(ms.begin(), ms.end()); }
-};
-
-Runs measure(int runs, const std::function<void()>& work)
-{
-    Runs r;
-    for (int i = 0; i < runs; ++i) {
-        const auto t0 = Clock::now();
-        work();
-        r.ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-    }
-    return r;
-}
-
-void report(const char* what, const Runs& r, long long rows)
-{
-    std::printf("%-44s %9.1f %9.1f %9.1f %9lld\n", what, r.best(), r.median(), r.worst(), rows);
-}
-
-qint64 count(const QString& table)
-{
-    return static_cast<qint64>(DM().sum(QStringLiteral("select count(*) from [%1]").arg(table)));
-}
 
 // What the generator leaves out, with a fixed seed so that every copy holds the same rows.
 void addFixtures()
@@ -200,28 +165,13 @@ void checkMonth(const Expected& e, int year, int month)
     }
 }
 
-// Dialogs would wait for a user; the benchmark has none.
-class NoDialogs : public pelm::ui::Driver {
-public:
-    void message(QWidget*, const QString&, const QString& text, pelm::Icon) override
-    {
-        std::fprintf(stderr, "pelm_bench_calendar: %s\n", qPrintable(text));
-        std::exit(1);
-    }
-    bool confirm(QWidget*, const QString&, const QString&) override { return false; }
-    int execModal(QDialog*) override { return 0; }
-    QString chooseFile(QWidget*, const QString&, const QString&, const QString&, const QString&) override { return {}; }
-    void showPrintout(QWidget*, const pelm::Printout&, bool) override {}
-    void openUrl(const QUrl&) override {}
-};
-
 int run(const QString& path, int runs)
 {
     pelm::TpelmarDMForm dm;
     dm.mainADOC.setDatabase(path, pelm::defaultDatabasePassword());
     dm.mainADOC.open();
     pelm::setClock(QDateTime(QDate(2025, 12, 31), QTime(10, 0)));
-    NoDialogs quiet;
+    bench::NoDialogs quiet;
     pelm::ui::setDriver(&quiet);
     addFixtures();
 
@@ -293,26 +243,6 @@ int run(const QString& path, int runs)
 
 int main(int argc, char** argv)
 {
-    if (argc < 3 || argc > 4) {
-        std::fprintf(stderr, "usage: pelm_bench_calendar <ten-year.zpd> <copy.zpd> [runs]\n");
-        return 2;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QString source = QString::fromLocal8Bit(argv[1]);
-    const QString copy = QString::fromLocal8Bit(argv[2]);
-    if (!QFile::exists(copy) && !QFile::copy(source, copy)) {
-        std::fprintf(stderr, "pelm_bench_calendar: cannot copy %s to %s (make the first with pelm_bench_generate)\n",
-                     argv[1], argv[2]);
-        return 2;
-    }
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    const int runs = argc == 4 ? std::max(1, std::atoi(argv[3])) : 7;
-    try {
-        return run(copy, runs);
-    } catch (const pelm::DbError& e) {
-        std::fprintf(stderr, "pelm_bench_calendar: %s\n", e.what());
-        return 1;
-    }
+    return bench::benchMain(argc, argv, {"pelm_bench_calendar", "<ten-year.zpd> <copy.zpd> [runs]", 7, {}, true},
+                            [](const bench::Args& a) { return run(a.path, a.runs); });
 }

@@ -4,6 +4,7 @@
 // expenses of ten busy years (20 000 cash, 5 000 fixed), 3 000 cancelled orders (kept void, one or
 // two reasons each in 退单客户) and the survey answer counters. The ten-year file itself is never
 // written. Each figure is the best and the median of its runs, the drawing of the chart included.
+#include "BenchKit.h"
 #include "ChartWindow.h"
 #include "Clock.h"
 #include "DatabaseSetup.h"
@@ -25,7 +26,6 @@
 #include <QFile>
 #include <QPixmap>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <random>
@@ -33,38 +33,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::count;
+using bench::measure;
+using bench::Runs;
 using pelm::DM;
-
-struct Runs {
-    std::vector<double> ms;
-    double best() const { return *std::min_element(ms.begin(), ms.end()); }
-    double median() const
-    {
-        std::vector<double> v = ms;
-        std::sort(v.begin(), v.end());
-        const size_t n = v.size();
-        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-    }
-};
-
-Runs time(int runs, const std::function<void()>& f, const std::function<void()>& before = {})
-{
-    Runs r;
-    for (int i = 0; i < runs; ++i) {
-        if (before)
-            before();
-        const auto t0 = Clock::now();
-        f();
-        r.ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-    }
-    return r;
-}
-
-qint64 count(const QString& table)
-{
-    return static_cast<qint64>(DM().sum(QStringLiteral("select count(*) from [%1]").arg(table)));
-}
 
 // What the generator leaves out, with a fixed seed so that every copy holds the same rows.
 void addFixtures()
@@ -129,8 +101,7 @@ void startAndDraw(pelm::ChartWindow* w)
 
 void line(const char* what, const Runs& r, double limitMs)
 {
-    std::printf("%-50s %9.1f %9.1f %8.0f  %s\n", what, r.best(), r.median(), limitMs,
-                r.median() < limitMs ? "ok" : "OVER");
+    bench::limitRow(50, what, r, limitMs);
 }
 
 } // namespace
@@ -180,13 +151,13 @@ int main(int argc, char** argv)
         };
 
         std::printf("%-50s %9s %9s %8s\n", "chart, drawn (ms)", "best", "median", "limit");
-        line("monthly income of 2025 (TsrpbForm)", time(runs, [&] { year(pelm::srpbForm()); }), 1000);
+        line("monthly income of 2025 (TsrpbForm)", measure(runs, [&] { year(pelm::srpbForm()); }), 1000);
         const QString income = QStringLiteral("%1 bars, %2 .. %3")
                                    .arg(pelm::srpbForm()->bars().size())
                                    .arg(pelm::LegendText(pelm::srpbForm()->bars().front(), pelm::ChartValues::Money),
                                         pelm::LegendText(pelm::srpbForm()->bars().back(), pelm::ChartValues::Money));
         line("monthly income of 2025, first after connecting",
-             time(
+             measure(
                  runs, [&] { year(pelm::srpbForm()); },
                  [&] {
                      for (pelm::ChartWindow* w : windows)
@@ -195,24 +166,24 @@ int main(int argc, char** argv)
                      DM().mainADOC.open();
                  }),
              1000);
-        line("monthly expenses of 2025 (TzcpbForm)", time(runs, [&] { year(pelm::zcpbForm()); }), 1000);
-        line("bookings per clerk in 2025 (TxjpbForm)", time(runs, [&] { year(pelm::xjpbForm()); }), 1000);
+        line("monthly expenses of 2025 (TzcpbForm)", measure(runs, [&] { year(pelm::zcpbForm()); }), 1000);
+        line("bookings per clerk in 2025 (TxjpbForm)", measure(runs, [&] { year(pelm::xjpbForm()); }), 1000);
         line("bookings per package in 2025 (TtxpbForm)",
-             time(runs, [&] { period(pelm::txpbForm(), "2025-01-01", "2025-12-31"); }), 1000);
+             measure(runs, [&] { period(pelm::txpbForm(), "2025-01-01", "2025-12-31"); }), 1000);
         line("bookings per package, December 2025",
-             time(runs, [&] { period(pelm::txpbForm(), "2025-12-01", "2025-12-31"); }), 300);
+             measure(runs, [&] { period(pelm::txpbForm(), "2025-12-01", "2025-12-31"); }), 300);
         line("bookings per origin, December 2025 (TkydtjForm)",
-             time(runs, [&] { period(pelm::kydtjForm(), "2025-12-01", "2025-12-31"); }), 300);
+             measure(runs, [&] { period(pelm::kydtjForm(), "2025-12-01", "2025-12-31"); }), 300);
         line("bookings per origin in 2025",
-             time(runs, [&] { period(pelm::kydtjForm(), "2025-01-01", "2025-12-31"); }), 1000);
+             measure(runs, [&] { period(pelm::kydtjForm(), "2025-01-01", "2025-12-31"); }), 1000);
         line("cancellations per reason, December 2025",
-             time(runs, [&] { period(pelm::tdyytjForm(), "2025-12-01", "2025-12-31"); }), 300);
-        line("cancellation list (BitBtn3 of TtdyytjForm), 2025", time(runs, [&] {
+             measure(runs, [&] { period(pelm::tdyytjForm(), "2025-12-01", "2025-12-31"); }), 300);
+        line("cancellation list (BitBtn3 of TtdyytjForm), 2025", measure(runs, [&] {
                  pelm::tdyytjForm()->DateEdit1->setText(QStringLiteral("2025-01-01"));
                  pelm::tdyytjForm()->BitBtn3Click();
              }),
              1000);
-        line("survey answers (TrdyydcForm), built at opening", time(runs, [&] {
+        line("survey answers (TrdyydcForm), built at opening", measure(runs, [&] {
                  pelm::rdyydcForm()->BuildChart();
                  pelm::rdyydcForm()->DBChart1->grab();
              }),

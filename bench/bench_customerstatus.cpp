@@ -4,10 +4,10 @@
 // written and removed before each run, outside the timing), its searches, and the consumption
 // history of cards spread over the file (the card's open order found, the three lists read, the two
 // sums), each checked against plain reads of the same rows. No row of the file is changed.
+#include "BenchKit.h"
 #include "ConsumptionHistory.h"
 #include "CustomerStatus.h"
 #include "DatabaseSetup.h"
-#include "DbError.h"
 #include "KhxfmxForm.h"
 #include "KhztForm.h"
 #include "PelmarDM.h"
@@ -15,81 +15,31 @@
 #include "Values.h"
 #include "WindowRegistry.h"
 
-#include <QApplication>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::measure;
+using bench::Runs;
+const bench::Check check("the window and the plain read");
 
-struct Runs {
-    std::vector<double> ms;
-    double best() const { return *std::min_element(ms.begin(), ms.end()); }
-    double median() const
-    {
-        std::vector<double> v = ms;
-        std::sort(v.begin(), v.end());
-        const size_t n = v.size();
-        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-    }
-    double worst() const { return *std::max_element(ms.begin(), ms.end()); }
-};
-
-Runs measure(int runs, const std::function<void()>& before, const std::function<void()>& work)
-{
-    Runs r;
-    for (int i = 0; i < runs; ++i) {
-        if (before)
-            before();
-        const auto t0 = Clock::now();
-        work();
-        r.ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-    }
-    return r;
-}
-
+// This program's own row: two decimals and the limit on the median.
 void report(const char* what, const Runs& r, long long rows, double limitMs)
 {
     std::printf("%-46s %9.2f %9.2f %9.2f %9lld %7.0f  %s\n", what, r.best(), r.median(), r.worst(), rows, limitMs,
                 r.median() <= limitMs ? "ok" : "OVER");
 }
 
-void check(bool ok, const char* what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "pelm_bench_customerstatus: the window and the plain read disagree on %s\n", what);
-        std::exit(1);
-    }
-}
-
-// Dialogs would wait for a user; the benchmark has none.
-class NoDialogs : public pelm::ui::Driver {
-public:
-    void message(QWidget*, const QString&, const QString& text, pelm::Icon) override
-    {
-        std::fprintf(stderr, "pelm_bench_customerstatus: %s\n", qPrintable(text));
-        std::exit(1);
-    }
-    bool confirm(QWidget*, const QString&, const QString&) override { return false; }
-    int execModal(QDialog*) override { return 0; }
-    QString chooseFile(QWidget*, const QString&, const QString&, const QString&, const QString&) override { return {}; }
-    void showPrintout(QWidget*, const pelm::Printout&, bool) override {}
-    void openUrl(const QUrl&) override {}
-};
-
 int run(const QString& path, int runs)
 {
     pelm::TpelmarDMForm dm;
     dm.mainADOC.setDatabase(path, pelm::defaultDatabasePassword());
     dm.mainADOC.open();
-    NoDialogs quiet;
+    bench::NoDialogs quiet;
     pelm::ui::setDriver(&quiet);
 
     const long long booked = static_cast<long long>(dm.sum(QStringLiteral("select count(*) from [摄影流程] where [预约]<>0")));
@@ -103,17 +53,17 @@ int run(const QString& path, int runs)
         dm.insert(QStringLiteral("临时增加商品"), {{QStringLiteral("商品名称"), QStringLiteral("bench")}});
         dm.remove(QStringLiteral("临时增加商品"), {{QStringLiteral("商品名称"), QStringLiteral("bench")}});
     };
-    const Runs opening = measure(runs, somethingWritten, [&] { status->Prepare(); });
+    const Runs opening = measure(runs, [&] { status->Prepare(); }, somethingWritten);
     const std::vector<pelm::Record> shown = dm.ADODS_khzt.rows();
     check(static_cast<long long>(shown.size()) == booked, "the booked orders");
     for (size_t i = 1; i < shown.size(); ++i)
         check(shown[i - 1].text(QStringLiteral("客户编号")) <= shown[i].text(QStringLiteral("客户编号")), "the order by number");
     report("status window opening (every booked order)", opening, static_cast<long long>(shown.size()), 1000);
     status->FormClose();
-    const Runs cold = measure(runs, [&] {
+    const Runs cold = measure(runs, [&] { status->Prepare(); }, [&] {
         dm.mainADOC.close();
         dm.mainADOC.open();
-    }, [&] { status->Prepare(); });
+    });
     report("  the same, first after connecting", cold, dm.ADODS_khzt.recordCount(), 1000);
 
     struct Search {
@@ -130,7 +80,7 @@ int run(const QString& path, int runs)
     for (const Search& s : searches) {
         s.by->setChecked(true);
         status->Edit1->setText(QString::fromUtf8(s.typed));
-        const Runs r = measure(runs, {}, [&] { status->BitBtn1Click(); });
+        const Runs r = measure(runs, [&] { status->BitBtn1Click(); });
         long long expected = 0;
         for (const pelm::Record& row : shown)
             expected += row.text(s.column).contains(QString::fromUtf8(s.typed)) ? 1 : 0;
@@ -152,7 +102,7 @@ int run(const QString& path, int runs)
     pelm::TkhxfmxForm* history = pelm::khxfmxForm();
     size_t next = 0;
     long long rows = 0;
-    const Runs press = measure(static_cast<int>(cards.size()) * runs, {}, [&] {
+    const Runs press = measure(static_cast<int>(cards.size()) * runs, [&] {
         const QString& card = cards[next++ % cards.size()];
         const std::optional<pelm::Record> order = pelm::OpenOrderOfTypedCard(card);
         const pelm::CustomerDetails d = pelm::DetailsOfOrder(*order);
@@ -183,24 +133,6 @@ int run(const QString& path, int runs)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: pelm_bench_customerstatus <db.zpd> [runs]\n");
-        return 2;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QString path = QString::fromLocal8Bit(argv[1]);
-    if (!QFileInfo(path).isFile()) {
-        std::fprintf(stderr, "pelm_bench_customerstatus: no such file %s (make it with pelm_bench_generate)\n", argv[1]);
-        return 2;
-    }
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    const int runs = argc == 3 ? std::max(1, std::atoi(argv[2])) : 7;
-    try {
-        return run(path, runs);
-    } catch (const pelm::DbError& e) {
-        std::fprintf(stderr, "pelm_bench_customerstatus: %s\n", e.what());
-        return 1;
-    }
+    return bench::benchMain(argc, argv, {"pelm_bench_customerstatus", "<db.zpd> [runs]", 7},
+                            [](const bench::Args& a) { return run(a.path, a.runs); });
 }

@@ -6,9 +6,9 @@
 // checked against the order-by-order reading of all of 摄影流程 in the order of 会员编号. The day is
 // 2025-12-31 unless given (the month ranges run from its first day). Nothing is written to the file.
 // Exits with 1 when the opening takes 1 s or more, or a search 100 ms or more (medians).
+#include "BenchKit.h"
 #include "CustomerQuery.h"
 #include "DatabaseSetup.h"
-#include "DbError.h"
 #include "EntryKit.h"
 #include "GridKit.h"
 #include "KhcxForm.h"
@@ -19,14 +19,11 @@
 #include "Values.h"
 #include "WindowRegistry.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <malloc.h>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -34,40 +31,19 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-struct Runs {
-    std::vector<double> ms;
-    double best() const { return *std::min_element(ms.begin(), ms.end()); }
-    double median() const
-    {
-        std::vector<double> v = ms;
-        std::sort(v.begin(), v.end());
-        const size_t n = v.size();
-        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-    }
-    double worst() const { return *std::max_element(ms.begin(), ms.end()); }
-};
-
-Runs measure(int runs, const std::function<void()>& work)
-{
-    Runs r;
-    for (int i = 0; i < runs; ++i) {
-        const auto t0 = Clock::now();
-        work();
-        r.ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-    }
-    return r;
-}
+using bench::measure;
+using bench::report;
+using bench::Runs;
+const bench::Check check("the list and the order-by-order scan");
 
 bool overTarget = false;
 
-void report(const char* what, const Runs& r, long long rows, double targetMs = 0)
+// A row marked when its median reaches the target; the program then exits with 1.
+void reportAgainst(const char* what, const Runs& r, long long rows, double targetMs)
 {
-    const bool over = targetMs > 0 && r.median() >= targetMs;
+    const bool over = r.median() >= targetMs;
     overTarget = overTarget || over;
-    std::printf("%-44s %9.1f %9.1f %9.1f %9lld%s\n", what, r.best(), r.median(), r.worst(), rows,
-                over ? "  over target" : "");
+    bench::report(what, r, rows, over ? "  over target" : "");
 }
 
 QStringList numbers(const pelm::DataSet& list)
@@ -88,31 +64,14 @@ QStringList scanned(const std::vector<pelm::Record>& orders, const std::function
     return out;
 }
 
-void check(bool ok, const char* what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "pelm_bench_custquery: the list and the order-by-order scan disagree on %s\n", what);
-        std::exit(1);
-    }
-}
-
-// Dialogs would wait for a user; the benchmark has none.
-class NoDialogs : public pelm::ui::Driver {
+// The printouts are kept count of: the rows of their detail band.
+class NoDialogs : public bench::NoDialogs {
 public:
-    void message(QWidget*, const QString&, const QString& text, pelm::Icon) override
-    {
-        std::fprintf(stderr, "pelm_bench_custquery: %s\n", qPrintable(text));
-        std::exit(1);
-    }
-    bool confirm(QWidget*, const QString&, const QString&) override { return false; }
-    int execModal(QDialog*) override { return 0; }
-    QString chooseFile(QWidget*, const QString&, const QString&, const QString&, const QString&) override { return {}; }
     void showPrintout(QWidget*, const pelm::Printout& p, bool) override
     {
         const pelm::PrintBand* detail = p.findBand(pelm::PrintBand::Kind::Detail);
         printedRows = detail ? detail->rows.size() : 0;
     }
-    void openUrl(const QUrl&) override {}
     size_t printedRows = 0;
 };
 
@@ -145,7 +104,7 @@ int run(const QString& path, int runs, const QDate& today)
     for (int tab = 0; tab < 5; ++tab)
         check(pelm::TkhcxForm::List(tab).isOpen() && pelm::TkhcxForm::List(tab).isEmpty(), "the empty grids after opening");
     check(pelm::TkhcxForm::List(0).sharesRowsWith(pelm::TkhcxForm::List(4)), "one loaded copy of the orders");
-    report("opening (both lists loaded, grids empty)", opening, 0, 1000);
+    reportAgainst("opening (both lists loaded, grids empty)", opening, 0, 1000);
     f->FormClose();
     {
         // The same loads into five data sets that no grid shows.
@@ -220,7 +179,7 @@ int run(const QString& path, int runs, const QDate& today)
         const Runs r = measure(runs, s.press);
         const pelm::DataSet& list = pelm::TkhcxForm::List(s.tab);
         check(numbers(list) == scanned(*s.rows, s.keep), s.what);
-        report(s.what, r, list.recordCount(), 100);
+        reportAgainst(s.what, r, list.recordCount(), 100);
         // The check's records are freed here, so that the allocator's tidying up of them is not
         // counted in the next timing.
         malloc_trim(0);
@@ -244,29 +203,6 @@ int run(const QString& path, int runs, const QDate& today)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2 || argc > 4) {
-        std::fprintf(stderr, "usage: pelm_bench_custquery <db.zpd> [runs] [yyyy-mm-dd]\n");
-        return 2;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QString path = QString::fromLocal8Bit(argv[1]);
-    if (!QFileInfo(path).isFile()) {
-        std::fprintf(stderr, "pelm_bench_custquery: no such file %s (make it with pelm_bench_generate)\n", argv[1]);
-        return 2;
-    }
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    const int runs = argc >= 3 ? std::max(1, std::atoi(argv[2])) : 7;
-    const QDate today = argc == 4 ? QDate::fromString(QString::fromLatin1(argv[3]), Qt::ISODate) : QDate(2025, 12, 31);
-    if (!today.isValid()) {
-        std::fprintf(stderr, "pelm_bench_custquery: %s is no date (yyyy-mm-dd)\n", argv[3]);
-        return 2;
-    }
-    try {
-        return run(path, runs, today);
-    } catch (const pelm::DbError& e) {
-        std::fprintf(stderr, "pelm_bench_custquery: %s\n", e.what());
-        return 1;
-    }
+    return bench::benchMain(argc, argv, {"pelm_bench_custquery", "<db.zpd> [runs] [yyyy-mm-dd]", 7, QDate(2025, 12, 31)},
+                            [](const bench::Args& a) { return run(a.path, a.runs, a.day); });
 }

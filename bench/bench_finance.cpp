@@ -3,6 +3,7 @@
 // The copy is made once from the ten-year file and gets the expenses a studio of that size writes
 // (20 000 cash and 5 000 fixed expenses over the ten years) when it does not hold them yet; the
 // ten-year file itself is never written. Every figure is the best and the median of its runs.
+#include "BenchKit.h"
 #include "CounterPerformance.h"
 #include "CwbbForm.h"
 #include "DatabaseSetup.h"
@@ -21,7 +22,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <random>
@@ -29,37 +29,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-struct Runs {
-    std::vector<double> ms;
-    double best() const { return *std::min_element(ms.begin(), ms.end()); }
-    double median() const
-    {
-        std::vector<double> v = ms;
-        std::sort(v.begin(), v.end());
-        const size_t n = v.size();
-        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-    }
-};
-
-Runs time(int runs, const std::function<void()>& f, const std::function<void()>& before = {})
-{
-    Runs r;
-    for (int i = 0; i < runs; ++i) {
-        if (before)
-            before();
-        const auto t0 = Clock::now();
-        f();
-        r.ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-    }
-    return r;
-}
-
-qint64 count(const QString& table)
-{
-    return static_cast<qint64>(pelm::DM().sum(QStringLiteral("select count(*) from [%1]").arg(table)));
-}
+using bench::count;
+using bench::measure;
+using bench::Runs;
 
 // The expenses of ten busy years: a few petty-cash items a day and the monthly running costs,
 // spread over the generator's years with a fixed seed so that every copy holds the same rows.
@@ -91,8 +63,7 @@ void addExpenses(qint64 cashWanted, qint64 fixedWanted)
 
 void line(const char* what, const Runs& r, double limitMs)
 {
-    std::printf("%-46s %9.1f %9.1f %8.0f  %s\n", what, r.best(), r.median(), limitMs,
-                r.median() < limitMs ? "ok" : "OVER");
+    bench::limitRow(46, what, r, limitMs);
 }
 
 } // namespace
@@ -130,7 +101,7 @@ int main(int argc, char** argv)
         pelm::TrcwbbForm* daily = pelm::rcwbbForm();
 
         std::printf("%-46s %9s %9s %8s\n", "operation (ms)", "best", "median", "limit");
-        const Runs year = time(runs, [&] {
+        const Runs year = measure(runs, [&] {
             report->Prepare(pelm::YearStart(today));
             report->BitBtn1Click();
             report->BitBtn4Click();
@@ -141,7 +112,7 @@ int main(int argc, char** argv)
                                              report->Edit6->text(), report->Edit7->text());
         // The first report after the program connected: the connection's page cache starts empty
         // (the file itself stays in the system's cache).
-        const Runs coldYear = time(
+        const Runs coldYear = measure(
             runs,
             [&] {
                 report->Prepare(pelm::YearStart(today));
@@ -154,7 +125,7 @@ int main(int argc, char** argv)
                 pelm::DM().mainADOC.open();
             });
         line("yearly report, first after connecting", coldYear, 1000);
-        const Runs month = time(runs, [&] {
+        const Runs month = measure(runs, [&] {
             report->Prepare(pelm::MonthStart(today));
             report->BitBtn1Click();
             report->BitBtn4Click();
@@ -162,9 +133,9 @@ int main(int argc, char** argv)
         line("monthly report: open, pages 1 and 2 counted", month, 300);
         report->TabSheet3->RxSpinEdit1->setValue(2025);
         report->TabSheet3->RxSpinEdit2->setValue(12);
-        const Runs calendar = time(runs, [&] { report->TabSheet3->BitBtn12Click(); });
+        const Runs calendar = measure(runs, [&] { report->TabSheet3->BitBtn12Click(); });
         line("financial calendar: one month (31 days)", calendar, 300);
-        const Runs day = time(runs, [&] {
+        const Runs day = measure(runs, [&] {
             daily->Prepare();
             daily->BitBtn1Click();
             daily->BitBtn4Click();

@@ -4,58 +4,27 @@
 // and the date search), each checked against the order-by-order scan of every order. The day is
 // 2025-12-31 unless given, so that the tomorrow and next-month lists reach into January.
 // The result tables of the file are rewritten; nothing else is.
+#include "BenchKit.h"
 #include "CareLists.h"
 #include "Clock.h"
 #include "DatabaseSetup.h"
-#include "DbError.h"
 #include "JhznForm.h"
 #include "KhsrForm.h"
 #include "PelmarDM.h"
 #include "Ui.h"
 #include "WindowRegistry.h"
 
-#include <QApplication>
-#include <QFileInfo>
 #include <QTableView>
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-struct Runs {
-    std::vector<double> ms;
-    double best() const { return *std::min_element(ms.begin(), ms.end()); }
-    double median() const
-    {
-        std::vector<double> v = ms;
-        std::sort(v.begin(), v.end());
-        const size_t n = v.size();
-        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-    }
-    double worst() const { return *std::max_element(ms.begin(), ms.end()); }
-};
-
-Runs measure(int runs, const std::function<void()>& work)
-{
-    Runs r;
-    for (int i = 0; i < runs; ++i) {
-        const auto t0 = Clock::now();
-        work();
-        r.ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-    }
-    return r;
-}
-
-void report(const char* what, const Runs& r, long long rows)
-{
-    std::printf("%-44s %9.1f %9.1f %9.1f %9lld%s\n", what, r.best(), r.median(), r.worst(), rows,
-                r.worst() >= 1000 ? "  over 1 s" : "");
-}
+using bench::measure;
+using bench::Runs;
+const auto report = bench::reportMarkingSlow;
+const bench::Check check("the list and the order-by-order scan");
 
 // The lists as the counter knows them, order by order over 摄影流程 in the order of 会员编号.
 bool fallsOn(const QDate& d, pelm::CareDay day, const QDate& today)
@@ -87,36 +56,13 @@ QStringList numbers(const pelm::DataSet& list)
     return out;
 }
 
-void check(bool ok, const char* what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "pelm_bench_frontdesk: the list and the order-by-order scan disagree on %s\n", what);
-        std::exit(1);
-    }
-}
-
-// Dialogs would wait for a user; the benchmark has none.
-class NoDialogs : public pelm::ui::Driver {
-public:
-    void message(QWidget*, const QString&, const QString& text, pelm::Icon) override
-    {
-        std::fprintf(stderr, "pelm_bench_frontdesk: %s\n", qPrintable(text));
-        std::exit(1);
-    }
-    bool confirm(QWidget*, const QString&, const QString&) override { return false; }
-    int execModal(QDialog*) override { return 0; }
-    QString chooseFile(QWidget*, const QString&, const QString&, const QString&, const QString&) override { return {}; }
-    void showPrintout(QWidget*, const pelm::Printout&, bool) override {}
-    void openUrl(const QUrl&) override {}
-};
-
 int run(const QString& path, int runs, const QDate& today)
 {
     pelm::TpelmarDMForm dm;
     dm.mainADOC.setDatabase(path, pelm::defaultDatabasePassword());
     dm.mainADOC.open();
     pelm::setClock(QDateTime(today, QTime(10, 0)));
-    NoDialogs quiet;
+    bench::NoDialogs quiet;
     pelm::ui::setDriver(&quiet);
 
     const std::vector<pelm::Record> orders = dm.ADODS_sylcxx.all();
@@ -175,29 +121,6 @@ int run(const QString& path, int runs, const QDate& today)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2 || argc > 4) {
-        std::fprintf(stderr, "usage: pelm_bench_frontdesk <db.zpd> [runs] [yyyy-mm-dd]\n");
-        return 2;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QString path = QString::fromLocal8Bit(argv[1]);
-    if (!QFileInfo(path).isFile()) {
-        std::fprintf(stderr, "pelm_bench_frontdesk: no such file %s (make it with pelm_bench_generate)\n", argv[1]);
-        return 2;
-    }
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    const int runs = argc >= 3 ? std::max(1, std::atoi(argv[2])) : 5;
-    const QDate today = argc == 4 ? QDate::fromString(QString::fromLatin1(argv[3]), Qt::ISODate) : QDate(2025, 12, 31);
-    if (!today.isValid()) {
-        std::fprintf(stderr, "pelm_bench_frontdesk: %s is no date (yyyy-mm-dd)\n", argv[3]);
-        return 2;
-    }
-    try {
-        return run(path, runs, today);
-    } catch (const pelm::DbError& e) {
-        std::fprintf(stderr, "pelm_bench_frontdesk: %s\n", e.what());
-        return 1;
-    }
+    return bench::benchMain(argc, argv, {"pelm_bench_frontdesk", "<db.zpd> [runs] [yyyy-mm-dd]", 5, QDate(2025, 12, 31)},
+                            [](const bench::Args& a) { return run(a.path, a.runs, a.day); });
 }

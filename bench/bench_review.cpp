@@ -2,8 +2,8 @@
 // The review's opening, its "开始审核" over the last 30 days and over a whole year, its card search on
 // the card with the most orders, and one order loaded through "审核入口"; the editor's card listing
 // with the newest order loaded. The lists are checked against a scan of every order. Nothing is written.
+#include "BenchKit.h"
 #include "DatabaseSetup.h"
-#include "DbError.h"
 #include "EntryKit.h"
 #include "PelmarDM.h"
 #include "ShddForm.h"
@@ -11,57 +11,19 @@
 #include "WindowRegistry.h"
 #include "XglcztForm.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <map>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-struct Runs {
-    std::vector<double> ms;
-    double best() const { return *std::min_element(ms.begin(), ms.end()); }
-    double median() const
-    {
-        std::vector<double> v = ms;
-        std::sort(v.begin(), v.end());
-        const size_t n = v.size();
-        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-    }
-    double worst() const { return *std::max_element(ms.begin(), ms.end()); }
-};
-
-Runs measure(int runs, const std::function<void()>& work)
-{
-    Runs r;
-    for (int i = 0; i < runs; ++i) {
-        const auto t0 = Clock::now();
-        work();
-        r.ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-    }
-    return r;
-}
-
-void report(const char* what, const Runs& r, long long rows)
-{
-    std::printf("%-44s %9.1f %9.1f %9.1f %9lld\n", what, r.best(), r.median(), r.worst(), rows);
-}
-
-void check(bool ok, const char* what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "pelm_bench_review: the window and the scan of every order disagree on %s\n", what);
-        std::exit(1);
-    }
-}
+using bench::measure;
+using bench::report;
+using bench::Runs;
+const bench::Check check("the window and the scan of every order");
 
 QStringList items(const QComboBox* box)
 {
@@ -78,27 +40,12 @@ void plan(const QString& sql, const pelm::Params& params)
         std::printf("    %s\n", qPrintable(step.text(QStringLiteral("detail"))));
 }
 
-// Dialogs would wait for a user; the benchmark has none.
-class NoDialogs : public pelm::ui::Driver {
-public:
-    void message(QWidget*, const QString&, const QString& text, pelm::Icon) override
-    {
-        std::fprintf(stderr, "pelm_bench_review: %s\n", qPrintable(text));
-        std::exit(1);
-    }
-    bool confirm(QWidget*, const QString&, const QString&) override { return false; }
-    int execModal(QDialog*) override { return 0; }
-    QString chooseFile(QWidget*, const QString&, const QString&, const QString&, const QString&) override { return {}; }
-    void showPrintout(QWidget*, const pelm::Printout&, bool) override {}
-    void openUrl(const QUrl&) override {}
-};
-
 int run(const QString& path, int runs)
 {
     pelm::TpelmarDMForm dm;
     dm.mainADOC.setDatabase(path, pelm::defaultDatabasePassword());
     dm.mainADOC.open();
-    NoDialogs quiet;
+    bench::NoDialogs quiet;
     pelm::ui::setDriver(&quiet);
 
     // The scan: every order in the order of its row.
@@ -168,24 +115,6 @@ int run(const QString& path, int runs)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: pelm_bench_review <db.zpd> [runs]\n");
-        return 2;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QString path = QString::fromLocal8Bit(argv[1]);
-    if (!QFileInfo(path).isFile()) {
-        std::fprintf(stderr, "pelm_bench_review: no such file %s (make it with pelm_bench_generate)\n", argv[1]);
-        return 2;
-    }
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    const int runs = argc == 3 ? std::max(1, std::atoi(argv[2])) : 5;
-    try {
-        return run(path, runs);
-    } catch (const pelm::DbError& e) {
-        std::fprintf(stderr, "pelm_bench_review: %s\n", e.what());
-        return 1;
-    }
+    return bench::benchMain(argc, argv, {"pelm_bench_review", "<db.zpd> [runs]", 5},
+                            [](const bench::Args& a) { return run(a.path, a.runs); });
 }

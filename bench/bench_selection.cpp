@@ -2,6 +2,7 @@
 // the opening from the main window's command, the load of a card's open order, the open-order finder,
 // and the goods save and the selection payment (each rolled back, so the file stays as it was):
 //   pelm_bench_selection <db.zpd> [runs]
+#include "BenchKit.h"
 #include "DatabaseSetup.h"
 #include "DbError.h"
 #include "OpenOrderFinder.h"
@@ -17,31 +18,14 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point t0)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
-
-struct Runs {
-    std::vector<double> ms;
-    double best() const { return *std::min_element(ms.begin(), ms.end()); }
-    double median() const
-    {
-        std::vector<double> v = ms;
-        std::sort(v.begin(), v.end());
-        const size_t n = v.size();
-        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-    }
-    double worst() const { return *std::max_element(ms.begin(), ms.end()); }
-};
+using bench::Clock;
+using bench::msSince;
+using bench::Runs;
 
 // Modal windows return at once; a message stops the benchmark (nothing here should refuse).
 class QuietDriver : public pelm::ui::Driver {

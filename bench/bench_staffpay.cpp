@@ -7,6 +7,7 @@
 // figure is measured twice: with the indexes of the layout before (version 3), then with those that
 // version 4 adds for these windows (交款明细 by 门市人员, 业绩项目, 交款时间; 销售单明细 by 商品名称,
 // 销售日期 and by 商品名称, 门市人员, 销售日期), which the copy keeps.
+#include "BenchKit.h"
 #include "Clock.h"
 #include "DatabaseSetup.h"
 #include "DbError.h"
@@ -22,43 +23,16 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::count;
+using bench::measure;
+using bench::Runs;
 using pelm::DM;
-
-struct Runs {
-    std::vector<double> ms;
-    double best() const { return *std::min_element(ms.begin(), ms.end()); }
-    double median() const
-    {
-        std::vector<double> v = ms;
-        std::sort(v.begin(), v.end());
-        const size_t n = v.size();
-        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-    }
-};
-
-Runs time(int runs, const std::function<void()>& f)
-{
-    Runs r;
-    for (int i = 0; i < runs; ++i) {
-        const auto t0 = Clock::now();
-        f();
-        r.ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-    }
-    return r;
-}
-
-qint64 count(const QString& table)
-{
-    return static_cast<qint64>(DM().sum(QStringLiteral("select count(*) from [%1]").arg(table)));
-}
 
 // What the generator leaves out, written once into the copy.
 // True when rows were added.
@@ -256,10 +230,10 @@ int main(int argc, char** argv)
             y->Prepare(4);
             f->Prepare();
             for (const Row& r : rows)
-                (v4 ? with : without).push_back(time(runs, r.run));
+                (v4 ? with : without).push_back(measure(runs, r.run));
         }
-        const Runs openY = time(runs, [&] { y->Prepare(); });
-        const Runs openF = time(runs, [&] { f->Prepare(); });
+        const Runs openY = measure(runs, [&] { y->Prepare(); });
+        const Runs openF = measure(runs, [&] { f->Prepare(); });
 
         // Figures first: the labels are Chinese, which printf cannot pad.
         std::printf("%17s  %17s  %6s       operation (ms, best / median)\n", "version 3 indexes", "version 4 (tree)", "limit");

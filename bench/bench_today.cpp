@@ -4,9 +4,9 @@
 // overdue window's preparation (TwqjkhForm::Prepare) with its printout built, each checked against
 // the order-by-order reading of every order. The day is 2025-12-20 unless given; the runs of one
 // operation go back a day each, the last on that day, so that each reads its rows. Nothing is written.
+#include "BenchKit.h"
 #include "Clock.h"
 #include "DatabaseSetup.h"
-#include "DbError.h"
 #include "JrywForm.h"
 #include "PelmarDM.h"
 #include "TodayLists.h"
@@ -15,55 +15,15 @@
 #include "WqjkhForm.h"
 #include "WqjkhreportForm.h"
 
-#include <QApplication>
-#include <QFileInfo>
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-struct Runs {
-    std::vector<double> ms;
-    double best() const { return *std::min_element(ms.begin(), ms.end()); }
-    double median() const
-    {
-        std::vector<double> v = ms;
-        std::sort(v.begin(), v.end());
-        const size_t n = v.size();
-        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-    }
-    double worst() const { return *std::max_element(ms.begin(), ms.end()); }
-};
-
-Runs measure(int runs, const std::function<void()>& work)
-{
-    Runs r;
-    for (int i = 0; i < runs; ++i) {
-        const auto t0 = Clock::now();
-        work();
-        r.ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-    }
-    return r;
-}
-
-void report(const char* what, const Runs& r, long long rows)
-{
-    std::printf("%-44s %9.1f %9.1f %9.1f %9lld%s\n", what, r.best(), r.median(), r.worst(), rows,
-                r.worst() >= 1000 ? "  over 1 s" : "");
-}
-
-void check(bool ok, const char* what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "pelm_bench_today: the list and the order-by-order reading disagree on %s\n", what);
-        std::exit(1);
-    }
-}
+using bench::measure;
+using bench::Runs;
+const auto report = bench::reportMarkingSlow;
+const bench::Check check("the list and the order-by-order reading");
 
 // The rows' values of one field, sorted: ties of the lists' sort order come in no fixed order.
 QStringList sortedField(const std::vector<pelm::Record>& rows, const QString& field)
@@ -84,20 +44,6 @@ bool ascending(const std::vector<pelm::Record>& rows, const QString& field)
     return true;
 }
 
-class NoDialogs : public pelm::ui::Driver {
-public:
-    void message(QWidget*, const QString&, const QString& text, pelm::Icon) override
-    {
-        std::fprintf(stderr, "pelm_bench_today: %s\n", qPrintable(text));
-        std::exit(1);
-    }
-    bool confirm(QWidget*, const QString&, const QString&) override { return false; }
-    int execModal(QDialog*) override { return 0; }
-    QString chooseFile(QWidget*, const QString&, const QString&, const QString&, const QString&) override { return {}; }
-    void showPrintout(QWidget*, const pelm::Printout&, bool) override {}
-    void openUrl(const QUrl&) override {}
-};
-
 void printPlan(pelm::TpelmarDMForm& dm, const pelm::DataSet& ds, const pelm::Params& params)
 {
     for (const pelm::Record& r : dm.allOf(QStringLiteral("explain query plan ") + ds.sql(), params))
@@ -110,7 +56,7 @@ int run(const QString& path, int runs, const QDate& today)
     dm.mainADOC.setDatabase(path, pelm::defaultDatabasePassword());
     dm.mainADOC.open();
     pelm::setClock(QDateTime(today, QTime(8, 30)));
-    NoDialogs quiet;
+    bench::NoDialogs quiet;
     pelm::ui::setDriver(&quiet);
 
     const std::vector<pelm::Record> orders = dm.ADODS_sylcxx.all();
@@ -177,29 +123,6 @@ int run(const QString& path, int runs, const QDate& today)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2 || argc > 4) {
-        std::fprintf(stderr, "usage: pelm_bench_today <db.zpd> [runs] [yyyy-mm-dd]\n");
-        return 2;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QString path = QString::fromLocal8Bit(argv[1]);
-    if (!QFileInfo(path).isFile()) {
-        std::fprintf(stderr, "pelm_bench_today: no such file %s (make it with pelm_bench_generate)\n", argv[1]);
-        return 2;
-    }
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    const int runs = argc >= 3 ? std::max(1, std::atoi(argv[2])) : 5;
-    const QDate today = argc == 4 ? QDate::fromString(QString::fromLatin1(argv[3]), Qt::ISODate) : QDate(2025, 12, 20);
-    if (!today.isValid()) {
-        std::fprintf(stderr, "pelm_bench_today: %s is no date (yyyy-mm-dd)\n", argv[3]);
-        return 2;
-    }
-    try {
-        return run(path, runs, today);
-    } catch (const pelm::DbError& e) {
-        std::fprintf(stderr, "pelm_bench_today: %s\n", e.what());
-        return 1;
-    }
+    return bench::benchMain(argc, argv, {"pelm_bench_today", "<db.zpd> [runs] [yyyy-mm-dd]", 5, QDate(2025, 12, 20)},
+                            [](const bench::Args& a) { return run(a.path, a.runs, a.day); });
 }
