@@ -5,6 +5,7 @@
 #include "PelmarDM.h"
 #include "Ui.h"
 #include "Values.h"
+#include "WaitCursor.h"
 #include "Wire.h"
 
 #include <QBarCategoryAxis>
@@ -15,7 +16,6 @@
 #include <QFrame>
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLegend>
@@ -372,10 +372,7 @@ void ChartWindow::addButton(QPushButton* button)
 
 void ChartWindow::BitBtn1Click()
 {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Restore {
-        ~Restore() { QGuiApplication::restoreOverrideCursor(); }
-    } restore;
+    const WaitCursor wait;
     if (BuildChart())
         chartDrawn();
 }

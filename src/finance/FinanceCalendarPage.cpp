@@ -7,9 +7,9 @@
 #include "PelmarDM.h"
 #include "Refuse.h"
 #include "Ui.h"
+#include "WaitCursor.h"
 #include "Wire.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -26,12 +26,6 @@ void layOutCalendarGrid(QTableView* grid)
     CentreColumnTitles(grid);
     setColumnWidths(grid, {120, 120, 120, 120, 120});
 }
-
-// The hourglass while a month is built, back to normal however the build ends.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 

@@ -16,10 +16,10 @@
 #include "Ui.h"
 #include "Values.h"
 #include "WageSheet.h"
+#include "WaitCursor.h"
 #include "WindowRegistry.h"
 #include "Wire.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -79,15 +79,6 @@ QTableView* grid(QWidget* parent, const char* name)
 {
     return makeGrid(parent, QString::fromLatin1(name));
 }
-
-// The hourglass while a computation runs.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 

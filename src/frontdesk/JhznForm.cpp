@@ -11,16 +11,15 @@
 #include "Refuse.h"
 #include "Ui.h"
 #include "Values.h"
+#include "WaitCursor.h"
 #include "WindowRegistry.h"
 #include "Wire.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -241,8 +240,7 @@ void TjhznForm::OpenFrom(QWidget*)
 
 void TjhznForm::Prepare()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    const WaitCursor wait;
 
     const QDate today = ui::today();
     const QDate monthStart(today.year(), today.month(), 1);

@@ -15,10 +15,10 @@
 #include "ShddForm.h"
 #include "Ui.h"
 #include "Values.h"
+#include "WaitCursor.h"
 #include "WindowRegistry.h"
 #include "Wire.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -27,7 +27,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -277,8 +276,7 @@ void TkhcxForm::OpenFrom(QWidget*, int startPage)
 
 void TkhcxForm::Prepare(int startPage)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    const WaitCursor wait;
 
     ComboBox1->clear();
     ComboBox1->addItem(kAllPackagesEntry);

@@ -7,14 +7,13 @@
 #include "KhsrmdreportForm.h"
 #include "PelmarDM.h"
 #include "Ui.h"
+#include "WaitCursor.h"
 #include "WindowRegistry.h"
 #include "Wire.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -129,8 +128,7 @@ void TkhsrForm::Prepare()
 void TkhsrForm::Query(int page)
 {
     {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        const WaitCursor wait;
         RebuildBirthdayList(kCareDays[page], ui::today());
     }
     DataSet& list = List(page);

@@ -6,17 +6,16 @@
 #include "InputMethod.h"
 #include "PelmarDM.h"
 #include "Ui.h"
+#include "WaitCursor.h"
 #include "WindowRegistry.h"
 #include "Wire.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -99,8 +98,7 @@ void TkhztForm::OpenFrom(QWidget*)
 
 void TkhztForm::Prepare()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    const WaitCursor wait;
     list().setFiltered(false);
     list().close();
     list().open();

@@ -10,11 +10,11 @@
 #include "ShopCalendar.h"
 #include "ThsczForm.h"
 #include "Ui.h"
+#include "WaitCursor.h"
 #include "WindowRegistry.h"
 #include "Wire.h"
 #include "XnzForm.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -55,12 +55,6 @@ const QList<int>& widthsOf(int list)
 {
     return list < 3 ? kPhotoWidths : list == 3 ? kMakeUpWidths : kDressWidths;
 }
-
-// The hourglass while a month is built, back to normal however the build ends.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 QLabel* heading(QWidget* parent, const QString& name, const QString& text)
 {

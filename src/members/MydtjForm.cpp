@@ -8,10 +8,10 @@
 #include "Refuse.h"
 #include "Ui.h"
 #include "Values.h"
+#include "WaitCursor.h"
 #include "WindowRegistry.h"
 #include "Wire.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -98,14 +98,6 @@ QTabWidget* pane(QWidget* parent, const QString& name, const QString& caption, Q
 const QList<int> kStatisticsWidths{120, 120, 120, 120};
 const QList<int> kPersonWidths{70, 160, 0};       // 服务次数 hidden
 const QList<int> kDepartmentWidths{120, 100, 0};  // 服务次数 hidden
-
-// The hourglass while a run rebuilds its tables.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 
