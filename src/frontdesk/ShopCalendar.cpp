@@ -39,7 +39,8 @@ Params listParams(int list, const QDate& day)
 }
 
 // A day's count is the size of its list, read by the list's own statement, so that the calendar and
-// the lists it leads to can never disagree.
+// the lists it leads to can never disagree. What is wrapped is the list's own fixed statement text;
+// the day goes in as its bound parameters.
 int countOf(int list, const QDate& day)
 {
     return static_cast<int>(
@@ -93,8 +94,8 @@ void EmptyShopCalendar()
 
 int RebuildShopCalendar(int year, int month)
 {
-    if (CheckShopCalendarMonth(year, month))
-        throw UserError(QStringLiteral("查询月份不是有效的日期！"));
+    if (const Check refused = CheckShopCalendarMonth(year, month))
+        throw UserError(refused->message);
     const int days = QDate(year, month, 1).daysInMonth();
 
     Transaction tx(DM().mainADOC);
