@@ -141,7 +141,7 @@ void TjrywForm::DBGrid1DblClick()
     if (!CheckStepRight(list->step, this))
         return;
     const DataSet& ds = *list->list;
-    if (!ds.isOpen() || ds.currentRow() < 0)
+    if (!ds.hasCurrent())
         return;
     OpenCustomerInStep(list->step, ds.current().text(QStringLiteral("会员卡号")), this);
 }

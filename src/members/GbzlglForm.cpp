@@ -155,7 +155,7 @@ void TgbzlglForm::showPhoto()
 void TgbzlglForm::ShowMember()
 {
     DataSet& list = DM().ADODS_gbjbxx;
-    if (!list.isOpen() || list.currentRow() < 0) {
+    if (!list.hasCurrent()) {
         clearFields();
         return;
     }
@@ -180,7 +180,7 @@ void TgbzlglForm::DBGrid1CellClick()
 void TgbzlglForm::BitBtn1Click()
 {
     DataSet& list = DM().ADODS_gbjbxx;
-    if (!list.isOpen() || list.currentRow() < 0)
+    if (!list.hasCurrent())
         return;
     const qint64 id = list.current().integer(QStringLiteral("编号"));
     SaveMemberRecord(id, Edit2->text(), Edit5->text(), PhotoPath);
@@ -191,7 +191,7 @@ void TgbzlglForm::BitBtn1Click()
 void TgbzlglForm::BitBtn3Click()
 {
     DataSet& list = DM().ADODS_gbjbxx;
-    if (!list.isOpen() || list.currentRow() < 0)
+    if (!list.hasCurrent())
         return;
     if (!ui::confirm(this, MemberText::ConfirmDelete))
         return;

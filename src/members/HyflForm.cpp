@@ -217,7 +217,7 @@ void ThyflForm::ComboBox2Change()
 
 void ThyflForm::addLineFrom(DataSet& goods)
 {
-    if (!goods.isOpen() || goods.currentRow() < 0)
+    if (!goods.hasCurrent())
         return;
     const Record row = goods.current();
     const GoodsItem item{row.text(QStringLiteral("编号")), row.text(QStringLiteral("商品名称")),
@@ -241,7 +241,7 @@ void ThyflForm::DBGrid3DblClick()
 void ThyflForm::N1Click()
 {
     DataSet& basket = DM().ADODS_tmphyfl;
-    if (!basket.isOpen() || basket.currentRow() < 0)
+    if (!basket.hasCurrent())
         return;
     const RebateLine line = RebateLineOf(basket.current());
     showPoints(AfterRemoving(Points(), line.cents()));

@@ -115,7 +115,7 @@ void TjfflForm::ShowPhoto()
 {
     Image2->clear();
     DataSet& list = DM().ADODS_gbxx;
-    PhotoPath = list.isOpen() && list.currentRow() >= 0 ? list.current().text(QStringLiteral("照片")) : QString();
+    PhotoPath = list.hasCurrent() ? list.current().text(QStringLiteral("照片")) : QString();
     if (PictureFileExists(PhotoPath))
         Image2->setPixmap(QPixmap(LocalPicturePath(PhotoPath)));
     else
@@ -143,7 +143,7 @@ void TjfflForm::BitBtn2Click()
 void TjfflForm::BitBtn4Click()
 {
     DataSet& list = DM().ADODS_gbxx;
-    if (!list.isOpen() || list.currentRow() < 0)
+    if (!list.hasCurrent())
         return;
     const RebateMember member = RebateMemberOf(list.current());
     ThyflForm::OpenFor(member, this);

@@ -120,7 +120,7 @@ void TtjryjForm::BitBtn3Click()
 void TtjryjForm::DBGrid1CellClick()
 {
     DataSet& ranking = DM().ADODS_tjryjhz;
-    if (!ranking.isOpen() || ranking.currentRow() < 0)
+    if (!ranking.hasCurrent())
         return;
     openDetail(ranking.current().text(QStringLiteral("推荐人")), DateEdit1->text(), DateEdit2->text());
 }

@@ -85,7 +85,7 @@ void TzcwcqkForm::BitBtn1Click()
     DataSet* work = CompletionTarget == 1 ? &DM().ADODS_tmphqtxsp
                     : CompletionTarget == 2 ? &DM().ADODS_tmphqzjsp
                                             : nullptr;
-    if (work && work->isOpen() && work->currentRow() >= 0) {
+    if (work && work->hasCurrent()) {
         const CompletionMarks marks = MarksOf(entry);
         work->edit();
         work->setField(QStringLiteral("已完成"), marks.finished);

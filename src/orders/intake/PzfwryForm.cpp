@@ -238,7 +238,7 @@ void TpzfwryForm::BitBtn1Click()
     }
     DataSet& staff = DM().ADOQ_pzfwry;
     qint64 editRow = 0;
-    if (AddMode == 0 && staff.isOpen() && staff.currentRow() >= 0)
+    if (AddMode == 0 && staff.hasCurrent())
         editRow = staff.current().integer(QStringLiteral("编号"));
     SaveShootStaff(CustomerNo, MemberCardNo, e, editRow);
     pzForm()->ShootStaffStored(dateText(parseDateText(e.shootDate)), dateText(parseDateText(e.selectionDate)),
