@@ -26,9 +26,9 @@ double Field::asFloat() const
     return v_.isNull() ? 0.0 : v_.toDouble();
 }
 
-double Field::asMoney() const
+Money Field::asMoney() const
 {
-    return roundMoney(asFloat());
+    return Money::fromYuan(asFloat());
 }
 
 qint64 Field::asInteger() const
@@ -124,7 +124,7 @@ Field Record::field(const QString& name) const
 }
 
 QString Record::text(const QString& name) const { return field(name).asString(); }
-double Record::money(const QString& name) const { return field(name).asMoney(); }
+Money Record::money(const QString& name) const { return field(name).asMoney(); }
 qint64 Record::integer(const QString& name) const { return field(name).asInteger(); }
 double Record::real(const QString& name) const { return field(name).asFloat(); }
 QDate Record::date(const QString& name) const { return field(name).asDate(); }

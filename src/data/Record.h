@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Money.h"
+
 #include <QDate>
 #include <QHash>
 #include <QString>
@@ -25,7 +27,7 @@ public:
     ColumnKind kind() const { return kind_; }
     QString asString() const;  // Null reads ''
     double asFloat() const;    // Null reads 0
-    double asMoney() const;    // rounded to cents
+    Money asMoney() const;     // to the nearest fen
     qint64 asInteger() const;  // Null reads 0
     // Only true values are true: a non-zero number, or the texts "1", "-1", "true", "yes" (ASCII case
     // ignored) or a non-zero number; Null, '', '0', 'no', 'false' and any other text read false.
@@ -65,7 +67,7 @@ public:
         : layout_(std::move(layout)), values_(std::move(values)) {}
 
     QString text(const QString& field) const;     // Null reads ''; money as "0.00"
-    double money(const QString& field) const;     // rounded to cents; Null reads 0
+    Money money(const QString& field) const;      // to the nearest fen; Null reads 0
     qint64 integer(const QString& field) const;   // Null reads 0
     double real(const QString& field) const;      // Null reads 0
     QDate date(const QString& field) const;       // invalid when Null or unreadable

@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "DbError.h"
+#include "Money.h"
 #include "Values.h"
 
 #include <QRegularExpression>
@@ -30,6 +31,8 @@ int bindValue(sqlite3_stmt* st, int i, const QVariant& v)
 {
     if (v.isNull() || !v.isValid())
         return sqlite3_bind_null(st, i);
+    if (v.metaType() == QMetaType::fromType<Money>())
+        return sqlite3_bind_double(st, i, v.value<Money>().yuan());
     switch (v.typeId()) {
     case QMetaType::Bool:
         return sqlite3_bind_int(st, i, v.toBool() ? 1 : 0);
@@ -122,6 +125,8 @@ QVariant storedValue(ColumnKind kind, const QVariant& v, const QString& column)
     case ColumnKind::Money: {
         if (null)
             return {};
+        if (v.metaType() == QMetaType::fromType<Money>())
+            return QVariant(v.value<Money>().yuan());
         bool ok = false;
         double d = 0;
         switch (v.typeId()) {
@@ -141,7 +146,7 @@ QVariant storedValue(ColumnKind kind, const QVariant& v, const QString& column)
         }
         if (!ok || !std::isfinite(d))
             notMoney(v, column);
-        return QVariant(roundMoney(d));
+        return QVariant(Money::fromYuan(d).yuan());
     }
     case ColumnKind::Boolean:
         // Yes/no columns hold 0 or 1 so that "=0" and "<>0" find every row.
@@ -157,6 +162,8 @@ QVariant storedValue(ColumnKind kind, const QVariant& v, const QString& column)
     default:
         if (null)
             return QVariant();
+        if (v.metaType() == QMetaType::fromType<Money>())
+            return QVariant(v.value<Money>().yuan());
         switch (v.typeId()) {
         case QMetaType::Bool:
             return QVariant(static_cast<qlonglong>(v.toBool() ? 1 : 0));

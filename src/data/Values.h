@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Money.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -8,18 +10,15 @@
 
 namespace pelm {
 
-// Money is kept as yuan in a double, rounded to cents whenever it is computed and before it is written.
+// A yuan value held as a double, to the nearest fen as Money rounds it (half away from zero).
 inline double roundMoney(double yuan)
 {
-    // Half away from zero on the decimal value; the nudge absorbs binary noise such as 1.005.
-    const double cents = yuan * 100.0;
-    return std::round(cents + (cents >= 0 ? 1e-7 : -1e-7)) / 100.0;
+    return Money::fromYuan(yuan).yuan();
 }
 
 inline QString formatMoney(double yuan)
 {
-    QString s = QString::number(roundMoney(yuan), 'f', 2);
-    return s == QLatin1String("-0.00") ? QStringLiteral("0.00") : s;
+    return Money::fromYuan(yuan).text();
 }
 
 // Dates are stored as text "yyyy-mm-dd", moments as "yyyy-mm-dd hh:mm:ss"; an empty date is Null.
