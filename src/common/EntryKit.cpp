@@ -436,21 +436,24 @@ CurrencyEdit::CurrencyEdit(QWidget* parent) : QLineEdit(parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     updateValidator();
-    setText(formatMoney(0.0));
+    setText(Money().text());
     connect(this, &QLineEdit::textChanged, this, &CurrencyEdit::onTextChanged);
-    connect(this, &QLineEdit::editingFinished, this, [this] { setText(formatMoney(value())); });
+    connect(this, &QLineEdit::editingFinished, this, [this] { setText(value().text()); });
 }
 
-double CurrencyEdit::value() const
+Money CurrencyEdit::value() const
 {
-    bool ok = false;
-    const double v = text().trimmed().toDouble(&ok);  // C locale: '.' is the decimal point
-    return ok ? roundMoney(v) : 0.0;
+    return Money::parse(text()).value_or(Money());
+}
+
+void CurrencyEdit::setValue(Money amount)
+{
+    setText(amount.text());
 }
 
 void CurrencyEdit::setValue(double yuan)
 {
-    setText(formatMoney(yuan));
+    setValue(Money::fromYuan(yuan));
 }
 
 void CurrencyEdit::setNegativeAllowed(bool on)
@@ -469,7 +472,7 @@ void CurrencyEdit::updateValidator()
 
 void CurrencyEdit::onTextChanged()
 {
-    const double v = value();
+    const Money v = value();
     if (v != last_) {
         last_ = v;
         emit changed();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Money.h"
+
 #include <QDate>
 #include <QLineEdit>
 #include <QList>
@@ -75,8 +77,9 @@ class CurrencyEdit : public QLineEdit {
 public:
     explicit CurrencyEdit(QWidget* parent = nullptr);
 
-    double value() const;             // rounded to cents; empty reads 0
-    void setValue(double yuan);       // shown rounded to cents, as given even when negative
+    Money value() const;              // what is typed, to the nearest fen; empty reads 0
+    void setValue(Money amount);      // shown as "0.00", as given even when negative
+    void setValue(double yuan);       // the same, to the nearest fen
     void setNegativeAllowed(bool on);
     bool negativeAllowed() const { return negativeAllowed_; }
 
@@ -88,7 +91,7 @@ private:
     void onTextChanged();
 
     bool negativeAllowed_ = false;
-    double last_ = 0.0;
+    Money last_;
 };
 
 // A whole-number spinner, 0 to 999999 unless given other limits.
