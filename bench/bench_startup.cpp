@@ -6,7 +6,8 @@
 // program's name, with the database copied into its data folder, so that the file given is never
 // touched. Each run is a fresh process on the offscreen platform (unless QT_QPA_PLATFORM says
 // otherwise); it reports when the log-in window has painted, with its resident memory, and ends.
-// The two sides take turns, after one run of each that is not counted (it fills the file cache).
+// The two sides take turns, after one run of each that is not counted (it fills the file cache, and
+// on a file of an older layout the program's first run upgrades the copy, as the program would).
 #include "BenchKit.h"
 #include "DatabaseSetup.h"
 #include "Startup.h"
@@ -55,7 +56,7 @@ Start launch(const QString& program, const QStringList& args)
     clock.start();
     p.start(program, args);
     QByteArray line;
-    while (!line.contains('\n') && p.waitForReadyRead(30000))
+    while (!line.contains('\n') && p.waitForReadyRead(300000))
         line += p.readAllStandardOutput();
     Start s;
     s.ms = double(clock.nsecsElapsed()) / 1e6;
