@@ -22,7 +22,7 @@ public:
 // Returns the reason it failed (the database's message), or an empty text when it is open.
 QString OpenDatabase(TpelmarDMForm& dm, const QString& file, const QString& password);
 
-// Opens the database and creates the registered windows, the splash on screen. Whatever fails on the way
+// Opens the database and creates the start-up windows, the splash on screen. Whatever fails on the way
 // (the file, a window's first reads) is shown in a message box, the splash and the windows gone
 // first; the connection is closed and the result is false. The file is only read.
 bool StartUp(TpelmarDMForm& dm, const QString& databaseFile, const QString& password);

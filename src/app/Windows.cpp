@@ -12,7 +12,7 @@
 
 namespace pelm {
 
-const QStringList& WindowCreationOrder()
+const QStringList& ProgramWindows()
 {
     static const QStringList order = QStringLiteral(
         "TLoginForm TmainForm TmrtxForm ThowtobeginForm TuserinfoForm TbmszForm TyyForm TpzForm TxpForm ThqForm "
@@ -57,10 +57,19 @@ QStringList BuiltWindows()
     return registeredWindows();
 }
 
+const QStringList& StartUpWindows()
+{
+    // The log-in window first: it becomes the application's main window, and its creation reads the
+    // operators, so a damaged file is refused before anything shows. The main window is there before
+    // the log-in shows it, and the photo viewer finds it by name.
+    static const QStringList windows = {QStringLiteral("TLoginForm"), QStringLiteral("TmainForm")};
+    return windows;
+}
+
 void CreateWindows()
 {
     DestroyWindows();
-    for (const QString& name : WindowCreationOrder())
+    for (const QString& name : StartUpWindows())
         createWindow(name);
 }
 

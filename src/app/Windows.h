@@ -4,9 +4,12 @@
 
 namespace pelm {
 
-// The order in which start-up creates the program's windows, hidden. The log-in window comes
-// first. The names whose window is not registered (not built yet) are skipped.
-const QStringList& WindowCreationOrder();
+// Every window of the program, in the order the program lists them, the log-in window first.
+const QStringList& ProgramWindows();
+
+// The windows start-up creates, hidden, in this order. Every other window is created by its
+// accessor when it is first needed (opened, or reached by another window), once, and kept to the end.
+const QStringList& StartUpWindows();
 
 // Makes every subsystem's windows and openers known; creates none. Safe to call again.
 void RegisterAllWindows();
@@ -14,10 +17,10 @@ void RegisterAllWindows();
 // The names of the registered windows.
 QStringList BuiltWindows();
 
-// Creates every registered window in creation order (the data module must be connected, the
-// windows registered); windows that exist are freed first.
+// Creates the start-up windows (the data module must be connected, the windows registered);
+// windows that exist are freed first.
 void CreateWindows();
-// Frees them, the last created first. The splash is apart (FreeSplash).
+// Frees every window created so far, the last created first. The splash is apart (FreeSplash).
 void DestroyWindows();
 
 } // namespace pelm

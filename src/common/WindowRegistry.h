@@ -12,8 +12,9 @@ namespace pelm {
 // window's header and defined in its .cpp by one line:
 //     TczszForm* czszForm();              // CzszForm.h
 //     PELM_WINDOW(TczszForm, czszForm)    // CzszForm.cpp, inside namespace pelm
-// The accessor creates the window on first use. Start-up creates every registered window, in the
-// program's order; a test creates only the windows it uses.
+// The accessor creates the window on first use and the window is kept to the end, so it keeps its
+// state between openings. Start-up creates only the few windows the start needs; the others come
+// when first opened or reached, and a test creates only the windows it uses.
 
 // ---------------------------------------------------------------- windows
 

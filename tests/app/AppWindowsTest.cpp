@@ -24,20 +24,20 @@ TEST_F(AppWindows, ATestThatNamesTwoWindowsCreatesTwo)
     EXPECT_EQ(createdWindows().size(), 2);
 }
 
-TEST_F(AppWindows, StartUpCreatesEveryRegisteredWindowInTheProgramsOrder)
+TEST_F(AppWindows, StartUpCreatesTheLogInAndMainWindowsAndEveryOtherIsMadeOnceWhenFirstNeeded)
 {
     CreateWindows();
-    QStringList expected;
-    for (const QString& name : WindowCreationOrder())
-        if (hasWindow(name))
-            expected << name;
-    EXPECT_EQ(createdWindows(), expected);
-    EXPECT_EQ(createdWindows().value(0), QStringLiteral("TLoginForm"));
-    EXPECT_EQ(createdWindows().size(), BuiltWindows().size());
-    for (const QString& name : createdWindows()) {
-        const QString cls = QString::fromLatin1(existingWindow(name)->metaObject()->className());
+    EXPECT_EQ(createdWindows(), (QStringList{QStringLiteral("TLoginForm"), QStringLiteral("TmainForm")}));
+    for (const QString& name : BuiltWindows()) {
+        QWidget* made = createWindow(name);
+        ASSERT_NE(made, nullptr) << name.toStdString();
+        EXPECT_EQ(createWindow(name), made) << name.toStdString() << " made twice";
+        const QString cls = QString::fromLatin1(made->metaObject()->className());
         EXPECT_EQ(cls.section(QStringLiteral("::"), -1), name) << "registered under another class's name";
+        EXPECT_FALSE(made->isVisible()) << name.toStdString() << " shows itself when made";
     }
+    EXPECT_EQ(createdWindows().size(), BuiltWindows().size());
+    EXPECT_EQ(createdWindows().value(0), QStringLiteral("TLoginForm"));
     // The menus of the main window open the shell's windows by key.
     for (const char* key : {"TreloginForm", "TchangemmForm", "TczszForm"})
         EXPECT_TRUE(hasOpener(QString::fromLatin1(key))) << key;

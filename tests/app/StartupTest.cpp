@@ -2,15 +2,19 @@
 #include "AppFixture.h"
 #include "DatabaseSetup.h"
 #include "DbError.h"
+#include "InputMethod.h"
 #include "LoginForm.h"
 #include "PelmarDM.h"
 #include "SplashForm.h"
+#include "SrfForm.h"
 #include "Startup.h"
 #include "TypeText.h"
+#include "UserinfoForm.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -94,14 +98,16 @@ TEST(StartupTest, AnEscapedErrorRollsBackAndIsShown)
     EXPECT_EQ(ui.lastText(), QStringLiteral("内存不足"));
 }
 
-TEST(StartupTest, WindowsAreCreatedInTheProgramsOrderLogInFirst)
+TEST(StartupTest, EveryBuiltWindowIsOneOfTheProgramsWindowsLogInFirst)
 {
-    const QStringList& order = WindowCreationOrder();
+    const QStringList& order = ProgramWindows();
     EXPECT_EQ(order.value(0), QStringLiteral("TLoginForm"));
     EXPECT_EQ(order.value(1), QStringLiteral("TmainForm"));
     EXPECT_EQ(order.size(), QSet<QString>(order.begin(), order.end()).size()) << "no window twice";
     for (const QString& name : BuiltWindows())
-        EXPECT_TRUE(order.contains(name)) << name.toStdString() << " has no place in the creation order";
+        EXPECT_TRUE(order.contains(name)) << name.toStdString() << " is none of the program's windows";
+    for (const QString& name : StartUpWindows())
+        EXPECT_TRUE(order.contains(name)) << name.toStdString();
 }
 
 // Start-up against files that are not a sound database of this system: each is refused with one
@@ -200,8 +206,8 @@ TEST_F(StartupFiles, EveryBadFileIsRefusedWithAMessageAndLeftAsItWas)
 
 TEST_F(StartupFiles, AWindowFailingToBeCreatedEndsTheStartWithItsMessage)
 {
-    // The second window of the order fails as a damaged page would while its lists are read.
-    const QString second = WindowCreationOrder().value(1);
+    // The second window of the start fails as a damaged page would while its lists are read.
+    const QString second = StartUpWindows().value(1);
     registerWindow(second, []() -> QWidget* { throw DbError(QStringLiteral("数据库文件已损坏。")); });
     const bool started = StartUp(db.dm(), db.path(), TestDb::password());
     RegisterAllWindows();  // the real one again
@@ -229,6 +235,36 @@ TEST_F(StartupFiles, TheSplashStaysBesideTheLogInWindowUntilALogInSucceeds)
     typeText(login->Edit1, QStringLiteral("8888"));
     QTest::mouseClick(login->BitBtn1, Qt::LeftButton);
     EXPECT_EQ(splashForm(), nullptr);
+}
+
+// The other windows come when first opened: made then, once, with the input method the start
+// applied, and kept with their state for the next opening.
+TEST_F(StartupFiles, AWindowIsMadeAtItsFirstOpeningAndKeptWithTheStartsInputMethod)
+{
+    ASSERT_TRUE(StartUp(db.dm(), db.path(), TestDb::password()));
+    ApplyInputMethod(QStringLiteral("智能拼音"));  // as the start does, once its windows are made
+    EXPECT_EQ(createdWindows(), (QStringList{QStringLiteral("TLoginForm"), QStringLiteral("TmainForm")}));
+
+    QStringList shown;
+    ui.onModal["TuserinfoForm"] = [&](QDialog* d) {
+        shown << static_cast<TuserinfoForm*>(d)->Edit1->property("inputMethodName").toString();
+        return 0;
+    };
+    openTarget(QStringLiteral("TuserinfoForm"), nullptr);
+    EXPECT_EQ(shown, QStringList{QStringLiteral("智能拼音")}) << "made at its opening, with the start's name";
+
+    // The input-method list is filled when the dialog is made; a later opening finds it as it was left.
+    openTarget(QStringLiteral("TsrfForm"), nullptr);
+    TsrfForm* srf = srfForm();
+    srf->FillList({QStringLiteral("智能拼音"), QStringLiteral("五笔")});
+    srf->ComboBox1->setCurrentIndex(1);
+    int kept = -1;
+    ui.onModal["TsrfForm"] = [&](QDialog* d) { return kept = static_cast<TsrfForm*>(d)->ComboBox1->currentIndex(); };
+    openTarget(QStringLiteral("TsrfForm"), nullptr);
+    EXPECT_EQ(kept, 1);
+    EXPECT_EQ(createdWindows(), (QStringList{QStringLiteral("TLoginForm"), QStringLiteral("TmainForm"),
+                                             QStringLiteral("TuserinfoForm"), QStringLiteral("TsrfForm")}));
+    ApplyInputMethod(QString());
 }
 
 } // namespace
