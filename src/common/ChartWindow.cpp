@@ -1,4 +1,5 @@
 #include "ChartWindow.h"
+#include "ChartLayout.h"
 
 #include "DbError.h"
 #include "EntryKit.h"
@@ -13,15 +14,17 @@
 #include <QChart>
 #include <QChartView>
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QFrame>
-#include <QGraphicsRectItem>
-#include <QGraphicsSimpleTextItem>
+#include <QGraphicsLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLegend>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScreen>
 #include <QStackedBarSeries>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -94,37 +97,108 @@ QLabel* hintLine(QWidget* parent, const QString& text, const char* name)
     return l;
 }
 
-// The value axis: zero always in view, some room above the tallest bar for its mark, whole
-// numbers for counts.
-void setValueRange(QValueAxis* axis, const ChartBars& bars, ChartValues values)
+// The value axis over low..high: whole steps for a small count, nice numbers otherwise, and whole
+// numbers in its labels for counts and wide ranges. An axis already so is left alone, as each change
+// makes the chart place its plot again.
+void setValueRange(QValueAxis* axis, double low, double high, ChartValues values)
 {
-    double low = 0, high = 0;
-    for (const ChartBar& b : bars) {
-        low = std::min(low, b.value);
-        high = std::max(high, b.value);
-    }
-    if (high == low)
-        high = 1;
-    const double room = (high - low) * 0.12;
-    if (high > 0)
-        high += room;
-    if (low < 0)
-        low -= room;
+    int ticks = 0;
     if (values == ChartValues::Count && high - low <= 10) {
         low = std::floor(low);
         high = std::ceil(high);
-        axis->setRange(low, high);
-        axis->setTickCount(static_cast<int>(high - low) + 1);
+        ticks = static_cast<int>(high - low) + 1;
     } else {
-        axis->setRange(low, high);
-        axis->setTickCount(6);  // what the nice numbers start from
-        axis->applyNiceNumbers();
+        QValueAxis nice;
+        nice.setRange(low, high);
+        nice.setTickCount(6);  // what the nice numbers start from
+        nice.applyNiceNumbers();
+        low = nice.min();
+        high = nice.max();
+        ticks = nice.tickCount();
     }
-    const bool whole = values == ChartValues::Count || axis->max() - axis->min() >= 10;
-    axis->setLabelFormat(whole ? QStringLiteral("%.0f") : QStringLiteral("%.2f"));
+    const QString format = values == ChartValues::Count || high - low >= 10 ? QStringLiteral("%.0f") : QStringLiteral("%.2f");
+    if (axis->min() != low || axis->max() != high)
+        axis->setRange(low, high);
+    if (axis->tickCount() != ticks)
+        axis->setTickCount(ticks);
+    if (axis->labelFormat() != format)
+        axis->setLabelFormat(format);
 }
 
+// The chart's texts: marks, categories and legend.
+QFont chartTextFont(const QChart* chart)
+{
+    QFont f = chart->font();
+    f.setPointSize(9);
+    return f;
+}
+
+constexpr double kMarkPad = 2;     // inside a mark's frame, all round
+constexpr double kMarker = 10;     // a legend entry's colour square
+constexpr double kMarkerGap = 5;   // between the square and the text
+constexpr double kMarkGap = 3;     // between a bar's end and its mark
+constexpr double kCategoryGap = 8; // between the plot and the categories below it
+const QMargins kChartMargins(6, 6, 6, 6);
+
 } // namespace
+
+ChartText::ChartText(Role role, QString text, QFont font, QGraphicsItem* parent)
+    : QGraphicsItem(parent), role_(role), text_(std::move(text)), font_(std::move(font))
+{
+    setZValue(10);
+    setFitted({{text_}, false, LinesSize({text_}, font_)});
+}
+
+void ChartText::setFitted(FittedText fitted)
+{
+    prepareGeometryChange();
+    fitted_ = std::move(fitted);
+}
+
+QSizeF ChartText::size() const
+{
+    const QSizeF s = fitted_.size();
+    switch (role_) {
+    case Role::Mark: return s + QSizeF(2 * kMarkPad, 2 * kMarkPad);
+    case Role::Category: return s;
+    case Role::Legend: return {kMarker + kMarkerGap + s.width(), std::max(kMarker, s.height())};
+    }
+    return s;
+}
+
+void ChartText::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    const QRectF whole = boundingRect();
+    QPointF origin;
+    if (role_ == Role::Mark) {
+        painter->setPen(QColor(128, 128, 128));
+        painter->setBrush(QColor(255, 255, 225));
+        painter->drawRect(whole.adjusted(0, 0, -1, -1));
+        origin = QPointF(kMarkPad, kMarkPad);
+    } else if (role_ == Role::Legend) {
+        painter->setPen(colour_.darker(160));
+        painter->setBrush(colour_);
+        const double lineHeight = QFontMetricsF(font_).lineSpacing();
+        painter->drawRect(QRectF(0, (std::min(lineHeight, whole.height()) - kMarker) / 2, kMarker - 1, kMarker - 1));
+        origin = QPointF(kMarker + kMarkerGap, 0);
+    }
+    painter->setRenderHint(QPainter::TextAntialiasing);
+    painter->setFont(font_);
+    painter->setPen(QColor(32, 32, 32));
+    painter->translate(origin);
+    if (fitted_.turned) {
+        // Reading upwards: the first line at the left.
+        painter->translate(0, fitted_.across.width());
+        painter->rotate(-90);
+    }
+    const double lineHeight = QFontMetricsF(font_).lineSpacing();
+    const int align = (role_ == Role::Legend ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter;
+    for (qsizetype k = 0; k < fitted_.lines.size(); ++k)
+        painter->drawText(QRectF(0, lineHeight * k, fitted_.across.width(), lineHeight), align, fitted_.lines[k]);
+    painter->restore();
+}
 
 QPushButton* makeChartButton(QWidget* parent, const QString& objectName, const QString& caption)
 {
@@ -201,12 +275,13 @@ ChartWindow::ChartWindow(ChartSpec spec, QWidget* parent) : QDialog(parent), spe
     titleFont.setBold(true);
     chart->setTitleFont(titleFont);
     chart->setTitleBrush(QColor(0, 0, 128));
-    chart->legend()->setAlignment(Qt::AlignRight);
-    chart->legend()->setVisible(true);
+    // The kit draws the legend itself, in as many columns as its entries need.
+    chart->legend()->setVisible(false);
+    chart->setMargins(kChartMargins);
     chart->setAnimationOptions(QChart::NoAnimation);
     // The axes stay on the chart; each drawing gives them the new bars' categories and range.
     axisX_ = new QBarCategoryAxis(chart);
-    axisX_->setLabelsVisible(false);  // the labels stand above the bars
+    axisX_->setLabelsVisible(false);  // the kit sets the bars' labels under it, whole
     axisX_->setGridLineVisible(false);
     axisY_ = new QValueAxis(chart);
     axisY_->setRange(0, 1);
@@ -216,7 +291,9 @@ ChartWindow::ChartWindow(ChartSpec spec, QWidget* parent) : QDialog(parent), spe
     DBChart1 = new QChartView(chart, this);
     DBChart1->setObjectName(QStringLiteral("DBChart1"));
     DBChart1->setRenderHint(QPainter::Antialiasing);
-    wire(chart, &QChart::plotAreaChanged, this, [this] { placeMarks(); });
+    wire(chart, &QGraphicsWidget::geometryChanged, this, [this] { layoutChart(); });
+    // The chart may place its plot again later (its axes' labels change with their range).
+    wire(chart, &QChart::plotAreaChanged, this, [this] { layoutChart(); });
 
     body_ = new QVBoxLayout;
     body_->setContentsMargins(0, 0, 0, 0);
@@ -225,7 +302,11 @@ ChartWindow::ChartWindow(ChartSpec spec, QWidget* parent) : QDialog(parent), spe
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(panel);
     layout->addLayout(body_, 1);
-    resize(800, 560);
+    // Room for twenty bars with their marks and legend; never more than the screen holds.
+    QSize size(1000, 680);
+    if (const QScreen* shown = screen())
+        size = size.boundedTo(shown->availableGeometry().size() - QSize(24, 48));
+    resize(size);
 
     if (BitBtn1)
         wire(BitBtn1, &QPushButton::clicked, this, &ChartWindow::BitBtn1Click);
@@ -284,15 +365,18 @@ bool ChartWindow::BuildChart()
 void ChartWindow::freeSeries()
 {
     QChart* chart = DBChart1->chart();
-    for (QGraphicsItem* m : marks_)
-        delete m;
-    marks_.clear();
+    ChartSeries = nullptr;  // first: what follows makes the chart place its plot again
+    bars_.clear();
+    for (auto* items : {&marks_, &categories_, &legend_}) {
+        for (ChartText* t : *items)
+            delete t;
+        items->clear();
+    }
     chart->removeAllSeries();  // deletes them, a series left from anywhere else too
+    chart->setMargins(kChartMargins);
     axisX_->clear();
     axisY_->setRange(0, 1);
     axisY_->setTickCount(2);
-    ChartSeries = nullptr;
-    bars_.clear();
 }
 
 void ChartWindow::DrawBars(const ChartBars& bars)
@@ -316,53 +400,136 @@ void ChartWindow::DrawBars(const ChartBars& bars)
         series->append(set);
         categories << QString::number(i + 1);
     }
-    chart->addSeries(series);
-    axisX_->append(categories);
-    setValueRange(axisY_, bars, spec_.values);
-    series->attachAxis(axisX_);
-    series->attachAxis(axisY_);
-
-    ChartSeries = series;
-    bars_ = bars;
-
-    QFont markFont = chart->font();
-    markFont.setPointSize(9);
-    for (const ChartBar& b : bars_) {
-        if (b.label.isEmpty()) {
-            marks_.push_back(nullptr);
-            continue;
-        }
-        auto* box = new QGraphicsRectItem(chart);
-        box->setBrush(QColor(255, 255, 225));
-        box->setPen(QPen(QColor(128, 128, 128)));
-        box->setZValue(10);
-        auto* text = new QGraphicsSimpleTextItem(b.label, box);
-        text->setFont(markFont);
-        marks_.push_back(box);
+    {
+        const QScopedValueRollback busy(layingOut_, true);  // until every text of the bars is made
+        chart->addSeries(series);
+        axisX_->append(categories);
+        series->attachAxis(axisX_);
+        series->attachAxis(axisY_);
+        ChartSeries = series;
+        bars_ = bars;
     }
-    placeMarks();
+
+    const QFont font = chartTextFont(chart);
+    for (int i = 0; i < n; ++i) {
+        const QString& label = bars_[i].label;
+        marks_.push_back(label.isEmpty() ? nullptr : new ChartText(ChartText::Role::Mark, label, font, chart));
+        categories_.push_back(label.isEmpty() ? nullptr : new ChartText(ChartText::Role::Category, label, font, chart));
+        auto* entry = new ChartText(ChartText::Role::Legend, series->barSets().at(i)->label(), font, chart);
+        entry->setColour(series->barSets().at(i)->color());
+        legend_.push_back(entry);
+    }
+    layoutChart();
 }
 
-void ChartWindow::placeMarks()
+void ChartWindow::layoutChart()
 {
-    if (!ChartSeries)
+    if (!ChartSeries || layingOut_)
         return;
+    const QScopedValueRollback busy(layingOut_, true);
+    // The chart may move its plot while the texts are set (its axes' labels follow their range):
+    // set them again onto the plot it ends with.
+    for (int again = 0; again < 3; ++again)
+        if (placeTexts() == DBChart1->chart()->plotArea())
+            break;
+}
+
+QRectF ChartWindow::placeTexts()
+{
     QChart* chart = DBChart1->chart();
-    for (size_t i = 0; i < marks_.size(); ++i) {
-        auto* box = static_cast<QGraphicsRectItem*>(marks_[i]);
-        if (!box)
-            continue;
-        auto* text = static_cast<QGraphicsSimpleTextItem*>(box->childItems().value(0));
-        const QRectF t = text->boundingRect();
-        const double v = bars_[i].value;
-        const QPointF end = chart->mapToPosition(QPointF(static_cast<double>(i), v), ChartSeries);
-        const double w = t.width() + 6, h = t.height() + 2;
-        // Above the end of a bar, or below it for a negative one.
-        const double top = v < 0 ? end.y() + 3 : end.y() - 3 - h;
-        box->setRect(0, 0, w, h);
-        box->setPos(end.x() - w / 2, top);
-        text->setPos(3, 1);
+    const QRectF area = chart->rect();
+    const int n = static_cast<int>(bars_.size());
+    if (n == 0 || area.width() < 100 || area.height() < 100) {
+        chart->setMargins(kChartMargins);
+        setValueRange(axisY_, 0, 1, spec_.values);
+        return chart->plotArea();
     }
+    const QFont font = chartTextFont(chart);
+
+    // Inside the chart's frame; the legend at the right below the title, in the columns it needs.
+    qreal l = 0, t = 0, r = 0, b = 0;
+    chart->layout()->getContentsMargins(&l, &t, &r, &b);
+    const QRectF inner = area.marginsRemoved(QMarginsF(l, t, r, b) + kChartMargins.toMarginsF());
+    const double top = inner.top() + QFontMetricsF(chart->titleFont()).height() + 8;
+    QStringList entries;
+    for (const ChartText* e : legend_)
+        entries << e->text();
+    const LegendPlan legend = PlanLegend(entries, font, kMarker, inner.bottom() - top, inner.width() * 0.25);
+    const QPointF legendAt(inner.right() - legend.width,
+                           top + std::max(0.0, (inner.bottom() - top - legend.height) / 2));
+    for (size_t i = 0; i < legend_.size(); ++i) {
+        const LegendPlan::Entry& e = legend.entries[i];
+        legend_[i]->setFitted({e.lines, false, LinesSize(e.lines, font)});
+        legend_[i]->setPos(legendAt + QPointF(e.x, e.y));
+    }
+
+    // The chart places the plot within its margins: the legend's width at the right, the band of
+    // categories below. Each text is set into its bar's width and the value axis leaves room above
+    // each bar for its mark; these change the plot in turn, so they are redone until they agree.
+    QMargins margins = kChartMargins;
+    margins.setRight(margins.right() + static_cast<int>(std::ceil(legend.width)) + 16);
+    margins.setBottom(chart->margins().bottom());
+    QRectF plot;
+    std::vector<BarEnd> ends(n);
+    // Sets the texts into the plot's bars; the height the categories need below the plot.
+    auto fitTexts = [&] {
+        // Within its bar's width less a little air between neighbours, inside a mark's frame.
+        const double room = plot.width() / n - 4 - 2 * kMarkPad;
+        double band = 0, tallest = 0;
+        for (int i = 0; i < n; ++i) {
+            for (ChartText* text : {marks_[i], categories_[i]})
+                if (text)  // a category in the same lines as its mark
+                    text->setFitted(FitText(text->text(), font, room));
+            ends[i] = {bars_[i].value, marks_[i] ? marks_[i]->size().height() + kMarkGap + 2 : 0};
+            tallest = std::max(tallest, ends[i].room);
+            if (categories_[i])
+                band = std::max(band, categories_[i]->size().height() + kCategoryGap);
+        }
+        // When the marks and their categories cannot both stand whole, the marks keep the labels.
+        const bool categories = tallest <= 0.6 * (inner.bottom() - plot.top() - band);
+        for (ChartText* c : categories_)
+            if (c)
+                c->setVisible(categories);
+        return categories ? band : 0.0;
+    };
+    bool settled = false;
+    for (int round = 0; round < 6 && !settled; ++round) {
+        chart->setMargins(margins);
+        chart->layout()->invalidate();
+        chart->layout()->activate();
+        plot = chart->plotArea();
+        const double band = fitTexts();
+        const double low = axisY_->min(), high = axisY_->max();
+        const auto range = RangeWithRoom(ends, plot.height());
+        setValueRange(axisY_, range.first, range.second, spec_.values);
+        const int bottom = std::max(kChartMargins.bottom(),
+                                    margins.bottom() + static_cast<int>(std::ceil(plot.bottom() + band - inner.bottom())));
+        settled = bottom == margins.bottom() && axisY_->min() == low && axisY_->max() == high;
+        margins.setBottom(bottom);
+    }
+    if (!settled) {  // the marks as the last plot holds them
+        chart->setMargins(margins);
+        chart->layout()->invalidate();
+        chart->layout()->activate();
+        plot = chart->plotArea();
+        fitTexts();
+    }
+
+    const double slot = plot.width() / n;
+    const double low = axisY_->min(), high = axisY_->max();
+    for (int i = 0; i < n; ++i) {
+        const double centre = plot.left() + slot * (i + 0.5);
+        if (ChartText* m = marks_[i]) {
+            const double v = bars_[i].value;
+            const double end = plot.top() + (high - v) / (high - low) * plot.height();
+            const QSizeF s = m->size();
+            // Above the end of a bar, or below it for a negative one.
+            m->setPos(centre - s.width() / 2, v < 0 ? end + kMarkGap : end - kMarkGap - s.height());
+        }
+        if (ChartText* c = categories_[i])
+            c->setPos(centre - c->size().width() / 2, plot.bottom() + kCategoryGap);
+    }
+    return plot;
 }
 
 void ChartWindow::addButton(QPushButton* button)

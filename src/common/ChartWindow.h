@@ -1,8 +1,10 @@
 #pragma once
 
+#include "ChartLayout.h"
 #include "Record.h"
 
 #include <QDialog>
+#include <QGraphicsItem>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -10,7 +12,6 @@
 class QChartView;
 class QAbstractBarSeries;
 class QBarCategoryAxis;
-class QGraphicsItem;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -45,6 +46,36 @@ ChartBars BarsOf(const std::vector<Record>& rows, const QString& labelField, con
 QString ChartValueText(double value, ChartValues values);
 QString LegendText(const ChartBar& bar, ChartValues values);
 
+// ---------------------------------------------------------------- the chart's texts
+
+// A text on the chart where the layout put it: a bar's mark (in a frame), a bar's category under
+// the axis, or a legend entry after its colour. It keeps its whole text; lines() are how it stands.
+class ChartText : public QGraphicsItem {
+public:
+    enum class Role { Mark, Category, Legend };
+    ChartText(Role role, QString text, QFont font, QGraphicsItem* parent);
+
+    Role role() const { return role_; }
+    const QString& text() const { return text_; }
+    const QStringList& lines() const { return fitted_.lines; }
+    bool turned() const { return fitted_.turned; }
+
+    void setFitted(FittedText fitted);
+    void setColour(const QColor& colour) { colour_ = colour; }
+    // Its size on the chart, frame and colour included.
+    QSizeF size() const;
+
+    QRectF boundingRect() const override { return QRectF(QPointF(0, 0), size()); }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+private:
+    Role role_;
+    QString text_;
+    QFont font_;
+    FittedText fitted_;
+    QColor colour_;
+};
+
 // ---------------------------------------------------------------- the window
 
 // The period a chart counts over: none (the survey counters), two date edits, or a year.
@@ -68,8 +99,10 @@ struct ChartSpec {
 
 // A bar-chart window: a white top panel (picture, two hint lines, the period and the buttons),
 // and the chart DBChart1 below. Its chart holds one bar series, ChartSeries, made anew at every
-// drawing: one colour per bar, each bar's label above it, a legend entry per bar with its value and
-// label. Closing the window ("关闭" or the close box) closes the source and frees the series.
+// drawing: one colour per bar, each bar's label above it and under the axis, a legend entry per bar
+// with its value and label. Every text is set whole into the room the chart's size leaves it (lines
+// broken or turned, the legend in columns). Closing the window ("关闭" or the close box) closes the
+// source and frees the series.
 class ChartWindow : public QDialog {
     Q_OBJECT
 public:
@@ -127,11 +160,17 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void placeMarks();
+    // Sets the plot, the value axis and every text of the chart into the chart's present size.
+    void layoutChart();
+    // One setting of them; the plot the texts were set onto.
+    QRectF placeTexts();
 
     ChartSpec spec_;
     ChartBars bars_;
-    std::vector<QGraphicsItem*> marks_;
+    std::vector<ChartText*> marks_;       // one per bar, none for an empty label
+    std::vector<ChartText*> categories_;  // one per bar, none for an empty label
+    std::vector<ChartText*> legend_;      // one per bar
+    bool layingOut_ = false;
     QBarCategoryAxis* axisX_ = nullptr;
     QValueAxis* axisY_ = nullptr;
     QHBoxLayout* buttons_ = nullptr;
