@@ -20,6 +20,7 @@
 #include "VeskPreview.h"
 #include "WindowRegistry.h"
 
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QEvent>
 #include <QFile>
@@ -96,6 +97,10 @@ public:
     {
         if (e->type() != QEvent::Paint || painted_ || !o->isWidgetType())
             return false;
+        // The page is painted on the viewport of the page view's scroll area (not its scroll bars).
+        const auto* area = qobject_cast<QAbstractScrollArea*>(o->parent());
+        if (!area || area->viewport() != o)
+            return false;
         QObject* view = o;
         while (view && view->objectName() != QStringLiteral("QRPreview1"))
             view = view->parent();
@@ -129,7 +134,7 @@ public:
     void showPrintout(QWidget*, const pelm::Printout& p, bool) override
     {
         const pelm::PrintBand* detail = p.findBand(pelm::PrintBand::Kind::Detail);
-        printedRows = detail ? detail->rows.size() : 0;
+        printedRows = detail ? detail->rowCount() : 0;
     }
     size_t printedRows = 0;
 };
