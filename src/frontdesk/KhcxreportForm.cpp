@@ -95,4 +95,11 @@ Printout CustomerListPrintout(const std::vector<Record>& rows)
     return p;
 }
 
+Printout CustomerListPrintout(const DataSet& rows)
+{
+    Printout p = TkhcxreportForm::QuickRep1();
+    p.setRows(rows);
+    return p;
+}
+
 } // namespace pelm
