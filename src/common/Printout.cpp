@@ -247,7 +247,8 @@ std::vector<double> Printout::addColumns(const std::vector<ListColumn>& columns,
     for (const ListColumn& c : columns) {
         lefts.push_back(x);
         const QRectF box(x, 0, c.widthMm, rowHeightMm);
-        const QRectF inside = box.adjusted(1, 0, -1, 0);  // the text starts near the box's edge
+        // The text starts half a millimetre inside the frame: an 11-digit mobile at 9 pt fits a 21.2 mm column.
+        const QRectF inside = box.adjusted(0.5, 0, -0.5, 0);
         header.addRectangle(QStringLiteral("HeaderBox%1").arg(n), box);
         header.addLabel(QStringLiteral("ColumnHeader%1").arg(n), inside, c.heading, font, c.alignment).clip = true;
         detail.addRectangle(QStringLiteral("DetailBox%1").arg(n), box);

@@ -42,20 +42,22 @@ TEST(PrintedCells, ACellThatDoesNotFitEndsOnAWholeCharacterWithAnEllipsisInsideI
 {
     const QString longAddress = QStringLiteral("广东省深圳市南山区粤海街道科技园南区高新南七道深圳湾生态园二期108号");
     const QString shortAddress = QStringLiteral("南山区1号");
+    const QString mobile = QStringLiteral("13912345678");
     struct Case {
         const char* list;
         QString keyField;
+        QString phoneField;
         std::function<Printout(const std::vector<Record>&)> make;
     };
     const Case cases[] = {
-        {"今天婚庆名单", QStringLiteral("客户编号"),
+        {"今天婚庆名单", QStringLiteral("客户编号"), QStringLiteral("男宾电话"),
          [](const std::vector<Record>& rows) { return AnniversaryListPrintout(QStringLiteral("今天婚庆名单"), rows); }},
-        {"愈期未取件客户", QStringLiteral("会员卡号"), [](const std::vector<Record>& rows) { return OverduePickupsPrintout(rows); }},
+        {"愈期未取件客户", QStringLiteral("会员卡号"), QStringLiteral("电话"), [](const std::vector<Record>& rows) { return OverduePickupsPrintout(rows); }},
     };
     QTemporaryDir dir;
     for (const Case& c : cases) {
         const Printout design = c.make({});
-        const Printout p = c.make(rowsFor(design, {{{c.keyField, QStringLiteral("KH1")}, {QStringLiteral("通信地址"), longAddress}},
+        const Printout p = c.make(rowsFor(design, {{{c.keyField, QStringLiteral("KH1")}, {QStringLiteral("通信地址"), longAddress}, {c.phoneField, mobile}},
                                                    {{c.keyField, QStringLiteral("KH2")}, {QStringLiteral("通信地址"), shortAddress}}}));
         // The cell keeps its width; only what it prints is cut.
         const PrintItem& cell = cellOf(p, QStringLiteral("通信地址"));
@@ -70,10 +72,12 @@ TEST(PrintedCells, ACellThatDoesNotFitEndsOnAWholeCharacterWithAnEllipsisInsideI
         const double rightPt = (p.marginsMm.left() + cell.mm.right()) * 72 / 25.4;
         const PdfWord* cut = nullptr;
         bool shortWhole = false;
+        bool mobileWhole = false;
         for (const PdfWord& w : *words) {
             if (w.text.startsWith(QStringLiteral("广东省")))
                 cut = &w;
             shortWhole = shortWhole || w.text == shortAddress;
+            mobileWhole = mobileWhole || w.text == mobile;
             EXPECT_FALSE(w.text.contains(QStringLiteral("108号"))) << c.list << ": " << w.text.toStdString();
         }
         ASSERT_NE(cut, nullptr) << c.list;
@@ -82,6 +86,7 @@ TEST(PrintedCells, ACellThatDoesNotFitEndsOnAWholeCharacterWithAnEllipsisInsideI
         EXPECT_GE(cut->text.size(), 5) << c.list << ": the cell shows as much as fits";
         EXPECT_LE(cut->pt.right(), rightPt + 0.1) << c.list;
         EXPECT_TRUE(shortWhole) << c.list << ": a value that fits prints whole";
+        EXPECT_TRUE(mobileWhole) << c.list << ": an 11-digit mobile fits its column";
     }
 }
 
