@@ -100,6 +100,11 @@ TVeskPreview::TVeskPreview(const Printout& printout, QWidget* parent)
     TrackBar1->setValue(TrackBar1->maximum() / 3);  // every preview opens at 66 percent
 }
 
+TVeskPreview::~TVeskPreview()
+{
+    delete QRPreview1;  // it reads the pages and the printer, which go before the child windows do
+}
+
 double TVeskPreview::zoomPercent() const
 {
     return QRPreview1->zoomFactor() * 100.0;

@@ -22,6 +22,7 @@ class TVeskPreview : public QDialog {
     Q_OBJECT
 public:
     explicit TVeskPreview(const Printout& printout, QWidget* parent = nullptr);
+    ~TVeskPreview() override;
 
     QToolBar* ToolBar1;
     QToolButton* ToolButton1;   // 按页面高度显示

@@ -106,6 +106,27 @@ TEST(VeskPreviewTest, ThePageButtonsStayWithinThePages)
     }
 }
 
+TEST(VeskPreviewTest, EachPageShowsItsOwnRows)
+{
+    auto w = shown(listOf(40));
+    w->resize(900, 700);
+    w->ToolButton1->click();
+    const auto look = [&] {
+        QApplication::processEvents();
+        return w->QRPreview1->viewport()->grab().toImage();
+    };
+    const QImage first = look();
+    w->ToolButton7->click();
+    const QImage second = look();
+    w->ToolButton8->click();
+    const QImage third = look();
+    EXPECT_NE(first, second);
+    EXPECT_NE(second, third);
+    EXPECT_NE(first, third);
+    w->ToolButton5->click();
+    EXPECT_EQ(look(), first);
+}
+
 TEST(VeskPreviewTest, ThePageLiesOnAGreenGround)
 {
     auto w = shown(listOf(1));
