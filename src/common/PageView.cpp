@@ -54,6 +54,7 @@ PageView::PageView(const PageLayout& pages, QPrinter* printer, QWidget* parent)
     : QGraphicsView(parent), pages_(pages), printer_(printer)
 {
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    setInteractive(false);  // the page is looked at, not edited: the mouse drags it around
     setDragMode(QGraphicsView::ScrollHandDrag);
     setAlignment(Qt::AlignCenter);
     shadow_ = scene_.addRect(QRectF(), Qt::NoPen, QColor(0, 0, 0, 90));
