@@ -17,10 +17,16 @@
 #include "Session.h"
 #include "Ui.h"
 #include "Values.h"
+#include "VeskPreview.h"
 #include "WindowRegistry.h"
 
+#include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QEvent>
+#include <QFile>
 #include <QLineEdit>
+#include <QTimer>
+#include <QWidget>
 #include <QRadioButton>
 #include <malloc.h>
 #include <algorithm>
@@ -64,13 +70,71 @@ QStringList scanned(const std::vector<pelm::Record>& orders, const std::function
     return out;
 }
 
+// The process's resident size and its peak since the last reset, in MB (from /proc/self/status).
+double statusMb(const char* key)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
+
+// The peak resident size starts again from the present one (false where the kernel does not allow it).
+bool resetPeak()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
+}
+
+// Watches for the first paint of the preview's page view: once that paint is over, it notes the
+// time and the page count the preview shows, and closes the preview (the print command then returns).
+class FirstPagePainted : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Paint || painted_ || !o->isWidgetType())
+            return false;
+        // The page is painted on the viewport of the page view's scroll area (not its scroll bars).
+        const auto* area = qobject_cast<QAbstractScrollArea*>(o->parent());
+        if (!area || area->viewport() != o)
+            return false;
+        QObject* view = o;
+        while (view && view->objectName() != QStringLiteral("QRPreview1"))
+            view = view->parent();
+        if (!view)
+            return false;
+        painted_ = true;
+        QTimer::singleShot(0, this, [this, view] {
+            ms = bench::msSince(start);
+            QObject* up = view;
+            while (up && !qobject_cast<pelm::TVeskPreview*>(up))
+                up = up->parent();
+            if (auto* preview = qobject_cast<pelm::TVeskPreview*>(up)) {
+                pages = preview->pageCount();
+                preview->close();
+            }
+        });
+        return false;
+    }
+    void arm() { painted_ = false; start = bench::Clock::now(); ms = 0; }
+    bench::Clock::time_point start;
+    double ms = 0;
+    int pages = 0;
+
+private:
+    bool painted_ = false;
+};
+
 // The printouts are kept count of: the rows of their detail band.
 class NoDialogs : public bench::NoDialogs {
 public:
     void showPrintout(QWidget*, const pelm::Printout& p, bool) override
     {
         const pelm::PrintBand* detail = p.findBand(pelm::PrintBand::Kind::Detail);
-        printedRows = detail ? detail->rows.size() : 0;
+        printedRows = detail ? detail->rowCount() : 0;
     }
     size_t printedRows = 0;
 };
@@ -193,6 +257,39 @@ int run(const QString& path, int runs, const QDate& today)
     report("print tab 2 (booked this month)", monthPrint, static_cast<long long>(quiet.printedRows));
     const Runs allPrint = measure(std::min(runs, 3), [&] { f->BitBtn14Click(); });
     report("print tab 5 (every order)", allPrint, static_cast<long long>(quiet.printedRows));
+
+    // The same print command through the real preview: from the press to its first page painted,
+    // and how far the process's peak resident size rose above what it held before the press.
+    {
+        FirstPagePainted watch;
+        qApp->installEventFilter(&watch);
+        pelm::ui::setDriver(nullptr);
+        Runs shown;
+        double growth = 0, before = 0, peak = 0;
+        bool peakKnown = true;
+        for (int i = 0; i < std::min(runs, 3); ++i) {
+            malloc_trim(0);
+            peakKnown = resetPeak() && peakKnown;
+            const double rss = statusMb("VmRSS:");
+            watch.arm();
+            f->BitBtn14Click();
+            check(watch.ms > 0, "the preview's first page painted");
+            shown.ms.push_back(watch.ms);
+            if (statusMb("VmHWM:") - rss >= growth) {
+                growth = statusMb("VmHWM:") - rss;
+                before = rss;
+                peak = statusMb("VmHWM:");
+            }
+        }
+        pelm::ui::setDriver(&quiet);
+        qApp->removeEventFilter(&watch);
+        const bool over = shown.median() >= 1000 || growth > 100;
+        overTarget = overTarget || over;
+        char note[160];
+        std::snprintf(note, sizeof note, "  %d pages; peak RSS %.0f -> %.0f MB (+%.0f)%s%s", watch.pages, before, peak, growth,
+                      peakKnown ? "" : " (peak not reset: an upper bound)", over ? "  over target" : "");
+        report("print tab 5 to the preview's first page", shown, pelm::TkhcxForm::List(4).recordCount(), note);
+    }
 
     f->FormClose();
     pelm::ui::setDriver(nullptr);

@@ -1,6 +1,7 @@
 #include "PrintRenderer.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -44,8 +45,13 @@ QPageLayout pageLayoutOf(const Printout& printout)
                        QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
+} // namespace
+
 void paintPage(QPainter& painter, const PrintedPage& page, double pxPerMmX, double pxPerMmY)
 {
+    substituteFonts();
+    // Points are turned into dots by the device; the page's dots may be finer or coarser than its.
+    const double fontScale = painter.device() ? pxPerMmY * 25.4 / painter.device()->logicalDpiY() : 1.0;
     for (const PrintItem& item : page.items) {
         const QRectF r(item.mm.x() * pxPerMmX, item.mm.y() * pxPerMmY, item.mm.width() * pxPerMmX,
                        item.mm.height() * pxPerMmY);
@@ -63,17 +69,20 @@ void paintPage(QPainter& painter, const PrintedPage& page, double pxPerMmX, doub
         if (item.text.isEmpty())
             continue;
         painter.setPen(Qt::black);
-        painter.setFont(fontFor(item.font));
+        QFont font = fontFor(item.font);
+        font.setPointSizeF(font.pointSizeF() * fontScale);
+        painter.setFont(font);
         int flags = int(item.alignment);
         if (item.wordWrap)
             flags |= Qt::TextWordWrap;
         if (!item.clip)
             flags |= Qt::TextDontClip;  // a label grows with its text, as the forms were designed
-        painter.drawText(r, flags, item.text);
+        QString text = item.text;
+        if (item.clip && !item.wordWrap && !text.contains(QLatin1Char('\n')))
+            text = QFontMetricsF(painter.font(), painter.device()).elidedText(text, Qt::ElideRight, r.width());
+        painter.drawText(r, flags, text);
     }
 }
-
-} // namespace
 
 void setUpPrinter(QPrinter& printer, const Printout& printout)
 {
@@ -82,10 +91,9 @@ void setUpPrinter(QPrinter& printer, const Printout& printout)
     printer.setDocName(printout.title);
 }
 
-void paintPages(QPainter& painter, QPagedPaintDevice& device, const std::vector<PrintedPage>& pages, int from, int to)
+void paintPages(QPainter& painter, QPagedPaintDevice& device, const PageLayout& pages, int from, int to)
 {
-    substituteFonts();
-    const int count = int(pages.size());
+    const int count = pages.pageCount();
     const int first = from > 0 ? std::min(from, count) : 1;
     const int last = to > 0 ? std::min(to, count) : count;
     const double x = device.logicalDpiX() / 25.4;
@@ -93,13 +101,13 @@ void paintPages(QPainter& painter, QPagedPaintDevice& device, const std::vector<
     for (int n = first; n <= last; ++n) {
         if (n > first)
             device.newPage();
-        paintPage(painter, pages[std::size_t(n - 1)], x, y);
+        paintPage(painter, pages.page(n), x, y);
     }
 }
 
 bool printPrintout(QPrinter& printer, const Printout& printout)
 {
-    const std::vector<PrintedPage> pages = layOutPages(printout);
+    const PageLayout pages(printout);
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
@@ -117,7 +125,7 @@ bool writePdf(const Printout& printout, const QString& file)
     QPainter painter;
     if (!painter.begin(&pdf))
         return false;
-    paintPages(painter, pdf, layOutPages(printout));
+    paintPages(painter, pdf, PageLayout(printout));
     return painter.end();
 }
 

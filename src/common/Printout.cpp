@@ -1,6 +1,8 @@
 #include "Printout.h"
 
+#include "DataSet.h"
 #include "Record.h"
+#include "RowStore.h"
 #include "Values.h"
 
 #include <QVariant>
@@ -49,25 +51,92 @@ int bandOrder(PrintBand::Kind kind)
     return 6;
 }
 
-template <class Value>
-void fillRows(std::list<PrintBand>& bands, std::size_t count, Value value)
+// The fields a list's rows are read by: those of the detail band's field labels and of the sums.
+QStringList printedFields(const std::list<PrintBand>& bands)
+{
+    QStringList fields;
+    for (const PrintBand& band : bands)
+        for (const PrintItem& item : band.items)
+            if (item.kind == PrintItem::Kind::Label && !item.field.isEmpty()
+                && (band.kind == PrintBand::Kind::Detail || item.sum) && !fields.contains(item.field))
+                fields << item.field;
+    return fields;
+}
+
+class RecordRows : public PrintRows {
+public:
+    RecordRows(QStringList fields, std::vector<Record> rows) : fields_(std::move(fields)), rows_(std::move(rows))
+    {
+        if (!rows_.empty())
+            for (const QString& f : fields_)
+                rows_.front().value(f);  // throws, naming a field the records do not have
+    }
+    std::size_t count() const override { return rows_.size(); }
+    int column(const QString& field) const override { return int(fields_.indexOf(field)); }
+    QVariant value(std::size_t row, int column) const override
+    {
+        return column < 0 ? QVariant() : rows_[row].value(fields_[column]);
+    }
+
+private:
+    QStringList fields_;
+    std::vector<Record> rows_;
+};
+
+class TextRows : public PrintRows {
+public:
+    TextRows(const QStringList& printed, QStringList fields, std::vector<QStringList> rows)
+        : fields_(std::move(fields)), rows_(std::move(rows))
+    {
+        if (!rows_.empty())
+            for (const QString& f : printed)
+                if (!fields_.contains(f))
+                    throw std::out_of_range("the rows have no field named " + f.toStdString());
+    }
+    std::size_t count() const override { return rows_.size(); }
+    int column(const QString& field) const override { return int(fields_.indexOf(field)); }
+    QVariant value(std::size_t row, int column) const override
+    {
+        return column < 0 ? QVariant() : QVariant(rows_[row].value(column));
+    }
+
+private:
+    QStringList fields_;
+    std::vector<QStringList> rows_;
+};
+
+// A data set's rows, only the printed fields, packed as the data set holds them.
+class StoredRows : public PrintRows {
+public:
+    StoredRows(QStringList fields, std::shared_ptr<const RowStore> store)
+        : fields_(std::move(fields)), store_(std::move(store))
+    {
+    }
+    std::size_t count() const override { return std::size_t(store_->slotCount()); }
+    int column(const QString& field) const override { return int(fields_.indexOf(field)); }
+    QVariant value(std::size_t row, int column) const override { return store_->value(int(row), column); }
+
+private:
+    QStringList fields_;
+    std::shared_ptr<const RowStore> store_;
+};
+
+// The detail band takes the rows; every sum label the total of its field over them.
+void useRows(std::list<PrintBand>& bands, const std::shared_ptr<const PrintRows>& rows)
 {
     for (PrintBand& band : bands) {
         if (band.kind == PrintBand::Kind::Detail) {
-            band.rows.assign(count, {});
-            for (std::size_t i = 0; i < count; ++i)
-                for (const PrintItem& item : band.items)
-                    if (item.kind == PrintItem::Kind::Label && !item.field.isEmpty())
-                        band.rows[i][item.name] = formatPrintValue(value(i, item.field), item.format);
-        } else {
-            for (PrintItem& item : band.items) {
-                if (!item.sum || item.field.isEmpty())
-                    continue;
-                double total = 0;
-                for (std::size_t i = 0; i < count; ++i)
-                    total += value(i, item.field).toDouble();
-                item.text = formatPrintValue(total, item.format);
-            }
+            band.rows = rows;
+            continue;
+        }
+        for (PrintItem& item : band.items) {
+            if (!item.sum || item.field.isEmpty())
+                continue;
+            const int column = rows->column(item.field);
+            double total = 0;
+            for (std::size_t i = 0; i < rows->count(); ++i)
+                total += rows->value(i, column).toDouble();
+            item.text = formatPrintValue(total, item.format);
         }
     }
 }
@@ -86,6 +155,13 @@ QString formatPrintValue(const QVariant& value, PrintFormat format)
     if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
         return QString::number(value.toDouble(), 'g', 15);
     return value.toString();
+}
+
+QString PrintBand::rowText(std::size_t row, const PrintItem& label) const
+{
+    if (!rows || label.field.isEmpty() || row >= rows->count())
+        return label.text;
+    return formatPrintValue(rows->value(row, rows->column(label.field)), label.format);
 }
 
 PrintItem& PrintBand::addLabel(const QString& name, const QRectF& mm, const QString& text, const PrintFont& font,
@@ -171,7 +247,8 @@ std::vector<double> Printout::addColumns(const std::vector<ListColumn>& columns,
     for (const ListColumn& c : columns) {
         lefts.push_back(x);
         const QRectF box(x, 0, c.widthMm, rowHeightMm);
-        const QRectF inside = box.adjusted(1, 0, -1, 0);  // the text starts near the box's edge
+        // The text starts half a millimetre inside the frame: an 11-digit mobile at 9 pt fits a 21.2 mm column.
+        const QRectF inside = box.adjusted(0.5, 0, -0.5, 0);
         header.addRectangle(QStringLiteral("HeaderBox%1").arg(n), box);
         header.addLabel(QStringLiteral("ColumnHeader%1").arg(n), inside, c.heading, font, c.alignment).clip = true;
         detail.addRectangle(QStringLiteral("DetailBox%1").arg(n), box);
@@ -184,17 +261,18 @@ std::vector<double> Printout::addColumns(const std::vector<ListColumn>& columns,
 
 void Printout::setRows(const std::vector<Record>& rows)
 {
-    fillRows(bands, rows.size(), [&rows](std::size_t i, const QString& field) { return rows[i].value(field); });
+    useRows(bands, std::make_shared<RecordRows>(printedFields(bands), rows));
 }
 
 void Printout::setRows(const QStringList& fields, const std::vector<QStringList>& rows)
 {
-    fillRows(bands, rows.size(), [&](std::size_t i, const QString& field) {
-        const qsizetype at = fields.indexOf(field);
-        if (at < 0)
-            throw std::out_of_range("the rows have no field named " + field.toStdString());
-        return QVariant(rows[i].value(at));
-    });
+    useRows(bands, std::make_shared<TextRows>(printedFields(bands), fields, rows));
+}
+
+void Printout::setRows(const DataSet& rows)
+{
+    const QStringList fields = printedFields(bands);
+    useRows(bands, std::make_shared<StoredRows>(fields, rows.copyRows(fields)));
 }
 
 const PrintItem* Printout::find(const QString& itemName) const
@@ -235,13 +313,11 @@ std::vector<QStringList> Printout::bandRows() const
     const PrintBand* detail = findBand(PrintBand::Kind::Detail);
     if (!detail)
         return out;
-    for (const auto& row : detail->rows) {
+    for (std::size_t row = 0; row < detail->rowCount(); ++row) {
         QStringList cells;
         for (const PrintItem& item : detail->items)
-            if (item.kind == PrintItem::Kind::Label && !item.field.isEmpty()) {
-                const auto it = row.find(item.name);
-                cells << (it != row.end() ? it->second : item.text);
-            }
+            if (item.kind == PrintItem::Kind::Label && !item.field.isEmpty())
+                cells << detail->rowText(row, item);
         out.push_back(cells);
     }
     return out;

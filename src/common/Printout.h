@@ -5,12 +5,15 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <list>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace pelm {
 
+class DataSet;
 class Record;
 
 // A printout as plain data: what goes where on the page, in millimetres. Windows and rules build it,
@@ -58,6 +61,17 @@ struct PrintItem {
     bool pageNumbers = false;  // "%1" in the text is the page number, "%2" the page count
 };
 
+// The rows of a list as a printout holds them: read a page at a time when the pages are laid out,
+// so that a list of 100 000 rows is neither copied nor turned into texts up front.
+class PrintRows {
+public:
+    virtual ~PrintRows() = default;
+    virtual std::size_t count() const = 0;
+    // The position of a field in every row, or -1 when the rows have no such field.
+    virtual int column(const QString& field) const = 0;
+    virtual QVariant value(std::size_t row, int column) const = 0;
+};
+
 // A band of a banded list, laid out one after the other down the page: a title once, a page header
 // and footer on every page, a detail band once per row, a summary at the end.
 struct PrintBand {
@@ -66,9 +80,14 @@ struct PrintBand {
     QString name;
     double heightMm = 0;
     std::vector<PrintItem> items;  // placed from the band's top-left corner
-    // A detail band's rows: for each printed row, the texts of the band's labels by name
-    // (setRows() writes them from the rows' values).
-    std::vector<std::map<QString, QString>> rows;
+    // A detail band's rows (setRows() hands them over); their values are written by the field
+    // labels' formats as each page is laid out.
+    std::shared_ptr<const PrintRows> rows;
+
+    std::size_t rowCount() const { return rows ? rows->count() : 0; }
+    // What the label prints on that row: its field's value as its format writes it, or its own text
+    // when it shows no field.
+    QString rowText(std::size_t row, const PrintItem& label) const;
 
     PrintItem& addLabel(const QString& name, const QRectF& mm, const QString& text, const PrintFont& font = {},
                         Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
@@ -120,9 +139,11 @@ public:
     // The rows of a list, in the order they print: every field label of the detail band takes its
     // field of each row, every sum label of the summary band the total over all rows. Records are
     // read by the labels' field names (a missing field throws, naming it); text rows by the position
-    // of the field in `fields`.
+    // of the field in `fields`; a data set's rows as it shows them (filtered, in its order), their
+    // printed fields copied packed as it holds them.
     void setRows(const std::vector<Record>& rows);
     void setRows(const QStringList& fields, const std::vector<QStringList>& rows);
+    void setRows(const DataSet& rows);
 
     // The item of that name on the page or in a band; nullptr when there is none.
     const PrintItem* find(const QString& itemName) const;

@@ -66,7 +66,7 @@ public:
         QPrinter printer(QPrinter::HighResolution);
         setUpPrinter(printer, printout);
         QPrintDialog dialog(&printer, parent);
-        dialog.setMinMax(1, std::max<int>(1, int(layOutPages(printout).size())));
+        dialog.setMinMax(1, std::max(1, PageLayout(printout).pageCount()));
         dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile
                           | QAbstractPrintDialog::PrintCollateCopies);
         if (dialog.exec() == QDialog::Accepted && !printPrintout(printer, printout))

@@ -4,12 +4,8 @@
 #include "Ui.h"
 #include "Wire.h"
 
-#include <QGraphicsScene>
 #include <QGuiApplication>
-#include <QGraphicsView>
-#include <QPainter>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
@@ -38,7 +34,7 @@ QToolButton* addToolButton(QToolBar* bar, const QString& name, const QString& ca
 TVeskPreview::TVeskPreview(const Printout& printout, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint
                           | Qt::WindowCloseButtonHint),
-      printout_(printout), pages_(layOutPages(printout)), printer_(QPrinter::HighResolution)
+      pages_(printout), printer_(QPrinter::HighResolution)
 {
     setObjectName(QStringLiteral("VeskPreview"));
     setWindowTitle(QStringLiteral("打印预览"));
@@ -46,7 +42,7 @@ TVeskPreview::TVeskPreview(const Printout& printout, QWidget* parent)
     // Restored from maximised it sits in the middle of the screen.
     if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    setUpPrinter(printer_, printout_);
+    setUpPrinter(printer_, printout);
 
     ToolBar1 = new QToolBar(this);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
@@ -77,16 +73,11 @@ TVeskPreview::TVeskPreview(const Printout& printout, QWidget* parent)
     BitBtn1->setAutoDefault(false);
     ToolBar1->addWidget(BitBtn1);
 
-    QRPreview1 = new QPrintPreviewWidget(&printer_, this);
+    QRPreview1 = new PageView(pages_, &printer_, this);
     QRPreview1->setObjectName(QStringLiteral("QRPreview1"));
-    QRPreview1->setViewMode(QPrintPreviewWidget::SinglePageView);
     // The page lies on a green ground, centred when it is smaller than the view.
-    if (auto* view = QRPreview1->findChild<QGraphicsView*>()) {
-        if (view->scene())
-            view->scene()->setBackgroundBrush(QColor(0, 128, 0));
-        view->setBackgroundBrush(QColor(0, 128, 0));
-        view->setAlignment(Qt::AlignCenter);
-    }
+    QRPreview1->setBackgroundBrush(QColor(0, 128, 0));
+    QRPreview1->setAlignment(Qt::AlignCenter);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -94,7 +85,6 @@ TVeskPreview::TVeskPreview(const Printout& printout, QWidget* parent)
     layout->addWidget(ToolBar1);
     layout->addWidget(QRPreview1, 1);
 
-    QObject::connect(QRPreview1, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* p) { paint(p); });
     wire(ToolButton1, &QToolButton::clicked, this, &TVeskPreview::ToolButton1Click);
     wire(ToolButton2, &QToolButton::clicked, this, &TVeskPreview::ToolButton2Click);
     wire(ToolButton3, &QToolButton::clicked, this, &TVeskPreview::ToolButton3Click);
@@ -108,6 +98,11 @@ TVeskPreview::TVeskPreview(const Printout& printout, QWidget* parent)
     wire(BitBtn1, &QPushButton::clicked, this, &TVeskPreview::BitBtn1Click);
 
     TrackBar1->setValue(TrackBar1->maximum() / 3);  // every preview opens at 66 percent
+}
+
+TVeskPreview::~TVeskPreview()
+{
+    delete QRPreview1;  // it reads the pages and the printer, which go before the child windows do
 }
 
 double TVeskPreview::zoomPercent() const
@@ -136,15 +131,6 @@ void TVeskPreview::goToPage(int page)
 {
     if (page >= 1 && page <= pageCount())
         QRPreview1->setCurrentPage(page);
-}
-
-void TVeskPreview::paint(QPrinter* printer)
-{
-    QPainter painter;
-    if (!painter.begin(printer))
-        return;
-    paintPages(painter, *printer, pages_);
-    painter.end();
 }
 
 void TVeskPreview::ToolButton1Click()
@@ -204,18 +190,18 @@ void TVeskPreview::ToolButton11Click()
     const bool noPrinter = printer_.outputFormat() == QPrinter::PdfFormat || printer_.printerName().isEmpty();
     if (noPrinter && printer_.outputFileName().isEmpty()) {
         // No printer on this machine: the pages go to a PDF file the user names.
-        const QString file = ui::chooseSaveFile(this, QStringLiteral("打印到文件"), printout_.title + QStringLiteral(".pdf"),
+        const QString file = ui::chooseSaveFile(this, QStringLiteral("打印到文件"), pages_.printout().title + QStringLiteral(".pdf"),
                                                 QStringLiteral("PDF 文件 (*.pdf)"));
         if (file.isEmpty())
             return;
         printer_.setOutputFileName(file);
-        const bool printed = printPrintout(printer_, printout_);
+        const bool printed = printPrintout(printer_, pages_.printout());
         printer_.setOutputFileName(QString());
         if (!printed)
             ui::error(this, QStringLiteral("不能写入文件：%1").arg(file));
         return;
     }
-    if (!printPrintout(printer_, printout_))
+    if (!printPrintout(printer_, pages_.printout()))
         ui::error(this, QStringLiteral("打印机不能开始打印，请检查打印机。"));
 }
 

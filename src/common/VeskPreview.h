@@ -1,12 +1,12 @@
 #pragma once
 
+#include "PageView.h"
 #include "PrintLayout.h"
 
 #include <QDialog>
 #include <QPrinter>
 #include <vector>
 
-class QPrintPreviewWidget;
 class QPushButton;
 class QSlider;
 class QToolBar;
@@ -14,7 +14,7 @@ class QToolButton;
 
 namespace pelm {
 
-// The print preview: one page at a time on a green ground, zoomed by the slider (twice its position,
+// The print preview: one page at a time on a green ground (only that page is placed and painted), zoomed by the slider (twice its position,
 // in percent; it opens at 33, so 66 percent), to the page's height or width or to its real size,
 // paged with the four page buttons, with the printer set-up and printing. ui::preview() shows a new
 // one modally for each printout and frees it when it closes.
@@ -22,6 +22,7 @@ class TVeskPreview : public QDialog {
     Q_OBJECT
 public:
     explicit TVeskPreview(const Printout& printout, QWidget* parent = nullptr);
+    ~TVeskPreview() override;
 
     QToolBar* ToolBar1;
     QToolButton* ToolButton1;   // 按页面高度显示
@@ -35,7 +36,7 @@ public:
     QToolButton* ToolButton10;  // 打印机和页面设置
     QToolButton* ToolButton11;  // 打印
     QPushButton* BitBtn1;       // 关闭
-    QPrintPreviewWidget* QRPreview1;
+    PageView* QRPreview1;
 
     // The zoom in percent, the page shown (from 1) and the number of pages.
     double zoomPercent() const;
@@ -59,10 +60,8 @@ public slots:
 private:
     void setZoomPercent(int percent);
     void goToPage(int page);
-    void paint(QPrinter* printer);
 
-    Printout printout_;
-    std::vector<PrintedPage> pages_;
+    PageLayout pages_;
     QPrinter printer_;
 };
 

@@ -426,6 +426,19 @@ std::vector<Record> DataSet::rows() const
     return out;
 }
 
+std::shared_ptr<const RowStore> DataSet::copyRows(const QStringList& fields) const
+{
+    auto out = std::make_shared<RowStore>(static_cast<int>(fields.size()));
+    if (!open_)
+        return out;
+    std::vector<int> columns;
+    for (const QString& f : fields)
+        columns.push_back(requireField(f));
+    for (int slot : visible_)
+        out->appendCells(set_->store, slot, columns);
+    return out;
+}
+
 Record DataSet::current() const
 {
     requireOpen();

@@ -19,6 +19,7 @@
 namespace pelm {
 
 class RowSet;
+class RowStore;
 
 // A named query or data set of the data module: SQL with named parameters (":name"), a client-side
 // copy of its rows with a cursor, a filter, and append/edit/post/delete on single-table selects.
@@ -71,6 +72,10 @@ public:
     std::vector<Record> all(const Params& params = {});
     // The loaded (visible, filtered) rows as they are, without moving the cursor.
     std::vector<Record> rows() const;
+    // Those fields of the loaded (visible, filtered) rows, in their order, packed as they are held
+    // here and detached from this data set: what a printout of a long list keeps instead of a record
+    // per row. Empty while closed; throws DbError naming a field the data set does not have.
+    std::shared_ptr<const RowStore> copyRows(const QStringList& fields) const;
     // The current row (the edit buffer while editing); throws when there is none.
     Record current() const;
 

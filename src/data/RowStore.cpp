@@ -232,6 +232,17 @@ void RowStore::putVariant(const QVariant& v)
     }
 }
 
+void RowStore::putCell(const Cell& c)
+{
+    switch (c.type) {
+    case Type::Null: putNull(); return;
+    case Type::Integer: putInteger(c.integer); return;
+    case Type::Real: putReal(c.real); return;
+    case Type::Text: putText(c.bytes, c.size); return;
+    case Type::Blob: putText(c.bytes, c.size, true); return;
+    }
+}
+
 const quint8* RowStore::commit()
 {
     const quint8* at = rec_;
@@ -279,6 +290,15 @@ int RowStore::append(const QVector<QVariant>& values, qint64 rowid)
     for (int i = 0; i < columns_; ++i)
         putVariant(i < values.size() ? values[i] : QVariant());
     slots_.push_back({commit(), rowid});
+    return static_cast<int>(slots_.size()) - 1;
+}
+
+int RowStore::appendCells(const RowStore& from, int slot, const std::vector<int>& columns)
+{
+    beginRecord();
+    for (int i = 0; i < columns_; ++i)
+        putCell(i < int(columns.size()) ? from.cell(slot, columns[size_t(i)]) : Cell{});
+    slots_.push_back({commit(), from.rowid(slot)});
     return static_cast<int>(slots_.size()) - 1;
 }
 

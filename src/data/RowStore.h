@@ -49,6 +49,8 @@ public:
     // Appends the current row of a stepped statement (its columns from `first` on); returns the slot.
     int appendFrom(sqlite3_stmt* st, int first, qint64 rowid);
     int append(const QVector<QVariant>& values, qint64 rowid);
+    // Appends those columns of another store's row, in that order, as they are stored there.
+    int appendCells(const RowStore& from, int slot, const std::vector<int>& columns);
     // Writes a row's values anew (the old bytes stay unused until the store is reset).
     void replace(int slot, const QVector<QVariant>& values);
     void remove(int slot);
@@ -78,6 +80,7 @@ private:
     void putReal(double v);
     void putText(const char* p, int size, bool blob = false);
     void putVariant(const QVariant& v);
+    void putCell(const Cell& c);
     const quint8* commit();
     const quint8* locate(const quint8* record, int column) const;
     static Cell decode(quint8 tag, const quint8* payload);

@@ -378,8 +378,8 @@ void TkhcxForm::BitBtn13Click()
 
 void TkhcxForm::Print(int tab)
 {
-    // The rows the tab's grid shows, in its order and filter.
-    const std::vector<Record> rows = List(tab).isOpen() ? List(tab).rows() : std::vector<Record>();
+    // The rows the tab's grid shows, in its order and filter (none while it is closed).
+    const DataSet& rows = List(tab);
     ui::preview(this, tab == 3 ? OwingCustomersPrintout(rows) : CustomerListPrintout(rows));
 }
 

@@ -22,7 +22,7 @@ void captionBox(PrintBand& band, const std::vector<double>& x, int first, int la
 {
     const QRectF box(x[size_t(first - 1)], 0, kColumnMm * (last - first + 1), kRowMm);
     band.addRectangle(name + QStringLiteral("Box"), box);
-    band.addLabel(name, box.adjusted(1, 0, -1, 0), text, kBodyFont).clip = true;
+    band.addLabel(name, box.adjusted(0.5, 0, -0.5, 0), text, kBodyFont).clip = true;
 }
 
 // A framed box of the totals line with the sum of the column's field over the printed rows.
@@ -31,7 +31,7 @@ void sumBox(PrintBand& band, const std::vector<double>& x, int col, const QStrin
     const QRectF box(x[size_t(col - 1)], 0, kColumnMm, kRowMm);
     const QString name = QStringLiteral("QRExpr%1").arg(col);
     band.addRectangle(name + QStringLiteral("Box"), box);
-    band.addField(name, box.adjusted(1, 0, -1, 0), field, PrintFormat::Money, kBodyFont, Qt::AlignRight | Qt::AlignVCenter).text =
+    band.addField(name, box.adjusted(0.5, 0, -0.5, 0), field, PrintFormat::Money, kBodyFont, Qt::AlignRight | Qt::AlignVCenter).text =
         formatMoney(0);
 }
 
@@ -89,6 +89,13 @@ Printout TkhcxreportForm::QuickRep1()
 }
 
 Printout CustomerListPrintout(const std::vector<Record>& rows)
+{
+    Printout p = TkhcxreportForm::QuickRep1();
+    p.setRows(rows);
+    return p;
+}
+
+Printout CustomerListPrintout(const DataSet& rows)
 {
     Printout p = TkhcxreportForm::QuickRep1();
     p.setRows(rows);

@@ -7,6 +7,8 @@
 
 namespace pelm {
 
+class DataSet;
+
 // The customer query's two printouts share one layout: A4 landscape with 10 mm margins, the title
 // centred on the first page (QRLabel1, 15 pt bold), the 13 column heads on every page, one ruled row
 // per order (ColumnHeader1.., QRDBText1..), and after the last row the totals: "合计栏：" (QRLabel2),
@@ -22,7 +24,9 @@ public:
     static Printout QuickRep1();
 };
 
-// The list with the rows the tab shows, in its order and as it is filtered.
+// The list with the rows the tab shows, in its order and as it is filtered (a data set's printed
+// fields are copied packed, as it holds them: every order of ten years prints without a record each).
 Printout CustomerListPrintout(const std::vector<Record>& rows);
+Printout CustomerListPrintout(const DataSet& rows);
 
 } // namespace pelm

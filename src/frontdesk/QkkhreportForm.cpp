@@ -14,4 +14,11 @@ Printout OwingCustomersPrintout(const std::vector<Record>& rows)
     return p;
 }
 
+Printout OwingCustomersPrintout(const DataSet& rows)
+{
+    Printout p = TqkkhreportForm::QuickRep1();
+    p.setRows(rows);
+    return p;
+}
+
 } // namespace pelm

@@ -13,5 +13,6 @@ public:
 
 // The list with the rows the tab shows, in its order and as it is filtered.
 Printout OwingCustomersPrintout(const std::vector<Record>& rows);
+Printout OwingCustomersPrintout(const DataSet& rows);
 
 } // namespace pelm

@@ -1,3 +1,4 @@
+#include "DataSet.h"
 #include "DbError.h"
 #include "PdfTools.h"
 #include "PrintRenderer.h"
@@ -134,6 +135,44 @@ TEST(ListPrintoutTest, RowsComeFromRecordsByFieldName)
     Printout q = paymentsList();
     EXPECT_THROW(q.setRows(lacking), DbError);
     EXPECT_THROW(q.setRows({QStringLiteral("客户编号")}, {{QStringLiteral("KH1")}}), std::out_of_range);
+}
+
+TEST(ListPrintoutTest, RowsComeFromADataSetAsItShowsThemAndStayAsTheyWere)
+{
+    TestDb db;
+    const auto pay = [&](const char* order, double amount) {
+        db.dm().insert(QStringLiteral("交款明细"), {{QStringLiteral("客户编号"), QString::fromUtf8(order)},
+                                                    {QStringLiteral("交款项目"), QStringLiteral("预约收款")},
+                                                    {QStringLiteral("金额"), amount}});
+    };
+    pay("KH1", 800);
+    pay("KH2", 0.1);
+    pay("KH1", 0.2);
+    DataSet list(&db.conn(), QStringLiteral("list"),
+                 QStringLiteral("select [客户编号],[交款项目],[金额] from [交款明细] order by [金额] desc"));
+    list.open();
+    list.setFilter(Filter::equals(QStringLiteral("客户编号"), QStringLiteral("KH1")));
+    list.setFiltered(true);
+    Printout p = paymentsList();
+    p.setRows(list);
+
+    // The data set shows other rows afterwards; the printout keeps what it was given.
+    list.setFiltered(false);
+    pay("KH1", 5);
+    list.requery();
+    const std::vector<QStringList> expected = {{"KH1", "预约收款", "800.00"}, {"KH1", "预约收款", "0.20"}};
+    EXPECT_EQ(p.bandRows(), expected);
+    EXPECT_EQ(p.text(QStringLiteral("QRExpr1")), QStringLiteral("800.20"));
+    EXPECT_EQ(textsOn(layOutPages(p).at(0)).filter(QStringLiteral("KH")).size(), 2);
+
+    DataSet lacking(&db.conn(), QStringLiteral("lacking"), QStringLiteral("select [客户编号] from [交款明细]"));
+    lacking.open();
+    Printout q = paymentsList();
+    EXPECT_THROW(q.setRows(lacking), DbError);
+    lacking.close();
+    q.setRows(lacking);  // a closed list prints no rows
+    EXPECT_TRUE(q.bandRows().empty());
+    EXPECT_EQ(q.text(QStringLiteral("QRExpr1")), QStringLiteral("0.00"));
 }
 
 TEST(ListPrintoutTest, AThreePagePdfCarriesEveryRowAndItsPageNumbers)

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace pelm::test {
 
@@ -45,6 +47,34 @@ inline std::optional<QString> pdfText(const QString& file, int page = 0)
         args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
     args << file << QStringLiteral("-");
     return runTool(QStringLiteral("pdftotext"), args);
+}
+
+// The words of one page (from 1) with their boxes in points from the page's top-left corner, as
+// pdftotext finds them (a run of text without spaces is one word).
+struct PdfWord {
+    QString text;
+    QRectF pt;
+};
+
+inline std::optional<std::vector<PdfWord>> pdfWords(const QString& file, int page)
+{
+    const std::optional<QString> html = runTool(QStringLiteral("pdftotext"),
+                                                {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                                                 QStringLiteral("-l"), QString::number(page), file, QStringLiteral("-")});
+    if (!html)
+        return std::nullopt;
+    std::vector<PdfWord> words;
+    const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (auto it = word.globalMatch(*html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
+        QString text = m.captured(5);
+        text.replace(QStringLiteral("&amp;"), QStringLiteral("&")).replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+        words.push_back({text.replace(QStringLiteral("&gt;"), QStringLiteral(">")), QRectF(topLeft, bottomRight)});
+    }
+    return words;
 }
 
 } // namespace pelm::test

@@ -5,9 +5,7 @@
 #include "VeskPreview.h"
 
 #include <QApplication>
-#include <QGraphicsView>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -75,9 +73,9 @@ TEST(VeskPreviewTest, TheSliderZoomsByTwiceItsPositionAndZeroKeepsTheZoom)
     EXPECT_NEAR(w->zoomPercent(), 100, 0.01);
     EXPECT_EQ(w->TrackBar1->value(), 1);
     w->ToolButton1->click();
-    EXPECT_EQ(w->QRPreview1->zoomMode(), QPrintPreviewWidget::FitInView);
+    EXPECT_EQ(w->QRPreview1->zoomMode(), PageView::FitInView);
     w->ToolButton2->click();
-    EXPECT_EQ(w->QRPreview1->zoomMode(), QPrintPreviewWidget::FitToWidth);
+    EXPECT_EQ(w->QRPreview1->zoomMode(), PageView::FitToWidth);
     const QStringList hints{w->ToolButton1->toolTip(), w->ToolButton2->toolTip(), w->ToolButton3->toolTip(),
                             w->TrackBar1->toolTip(),   w->ToolButton5->toolTip(), w->ToolButton6->toolTip(),
                             w->ToolButton7->toolTip(), w->ToolButton8->toolTip(), w->ToolButton10->toolTip(),
@@ -108,15 +106,34 @@ TEST(VeskPreviewTest, ThePageButtonsStayWithinThePages)
     }
 }
 
+TEST(VeskPreviewTest, EachPageShowsItsOwnRows)
+{
+    auto w = shown(listOf(40));
+    w->resize(900, 700);
+    w->ToolButton1->click();
+    const auto look = [&] {
+        QApplication::processEvents();
+        return w->QRPreview1->viewport()->grab().toImage();
+    };
+    const QImage first = look();
+    w->ToolButton7->click();
+    const QImage second = look();
+    w->ToolButton8->click();
+    const QImage third = look();
+    EXPECT_NE(first, second);
+    EXPECT_NE(second, third);
+    EXPECT_NE(first, third);
+    w->ToolButton5->click();
+    EXPECT_EQ(look(), first);
+}
+
 TEST(VeskPreviewTest, ThePageLiesOnAGreenGround)
 {
     auto w = shown(listOf(1));
     w->resize(900, 700);
     w->ToolButton1->click();
     QApplication::processEvents();
-    auto* view = w->QRPreview1->findChild<QGraphicsView*>();
-    ASSERT_NE(view, nullptr);
-    const QImage image = view->viewport()->grab().toImage();
+    const QImage image = w->QRPreview1->viewport()->grab().toImage();
     EXPECT_EQ(QColor(image.pixel(2, 2)), QColor(0, 128, 0));
 }
 

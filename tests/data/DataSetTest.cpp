@@ -1,4 +1,5 @@
 #include "DbError.h"
+#include "RowStore.h"
 #include "TestDb.h"
 #include "Values.h"
 
@@ -244,6 +245,37 @@ TEST(DataSet, ClientFilterIsLiteralAndSafe)
         ds.setFiltered(false);
     }
     EXPECT_EQ(ds.recordCount(), 5);
+}
+
+TEST(DataSet, CopiedRowsKeepTheShownRowsAsTheyWereWhateverTheDataSetDoesNext)
+{
+    TestDb db;
+    addGoods(db, "A01", "水晶相册", 880.5);
+    addGoods(db, "B02", "木质相框", 0);
+    addGoods(db, "C03", "水晶摆台", 12.34);
+    DataSet& ds = db.dm().ADODS_xzsp;  // order by 商品编号
+    ds.open();
+    ds.setFilter(Filter::contains("商品名称", "水晶"));
+    ds.setFiltered(true);
+    const std::shared_ptr<const RowStore> copy = ds.copyRows({"卖价", "商品编号"});
+
+    // The rows read again in place, under another filter, after a write.
+    ds.setFiltered(false);
+    db.dm().exec("update [商品信息] set [卖价]=1, [商品编号]='Z'||[商品编号]");
+    addGoods(db, "A00", "水晶球", 5);
+    ds.requery();
+    ASSERT_EQ(ds.recordCount(), 4);
+
+    ASSERT_EQ(copy->columnCount(), 2);
+    ASSERT_EQ(copy->slotCount(), 2);
+    EXPECT_EQ(copy->value(0, 0), QVariant(880.5));
+    EXPECT_EQ(copy->value(0, 1), QVariant(QStringLiteral("A01")));
+    EXPECT_EQ(copy->value(1, 0), QVariant(12.34));
+    EXPECT_EQ(copy->value(1, 1), QVariant(QStringLiteral("C03")));
+
+    EXPECT_THROW(ds.copyRows({"商品编号", "没有的字段"}), DbError);
+    ds.close();
+    EXPECT_EQ(ds.copyRows({"商品编号"})->slotCount(), 0);
 }
 
 TEST(DataSet, RefreshRowRereadsOneLoadedRowThatStaysListed)

@@ -43,11 +43,12 @@ std::vector<std::map<QString, QString>> detailRows(const Printout& p)
     if (!detail)
         throw std::runtime_error("no detail band");
     std::vector<std::map<QString, QString>> out;
-    for (const auto& row : detail->rows) {
+    for (std::size_t row = 0; row < detail->rowCount(); ++row) {
         std::map<QString, QString> texts;
         for (int n = 1; p.has(QStringLiteral("ColumnHeader%1").arg(n)); ++n) {
-            const auto it = row.find(QStringLiteral("QRDBText%1").arg(n));
-            texts[p.text(QStringLiteral("ColumnHeader%1").arg(n))] = it == row.end() ? QString() : it->second;
+            const PrintItem* cell = p.find(QStringLiteral("QRDBText%1").arg(n));
+            texts[p.text(QStringLiteral("ColumnHeader%1").arg(n))] =
+                cell && !cell->field.isEmpty() ? detail->rowText(row, *cell) : QString();
         }
         out.push_back(std::move(texts));
     }
