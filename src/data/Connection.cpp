@@ -518,7 +518,9 @@ void Connection::begin()
 {
     if (depth_ == 0) {
         sqlite3* db = handle();
-        const int rc = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        // Begun as a write: what a save reads to build on (the next number, the amounts it adds to) is
+        // read with the file's write lock already held, so no other writer can come in between.
+        const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK)
             raise(rc);
         rollbackOnly_ = false;

@@ -76,7 +76,8 @@ public:
     // The page size of the open file: 4096 for files made now, 1024 for files of the first layouts.
     int pageSize() const { return pageSize_; }
 
-    // Transactions: nested begin/commit pairs join the outermost one. Committing with none begun throws.
+    // Transactions: nested begin/commit pairs join the outermost one, which takes the file's write lock
+    // at once (BEGIN IMMEDIATE). Committing with none begun throws.
     // When the outermost one is rolled back, every owner that wrote inside it is told (writesRolledBack).
     void begin();
     void commit();
