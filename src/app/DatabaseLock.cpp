@@ -23,8 +23,8 @@ QString native(const QString& path)
 QString inUseText(const QString& databaseFile)
 {
     return QStringLiteral("数据库正在被另一个程序使用：%1\n"
-                          "本系统已经在这台电脑或者网络上的另一台电脑上打开了这个数据库文件。"
-                          "请使用已经打开的程序，或者退出它以后再启动本程序。")
+                          "本系统已经在这台电脑或者网络上的另一台电脑上打开了它。\n"
+                          "请使用已经打开的程序，或者先退出它再启动本程序。")
         .arg(native(databaseFile));
 }
 
