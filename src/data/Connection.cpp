@@ -474,10 +474,11 @@ sqlite3* Connection::openKeyedHandle(const QString& path, const QString& passwor
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const int primary = rc & 0xff;
-        DbError e = !QFileInfo::exists(path) ? DbError(fileGoneText(), rc, path)
+        const QString engine = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        DbError e = !QFileInfo::exists(path) ? DbError(fileGoneText(), rc, engine + QLatin1Char('\n') + path)
                     : primary == SQLITE_IOERR || primary == SQLITE_BUSY
                         ? databaseError(db, rc)
-                        : DbError(QStringLiteral("不能打开数据库文件：%1").arg(path), rc);
+                        : DbError(QStringLiteral("不能打开数据库文件：%1").arg(path), rc, engine);
         sqlite3_close(db);
         throw e;
     }
