@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "DatabaseLock.h"
 #include "InputMethod.h"
 #include "InstallSettings.h"
 #include "LoginForm.h"
@@ -105,6 +106,9 @@ int RunProgram(int& argc, char** argv)
     app.setStyleSheet(ProgramStyleSheet());
     app.setQuitOnLastWindowClosed(false);  // the program ends when the log-in window closes
 
+    DatabaseLock databaseLock;  // held until the program ends
+    if (!HoldDatabaseFile(databaseLock, DatabaseFilePath(ProgramFolder())))
+        return 1;
     ShowSplash();
     RegisterAllWindows();
     Installation() = ReadInstallSettings(IniFilePath());

@@ -33,6 +33,34 @@ QString readOnlyText()
     return QStringLiteral("数据库文件是只读的，不能保存数据。请取消数据库文件及其所在文件夹的只读属性，然后重新启动程序。");
 }
 
+QString diskFullText()
+{
+    return QStringLiteral("磁盘已满，这次操作没有完成。请删除磁盘上不用的文件，腾出空间后再试。");
+}
+
+QString busyText()
+{
+    return QStringLiteral("数据库文件正被其它程序占用，这次操作没有完成。请稍后再试；如果总是这样，请关闭其它使用这个数据库文件的程序。");
+}
+
+QString ioErrorText()
+{
+    return QStringLiteral("读写磁盘时出错，这次操作没有完成。请检查磁盘（或网络连接）是否正常，然后重新启动程序。");
+}
+
+QString fileGoneText()
+{
+    return QStringLiteral("数据库文件已经不在原来的位置（被移走、改名或者删除了），这次操作没有完成。"
+                          "请退出程序，把数据库文件放回原处或者用备份恢复，然后重新启动程序。");
+}
+
+// The open file of `db` is no longer at its path (moved, renamed or deleted under the program).
+bool fileGone(sqlite3* db)
+{
+    const char* name = db ? sqlite3_db_filename(db, "main") : nullptr;
+    return name && *name && !QFileInfo::exists(QString::fromUtf8(name));
+}
+
 DbError notThisSystems(const QString& path, const QString& why, int code = SQLITE_NOTADB)
 {
     return DbError(QStringLiteral("%1 不是本系统的数据库文件：%2。").arg(path, why), code);
@@ -253,16 +281,26 @@ bool rewriteUpgraded(sqlite3* db, const QString& path, const QString& password, 
 
 DbError databaseError(sqlite3* db, int rc, const QString& statement)
 {
-    QString engine = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
-    if (engine.isEmpty() || (db && sqlite3_errcode(db) == SQLITE_OK))
-        engine = QString::fromUtf8(sqlite3_errstr(rc));
+    const bool sameError = db && sqlite3_errcode(db) != SQLITE_OK && (sqlite3_errcode(db) & 0xff) == (rc & 0xff);
+    const QString engine = QString::fromUtf8(sameError ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    // The calls report the primary code; the handle keeps the extended one (a moved file among them).
+    const int code = sameError ? sqlite3_extended_errcode(db) : rc;
     const QString detail = statement.isEmpty() ? engine : engine + QLatin1Char('\n') + statement;
-    switch (rc & 0xff) {
+    switch (code & 0xff) {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
         return DbError(damagedText(), rc, detail);
     case SQLITE_READONLY:
-        return DbError(readOnlyText(), rc, detail);
+        // A file replaced or deleted under the program reads as read-only to the engine: wrong advice.
+        return DbError(code == SQLITE_READONLY_DBMOVED ? fileGoneText() : readOnlyText(), rc, detail);
+    case SQLITE_FULL:
+        return DbError(diskFullText(), rc, detail);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return DbError(busyText(), rc, detail);
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+        return DbError(fileGone(db) ? fileGoneText() : ioErrorText(), rc, detail);
     default:
         return DbError(engine, rc, detail);
     }
@@ -435,8 +473,14 @@ sqlite3* Connection::openKeyedHandle(const QString& path, const QString& passwor
     const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
+        const int primary = rc & 0xff;
+        const QString engine = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        DbError e = !QFileInfo::exists(path) ? DbError(fileGoneText(), rc, engine + QLatin1Char('\n') + path)
+                    : primary == SQLITE_IOERR || primary == SQLITE_BUSY
+                        ? databaseError(db, rc)
+                        : DbError(QStringLiteral("不能打开数据库文件：%1").arg(path), rc, engine);
         sqlite3_close(db);
-        throw DbError(QStringLiteral("不能打开数据库文件：%1").arg(path), rc);
+        throw e;
     }
     try {
         applyCipherSettings(db, password);
@@ -518,7 +562,9 @@ void Connection::begin()
 {
     if (depth_ == 0) {
         sqlite3* db = handle();
-        const int rc = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        // Begun as a write: what a save reads to build on (the next number, the amounts it adds to) is
+        // read with the file's write lock already held, so no other writer can come in between.
+        const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK)
             raise(rc);
         rollbackOnly_ = false;

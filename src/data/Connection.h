@@ -26,8 +26,9 @@ protected:
 // The page size of the files this program makes (files of the first layouts have 1024-byte pages).
 inline constexpr int kFilePageSize = 4096;
 
-// The error to throw for a failing call on `db`: the engine's words, in Chinese where the staff can act on
-// the cause (a damaged or read-only file); `statement` goes only into the error's detail.
+// The error to throw for a failing call on `db`: in Chinese, saying what to do, where the staff can act on
+// the cause (a damaged, read-only, moved or busy file, a full disk, a failing disk), else the engine's
+// words; the engine's words and `statement` always go into the error's detail.
 DbError databaseError(sqlite3* db, int rc, const QString& statement = {});
 
 // The one connection of the program to its encrypted database file.
@@ -76,7 +77,8 @@ public:
     // The page size of the open file: 4096 for files made now, 1024 for files of the first layouts.
     int pageSize() const { return pageSize_; }
 
-    // Transactions: nested begin/commit pairs join the outermost one. Committing with none begun throws.
+    // Transactions: nested begin/commit pairs join the outermost one, which takes the file's write lock
+    // at once (BEGIN IMMEDIATE). Committing with none begun throws.
     // When the outermost one is rolled back, every owner that wrote inside it is told (writesRolledBack).
     void begin();
     void commit();

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <sqlite3.h>
 #include <system_error>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -73,33 +74,92 @@ QString quoteIdentifier(QString name)
     return QLatin1Char('"') + name.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
-// Counts the rows of every table; reading each table's pages also proves they decrypt.
-bool countRows(sqlite3* db, TableCounts& out)
+// Counts the rows of every table; reading each table's pages also proves they decrypt. Returns the
+// engine's result.
+int countRows(sqlite3* db, TableCounts& out)
 {
     out.clear();
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name", -1, &st, nullptr)
-        != SQLITE_OK)
-        return false;
+    int rc = sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name", -1, &st, nullptr);
+    if (rc != SQLITE_OK)
+        return rc;
     QStringList names;
-    int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW)
         names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
     sqlite3_finalize(st);
     if (rc != SQLITE_DONE)
-        return false;
+        return rc;
     for (const QString& name : names) {
         const QString n = firstValue(db, QStringLiteral("SELECT count(*) FROM ") + quoteIdentifier(name), rc);
         if (rc != SQLITE_OK)
-            return false;
+            return rc;
         out[name] = n.toLongLong();
     }
-    return true;
+    return SQLITE_OK;
 }
 
 FileProblem problemOfReadError(int rc)
 {
     return (rc & 0xff) == SQLITE_NOTADB ? FileProblem::WrongKey : FileProblem::Damaged;
+}
+
+bool isDamage(int rc)
+{
+    return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB;
+}
+
+// A read of the file at `path` failed: damage (or a wrong key) is named as such, anything else (a busy
+// file, a failing disk) in the words every database failure has.
+DbError readFailure(sqlite3* db, int rc, const QString& path)
+{
+    if (isDamage(rc))
+        return DbError(describeProblem(problemOfReadError(rc), path), rc, errorText(db));
+    return databaseError(db, rc);
+}
+
+// Copies the file of `db` byte for byte to `target` (a new file), reading through the handle's own open
+// file, so its read lock holds throughout, and writing through the engine's file layer, so that a full
+// disk or a failing device is reported as in every save. Throws DbError.
+void copyFileOf(sqlite3* db, const QString& target)
+{
+    sqlite3_file* in = nullptr;
+    int rc = sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &in);
+    sqlite3_int64 size = 0;
+    if (rc == SQLITE_OK && (!in || !in->pMethods))
+        rc = SQLITE_MISUSE;
+    if (rc == SQLITE_OK)
+        rc = in->pMethods->xFileSize(in, &size);
+    if (rc != SQLITE_OK)
+        throw databaseError(db, rc);
+
+    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    std::vector<sqlite3_int64> space((vfs->szOsFile + sizeof(sqlite3_int64) - 1) / sizeof(sqlite3_int64) + 1);
+    auto* out = reinterpret_cast<sqlite3_file*>(space.data());
+    const QByteArray name = QFile::encodeName(target);  // the open file keeps a pointer to it
+    // A file the engine neither locks nor deletes on closing.
+    rc = vfs->xOpen(vfs, name.constData(), out, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_TEMP_JOURNAL,
+                    nullptr);
+    if (rc != SQLITE_OK) {
+        if (out->pMethods)
+            out->pMethods->xClose(out);
+        throw DbError(QStringLiteral("不能建立文件 %1，请检查这个文件夹是否可以写入。").arg(QDir::toNativeSeparators(target)),
+                      rc, QString::fromUtf8(sqlite3_errstr(rc)));
+    }
+    constexpr sqlite3_int64 kChunk = 64 * 1024;  // the engine's layer writes at most 128 KiB less one byte at a time
+    std::vector<char> buffer(kChunk);
+    for (sqlite3_int64 at = 0; rc == SQLITE_OK && at < size; at += kChunk) {
+        const int n = int(qMin(kChunk, size - at));
+        rc = in->pMethods->xRead(in, buffer.data(), n, at);
+        if (rc == SQLITE_OK)
+            rc = out->pMethods->xWrite(out, buffer.data(), n, at);
+    }
+    if (rc == SQLITE_OK)
+        rc = out->pMethods->xSync(out, SQLITE_SYNC_NORMAL);
+    const int closed = out->pMethods->xClose(out);
+    if (rc == SQLITE_OK)
+        rc = closed;
+    if (rc != SQLITE_OK)
+        throw databaseError(db, rc);
 }
 
 void removeIfThere(const QString& path)
@@ -180,7 +240,7 @@ FileCheck checkDatabaseFile(const QString& path, const QString& password, bool t
         r.problem = FileProblem::Damaged;
         return r;
     }
-    if (!countRows(db.get(), r.rows)) {
+    if (countRows(db.get(), r.rows) != SQLITE_OK) {
         r.problem = FileProblem::Damaged;
         return r;
     }
@@ -213,11 +273,13 @@ void compactDatabaseFile(const QString& path, const QString& password, const QSt
         sqlite3_busy_timeout(db.get(), 3000);
         int rc = exec(db.get(), "SELECT count(*) FROM sqlite_master");
         if (rc != SQLITE_OK)
-            throw DbError(describeProblem(problemOfReadError(rc), path), rc);
+            throw readFailure(db.get(), rc, path);
         const int version = firstValue(db.get(), QStringLiteral("PRAGMA user_version"), rc).toInt();
         TableCounts rows;
-        if (rc != SQLITE_OK || !countRows(db.get(), rows))
-            throw DbError(describeProblem(FileProblem::Damaged, path));
+        if (rc == SQLITE_OK)
+            rc = countRows(db.get(), rows);
+        if (rc != SQLITE_OK)
+            throw readFailure(db.get(), rc, path);
 
         // The program's handles never create files, attached ones included: make the empty target first.
         Connection::createDatabase(tempPath, password);
@@ -276,14 +338,14 @@ void copyDatabaseFile(const QString& source, const QString& password, const QStr
             int rc = exec(db.get(), "BEGIN");
             if (rc == SQLITE_OK)
                 rc = exec(db.get(), "SELECT count(*) FROM sqlite_master");
+            if (rc == SQLITE_OK)
+                rc = countRows(db.get(), rows);
             if (rc != SQLITE_OK)
-                throw DbError(describeProblem(problemOfReadError(rc), source), rc);
-            if (!countRows(db.get(), rows))
-                throw DbError(describeProblem(FileProblem::Damaged, source));
-            if (!QFile::copy(source, temp))
-                throw DbError(QStringLiteral("不能写入文件：%1").arg(QDir::toNativeSeparators(temp)));
+                throw readFailure(db.get(), rc, source);
+            copyFileOf(db.get(), temp);
             exec(db.get(), "COMMIT");
         }
+        QFile::setPermissions(temp, QFile::permissions(source));
         const FileCheck copy = checkDatabaseFile(temp, password, false);
         if (!copy.ok() || copy.rows != rows)
             throw DbError(QStringLiteral("复制的数据库文件不完整：%1").arg(QDir::toNativeSeparators(temp)));
@@ -301,9 +363,9 @@ void replaceByRename(const QString& from, const QString& to)
     std::filesystem::rename(std::filesystem::path(QFile::encodeName(from).toStdString()),
                             std::filesystem::path(QFile::encodeName(to).toStdString()), ec);
     if (ec)
-        throw DbError(QStringLiteral("不能把 %1 改名为 %2：%3")
-                          .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to),
-                               QString::fromLocal8Bit(ec.message().c_str())));
+        throw DbError(QStringLiteral("不能把 %1 改名为 %2，请检查这个文件夹是否可以写入。")
+                          .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to)),
+                      0, QString::fromLocal8Bit(ec.message().c_str()));
     syncPath(QFileInfo(to).absolutePath(), true);
 }
 

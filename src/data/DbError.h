@@ -15,8 +15,9 @@ private:
     QString message_;
 };
 
-// Raised by every failing database operation. The message is the database's own text (in Chinese where the
-// cause is one the staff can act on: a damaged or read-only file); the statement behind it is only in detail().
+// Raised by every failing database operation. The message is in Chinese where the cause is one the staff can
+// act on (a damaged, read-only, moved or busy file, a full or failing disk), else the database's own text;
+// the engine's words and the statement behind it are in detail().
 class DbError : public UserError {
 public:
     explicit DbError(const QString& message, int code = 0, const QString& detail = {})

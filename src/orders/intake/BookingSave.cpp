@@ -88,13 +88,14 @@ BookingSaved SaveBooking(const Booking& b)
         throw UserError(QStringLiteral("套系张数必须是整数！"));
 
     BookingSaved saved;
+    Transaction tx(DM().mainADOC);
+    // Taken inside the write, so that no other writer of the file can take the same number meanwhile.
     saved.customerNo = NextBookingNumber();
     saved.amounts = BookingAmountsFor(b);
     const QString& no = saved.customerNo;
     const QVariant none;  // Null
     const QString empty;
 
-    Transaction tx(DM().mainADOC);
     DM().insert(QStringLiteral("摄影流程"), {
         {QStringLiteral("客户编号"), no},
         {QStringLiteral("手工编号"), b.manualNo},
