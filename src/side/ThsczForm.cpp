@@ -370,7 +370,7 @@ void ThsczForm::buildQueryPages()
     setColumnWidths(DBGrid1, {0, 70, 70, 70, 80, 100, 90, 70, 70, 70, 120, 120, 90, 70, 70, 70, 70, 70, 70, 70, 70, 150, 50});
     setupGrid(DBGrid2, &DM().ADODS_hszslfcx);
     setColumnWidths(DBGrid2, {70, 70, 70, 80, 100, 90, 70, 70, 70, 120, 120});
-    setupGrid(DBGrid3, &DM().ADOQ_hszsjetj);
+    setupGrid(DBGrid3, &DM().ADOQ_hszsjetj)->setMoneyFields({QStringLiteral("总金额")});
     setColumnWidths(DBGrid3, {200, 200, 200});
     setupGrid(DBGrid4, &DM().ADOQ_hszsqkcx);
     setColumnWidths(DBGrid4, {0, 70, 70, 70, 80, 100, 90, 70, 60, 50, 120, 120, 70, 70, 70, 70, 70, 70, 70});
