@@ -4,6 +4,7 @@
 #include "InstallSettings.h"
 #include "LoginForm.h"
 #include "PelmarDM.h"
+#include "QtChinese.h"
 #include "Skin.h"
 #include "SplashForm.h"
 #include "Ui.h"
@@ -103,6 +104,7 @@ int RunProgram(int& argc, char** argv)
     app.setApplicationDisplayName(QString());  // window titles stay exactly as the windows set them
     app.setStyle(new ProgramStyle);
     app.setStyleSheet(ProgramStyleSheet());
+    LoadQtChineseTranslation();
     app.setQuitOnLastWindowClosed(false);  // the program ends when the log-in window closes
 
     ShowSplash();
