@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "EntryKit.h"
 #include "InputMethod.h"
 #include "InstallSettings.h"
 #include "LoginForm.h"
@@ -105,6 +106,7 @@ int RunProgram(int& argc, char** argv)
     app.setStyle(new ProgramStyle);
     app.setStyleSheet(ProgramStyleSheet());
     LoadQtChineseTranslation();
+    ShowTheStartOfGivenTexts();
     app.setQuitOnLastWindowClosed(false);  // the program ends when the log-in window closes
 
     ShowSplash();
