@@ -7,6 +7,7 @@
 #include "EntryKit.h"
 #include "FunctionRights.h"
 #include "GridKit.h"
+#include "InputMethod.h"
 #include "PelmarDM.h"
 #include "PhotoForm.h"
 #include "Refuse.h"
@@ -141,6 +142,7 @@ ThsczForm::ThsczForm(QWidget* parent) : QDialog(parent)
     EnterAsTab(this, true);
     FocusHighlight({Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, MaskEdit1, MaskEdit2, DateEdit1, DateEdit2, DateEdit3,
                     DateEdit4, CurrencyEdit1, CurrencyEdit2, CurrencyEdit3, CurrencyEdit4, CurrencyEdit5, CurrencyEdit6});
+    FollowInputMethod({Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Memo1});
 }
 
 void ThsczForm::buildOrderPage()

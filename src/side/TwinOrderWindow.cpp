@@ -5,6 +5,7 @@
 #include "EntryKit.h"
 #include "FunctionRights.h"
 #include "GridKit.h"
+#include "InputMethod.h"
 #include "PelmarDM.h"
 #include "Refuse.h"
 #include "TwinReceipts.h"
@@ -151,6 +152,8 @@ TwinOrderWindow::TwinOrderWindow(const TwinConfig& config, QWidget* parent) : QD
         wire(close, &QPushButton::clicked, this, [this] { reject(); });
 
     EnterAsTab(this, true);
+    // Edit8 is the type list's name; Edit9 and Edit10 the guests' names searched; Edit11 (discs) only in videography.
+    FollowInputMethod({Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Memo1});
 }
 
 void TwinOrderWindow::buildOrderPage()
