@@ -1,10 +1,34 @@
 #include "QtChinese.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 namespace pelm {
+
+namespace {
+
+// The file choosers' "kind" column, which Qt's own Chinese catalogue of this version leaves in English.
+class FileKindTexts : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        if (qstrcmp(context, "QAbstractFileIconProvider") != 0)
+            return {};
+        static const QHash<QByteArray, QString> texts{
+            {"Folder", QStringLiteral("文件夹")},
+            {"Drive", QStringLiteral("驱动器")},
+            {"Shortcut", QStringLiteral("快捷方式")},
+            {"Unknown", QStringLiteral("未知")},
+        };
+        return texts.value(QByteArray(sourceText));
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
 
 bool LoadQtChineseTranslation()
 {
@@ -23,6 +47,7 @@ bool LoadQtChineseTranslation()
         delete translator;
         return false;
     }
+    QCoreApplication::installTranslator(new FileKindTexts(translator));
     return true;
 }
 

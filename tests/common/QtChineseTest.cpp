@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -11,6 +13,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -79,6 +82,12 @@ TEST(QtChinese, StandardDialogsButtonsAndTheEditMenuReadInChinese)
              return buttonTexts(d);
          },
          "保存"},
+        {"a folder's kind in the file chooser's list",
+         [] {
+             QTemporaryDir dir;
+             return QStringList{QFileIconProvider().type(QFileInfo(dir.path()))};
+         },
+         "文件夹"},
         {"print dialog",
          [] {
              QPrinter printer;
