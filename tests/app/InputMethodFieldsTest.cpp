@@ -78,12 +78,14 @@ TEST_F(AppTest, TheNamedTextFieldsOfEveryWindowFollowTheInputMethod)
         };
         for (const QString& field : QString::fromUtf8(c.follow).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             ++fields;
-            if (QWidget* f = named(field))
+            if (QWidget* f = named(field)) {
                 EXPECT_EQ(f->property("inputMethodName").toString(), name) << c.window << " " << field.toStdString();
+            }
         }
         for (const QString& field : QString::fromUtf8(c.notFollow).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            if (QWidget* f = named(field))
+            if (QWidget* f = named(field)) {
                 EXPECT_FALSE(f->property("inputMethodName").isValid()) << c.window << " " << field.toStdString();
+            }
     }
     EXPECT_EQ(fields, 131) << "the program names 131 such fields";
     ApplyInputMethod(QString());
