@@ -5,9 +5,12 @@
 #include "InstallSettings.h"
 #include "PelmarDM.h"
 #include "Ui.h"
+#include "WaitCursor.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QWidget>
 
 namespace pelm {
 
@@ -23,6 +26,17 @@ QDate creationDate(const QFileInfo& file)
 {
     const CreationDateSource& source = creationDateSource();
     return source ? source(file) : FileCreationDate(file);
+}
+
+// The question box that asked has closed: the windows it covered are drawn again, so the screen
+// shows the program as it is while the work runs (it handles no events until then).
+void repaintWindowsNow()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            w->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace
@@ -118,9 +132,19 @@ AutoBackupResult WriteAutomaticBackup(const QString& databaseFile, const QString
 
 bool CompactAndBackupOnExit()
 {
-    if (!CompactDatabaseFile(nullptr))
+    bool compacted = false;
+    {
+        // No wait window and no status text at exit: the hourglass says the program is at work.
+        const WaitCursor wait;
+        repaintWindowsNow();
+        compacted = CompactDataModuleFile();
+        if (compacted)
+            WriteAutomaticBackup(DM().mainADOC.path(), Installation().databasePassword, AutoBackupFolder(), ui::today());
+    }
+    if (!compacted) {
+        ui::warn(nullptr, CompactionFailedMessage());
         return false;
-    WriteAutomaticBackup(DM().mainADOC.path(), Installation().databasePassword, AutoBackupFolder(), ui::today());
+    }
     DM().mainADOC.close();
     return true;
 }

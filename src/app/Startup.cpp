@@ -1,10 +1,12 @@
 #include "Startup.h"
 
 #include "DatabaseLock.h"
+#include "EntryKit.h"
 #include "InputMethod.h"
 #include "InstallSettings.h"
 #include "LoginForm.h"
 #include "PelmarDM.h"
+#include "QtChinese.h"
 #include "Skin.h"
 #include "SplashForm.h"
 #include "Ui.h"
@@ -104,6 +106,8 @@ int RunProgram(int& argc, char** argv)
     app.setApplicationDisplayName(QString());  // window titles stay exactly as the windows set them
     app.setStyle(new ProgramStyle);
     app.setStyleSheet(ProgramStyleSheet());
+    LoadQtChineseTranslation();
+    ShowTheStartOfGivenTexts();
     app.setQuitOnLastWindowClosed(false);  // the program ends when the log-in window closes
 
     DatabaseLock databaseLock;  // held until the program ends

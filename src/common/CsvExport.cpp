@@ -1,5 +1,6 @@
 #include "CsvExport.h"
 
+#include "DataSetModel.h"
 #include "Ui.h"
 
 #include <QAbstractItemModel>
@@ -21,6 +22,25 @@ QString CsvCell(QString s)
     return s;
 }
 
+QString CsvTextCell(QString s)
+{
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    if (!s.isEmpty() && formulaStarts.contains(s.front()))
+        s.prepend(QLatin1Char('\''));
+    return CsvCell(s);
+}
+
+namespace {
+
+// Typed text (a name, a remark) could start like a formula; money, counts and dates are the program's own.
+bool holdsTypedText(const QAbstractItemModel* model, const QModelIndex& index)
+{
+    const auto* grid = qobject_cast<const DataSetModel*>(model);
+    return !grid || grid->cellKind(index) == DataSetModel::CellKind::Text;
+}
+
+} // namespace
+
 QString CsvOfGrid(const QTableView* grid)
 {
     const QAbstractItemModel* model = grid ? grid->model() : nullptr;
@@ -38,8 +58,11 @@ QString CsvOfGrid(const QTableView* grid)
     out += line.join(QLatin1Char(',')) + QStringLiteral("\r\n");
     for (int r = 0; r < model->rowCount(); ++r) {
         line.clear();
-        for (int c : shown)
-            line << CsvCell(model->index(r, c).data(Qt::DisplayRole).toString());
+        for (int c : shown) {
+            const QModelIndex cell = model->index(r, c);
+            const QString text = cell.data(Qt::DisplayRole).toString();
+            line << (holdsTypedText(model, cell) ? CsvTextCell(text) : CsvCell(text));
+        }
         out += line.join(QLatin1Char(',')) + QStringLiteral("\r\n");
     }
     return out;

@@ -10,10 +10,15 @@ namespace pelm {
 // The exports of the list windows ("导出Excel", "导出"): what a grid shows, its rows (as filtered)
 // and its shown columns, written as a CSV file that spreadsheet programs open: the column titles
 // first, each cell as the grid shows it, UTF-8 with a byte-order mark (so the Chinese reads right),
-// lines ended by CR LF, a cell holding a comma, quote or line break quoted.
+// lines ended by CR LF, a cell holding a comma, quote or line break quoted. A cell of a text column
+// that a spreadsheet would run as a formula goes out as text; money, counts and dates go out as shown.
 
 // One cell as a CSV line holds it: quoted (its quotes doubled) when it holds a comma, quote or line break.
 QString CsvCell(QString s);
+
+// A cell of a text column: one that begins with = + - @, a tab or a carriage return gets a leading
+// apostrophe, so that a spreadsheet shows it as text instead of running it.
+QString CsvTextCell(QString s);
 
 // The CSV text of the grid.
 QString CsvOfGrid(const QTableView* grid);

@@ -4,6 +4,7 @@
 #include "Values.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCalendarWidget>
@@ -326,6 +327,53 @@ void FocusHighlight(const QList<QLineEdit*>& edits)
 }
 
 // ---------------------------------------------------------------- DateEdit
+
+namespace {
+
+const char* const kShowsStart = "pelm_showsStart";
+
+// A text set into a line edit puts its cursor at the end, and the field scrolls to show the cursor.
+void showStartOfGivenTexts(QLineEdit* edit)
+{
+    if (edit->property(kShowsStart).toBool() || qobject_cast<QAbstractSpinBox*>(edit->parentWidget()))
+        return;  // a spin box places its own cursor
+    edit->setProperty(kShowsStart, true);
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] {
+        if (!edit->hasFocus())
+            edit->setCursorPosition(0);
+    });
+    if (!edit->hasFocus())
+        edit->setCursorPosition(0);
+}
+
+// Every line edit is polished before it is first shown (or measured): that is where it starts to follow.
+class StartOfGivenTexts : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Polish)
+            if (auto* edit = qobject_cast<QLineEdit*>(watched))
+                showStartOfGivenTexts(edit);
+        return false;
+    }
+};
+
+} // namespace
+
+void ShowTheStartOfGivenTexts()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    const QString name = QStringLiteral("pelm_startOfGivenTexts");
+    if (!app || app->findChild<StartOfGivenTexts*>(name, Qt::FindDirectChildrenOnly))
+        return;
+    auto* filter = new StartOfGivenTexts(app);
+    filter->setObjectName(name);
+    app->installEventFilter(filter);
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            showStartOfGivenTexts(edit);
+}
 
 DateEdit::DateEdit(QWidget* parent) : QLineEdit(parent)
 {

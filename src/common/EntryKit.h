@@ -35,6 +35,12 @@ void installDigitFilter(QLineEdit* edit, QChar extra = QChar());
 // with black text. An edit keeps its colour while its window is merely inactive.
 void FocusHighlight(const QList<QLineEdit*>& edits);
 
+// Every one-line field of the program, once this has run, shows the start of a text the program puts
+// into it (a long address reads "某某市…", not "…1栋2单元501"): while the field does not have the
+// focus, a new text leaves its cursor at the beginning. What the user types is left alone. Fields
+// made later follow too. Called once at start-up.
+void ShowTheStartOfGivenTexts();
+
 // A date field that may be empty. It shows "yyyy-mm-dd"; it also takes "yyyy-m-d", "yyyy/m/d"
 // and "yyyymmdd" and shows them as "yyyy-mm-dd" when editing ends. Text that is no date when
 // editing ends is replaced by the last date (or emptiness) the field held.

@@ -7,10 +7,14 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSplitter>
+#include <QTreeView>
 #include <algorithm>
 
 namespace pelm::ui {
@@ -26,6 +30,19 @@ QMessageBox::Icon toQt(Icon i)
     case Icon::Question: return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
+}
+
+// Qt's own file chooser opens too small for this font: the dates and the folders' names are cut.
+// (A desktop's native chooser has none of these parts and is left as it is.)
+void showWhole(QFileDialog& dialog)
+{
+    if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        for (int column = 1; column < list->header()->count(); ++column)
+            list->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    if (auto* sides = dialog.findChild<QSplitter*>(QStringLiteral("splitter")); sides && sides->count() == 2)
+        sides->setSizes({180, 560});
+    dialog.resize(dialog.size().expandedTo(QSize(760, 460)));
 }
 
 class RealDriver : public Driver {
@@ -48,11 +65,24 @@ public:
     QString chooseFile(QWidget* parent, const QString& kind, const QString& caption, const QString& dir,
                        const QString& filter) override
     {
-        if (kind == QLatin1String("save"))
-            return QFileDialog::getSaveFileName(parent, caption, dir, filter);
-        if (kind == QLatin1String("dir"))
-            return QFileDialog::getExistingDirectory(parent, caption, dir);
-        return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+        QFileDialog dialog(parent, caption, QString(), filter);
+        if (kind == QLatin1String("dir")) {
+            dialog.setFileMode(QFileDialog::Directory);
+            dialog.setOption(QFileDialog::ShowDirsOnly);
+        } else {
+            dialog.setFileMode(kind == QLatin1String("save") ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+            dialog.setAcceptMode(kind == QLatin1String("save") ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        }
+        // A suggested name ("…/本月婚庆名单.csv") opens its folder with the name filled in.
+        const QFileInfo start(dir);
+        if (dir.isEmpty() || start.isDir() || kind == QLatin1String("dir")) {
+            dialog.setDirectory(dir);
+        } else {
+            dialog.setDirectory(start.absolutePath());
+            dialog.selectFile(start.fileName());
+        }
+        showWhole(dialog);
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     }
     void showPrintout(QWidget* parent, const Printout& printout, bool preview) override
     {

@@ -40,6 +40,30 @@ void DataSetModel::setColumnForeground(int column, const QVariant& colour)
         emit dataChanged(index(0, column), index(rowCount() - 1, column), {Qt::ForegroundRole});
 }
 
+DataSetModel::CellKind DataSetModel::cellKind(const QModelIndex& index) const
+{
+    if (!ds_ || !index.isValid())
+        return CellKind::Text;
+    const ColumnKind kind = ds_->columnKind(index.column());
+    if (kind == ColumnKind::Boolean)
+        return CellKind::YesNo;
+    if (kind == ColumnKind::Money || (!moneyFields_.isEmpty() && moneyFields_.contains(ds_->fieldName(index.column()))))
+        return CellKind::Money;
+    switch (kind) {
+    case ColumnKind::Date:
+    case ColumnKind::DateTime: return CellKind::Date;
+    case ColumnKind::Integer:
+    case ColumnKind::Real: return CellKind::Count;
+    case ColumnKind::Unknown: {
+        // A computed column (a sum, a count, a difference) has no declared type: its values tell.
+        const int type = ds_->value(index.row(), index.column()).typeId();
+        return (type == QMetaType::Double || type == QMetaType::LongLong || type == QMetaType::Int) ? CellKind::Count
+                                                                                                    : CellKind::Text;
+    }
+    default: return CellKind::Text;
+    }
+}
+
 QVariant DataSetModel::data(const QModelIndex& index, int role) const
 {
     if (!ds_ || !index.isValid())
@@ -53,10 +77,16 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
             return Field(v, kind).asBoolean() ? Qt::Checked : Qt::Unchecked;
         return {};
     }
+    if (role == Qt::TextAlignmentRole) {
+        const CellKind cell = cellKind(index);
+        if (cell == CellKind::Money || cell == CellKind::Count)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    }
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
         if (v.isNull())
             return QString();
-        if (kind == ColumnKind::Money || (!moneyFields_.isEmpty() && moneyFields_.contains(ds_->fieldName(index.column()))))
+        if (cellKind(index) == CellKind::Money)
             return formatMoney(v.toDouble());
         if (kind == ColumnKind::Date)
             return v.toString().left(10);

@@ -12,10 +12,17 @@
 namespace pelm {
 
 // A grid model over a data set: one column per field, titles from the field names.
-// Money shows "0.00", yes/no columns as check states; rows follow the data set's opens, filters and edits.
+// Money shows "0.00", yes/no columns as check states; money and counts are right-aligned;
+// rows follow the data set's opens, filters and edits.
 class DataSetModel : public QAbstractTableModel {
     Q_OBJECT
 public:
+    // What a cell holds, by its column: money (a money column, or a computed one named by
+    // setMoneyFields), a count (any other number, stored or computed), a date, yes/no, or text
+    // (what was typed: names, codes, remarks; also a computed column that yields text).
+    enum class CellKind { Text, Money, Count, Date, YesNo };
+    CellKind cellKind(const QModelIndex& index) const;
+
     explicit DataSetModel(DataSet* ds, QObject* parent = nullptr);
 
     DataSet* dataSet() const { return ds_; }

@@ -7,6 +7,7 @@
 #include "EntryKit.h"
 #include "FunctionRights.h"
 #include "GridKit.h"
+#include "InputMethod.h"
 #include "PelmarDM.h"
 #include "PhotoForm.h"
 #include "Refuse.h"
@@ -141,6 +142,7 @@ ThsczForm::ThsczForm(QWidget* parent) : QDialog(parent)
     EnterAsTab(this, true);
     FocusHighlight({Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, MaskEdit1, MaskEdit2, DateEdit1, DateEdit2, DateEdit3,
                     DateEdit4, CurrencyEdit1, CurrencyEdit2, CurrencyEdit3, CurrencyEdit4, CurrencyEdit5, CurrencyEdit6});
+    FollowInputMethod({Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Memo1});
 }
 
 void ThsczForm::buildOrderPage()
@@ -370,7 +372,7 @@ void ThsczForm::buildQueryPages()
     setColumnWidths(DBGrid1, {0, 70, 70, 70, 80, 100, 90, 70, 70, 70, 120, 120, 90, 70, 70, 70, 70, 70, 70, 70, 70, 150, 50});
     setupGrid(DBGrid2, &DM().ADODS_hszslfcx);
     setColumnWidths(DBGrid2, {70, 70, 70, 80, 100, 90, 70, 70, 70, 120, 120});
-    setupGrid(DBGrid3, &DM().ADOQ_hszsjetj);
+    setupGrid(DBGrid3, &DM().ADOQ_hszsjetj)->setMoneyFields({QStringLiteral("总金额")});
     setColumnWidths(DBGrid3, {200, 200, 200});
     setupGrid(DBGrid4, &DM().ADOQ_hszsqkcx);
     setColumnWidths(DBGrid4, {0, 70, 70, 70, 80, 100, 90, 70, 60, 50, 120, 120, 70, 70, 70, 70, 70, 70, 70});

@@ -2,6 +2,7 @@
 
 #include "DialogLayout.h"
 #include "EntryKit.h"
+#include "InputMethod.h"
 #include "PhotoForm.h"
 #include "Refuse.h"
 #include "ThskszForm.h"
@@ -103,6 +104,7 @@ ThskszsForm::ThskszsForm(QWidget* parent) : QDialog(parent)
     wire(N3, &QAction::triggered, this, &ThskszsForm::N3Click);
     EnterAsTab(this);
     FocusHighlight({Edit1, Edit2, Edit3, Edit4, CurrencyEdit1, CurrencyEdit2, CurrencyEdit3, Edit5, Edit6});
+    FollowInputMethod({Edit2, Edit3, Edit4, Edit5, Edit6});
 }
 
 void ThskszsForm::PrepareAdd()

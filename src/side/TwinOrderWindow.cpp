@@ -5,6 +5,7 @@
 #include "EntryKit.h"
 #include "FunctionRights.h"
 #include "GridKit.h"
+#include "InputMethod.h"
 #include "PelmarDM.h"
 #include "Refuse.h"
 #include "TwinReceipts.h"
@@ -151,6 +152,8 @@ TwinOrderWindow::TwinOrderWindow(const TwinConfig& config, QWidget* parent) : QD
         wire(close, &QPushButton::clicked, this, [this] { reject(); });
 
     EnterAsTab(this, true);
+    // Edit8 is the type list's name; Edit9 and Edit10 the guests' names searched; Edit11 (discs) only in videography.
+    FollowInputMethod({Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Memo1});
 }
 
 void TwinOrderWindow::buildOrderPage()
@@ -318,7 +321,7 @@ void TwinOrderWindow::buildPerformancePage()
                       BitBtn11, BitBtn12}));
     v->addLayout(lists, 1);
 
-    setupGrid(DBGrid2, &(DM().*config_.summary));
+    setupGrid(DBGrid2, &(DM().*config_.summary))->setMoneyFields({QStringLiteral("业绩汇总")});
     setColumnWidths(DBGrid2, {75, 75});
     setupGrid(DBGrid3, &(DM().*config_.detail));
     setColumnWidths(DBGrid3, {70, 60, 120, 70, 70, 70, 70, 70, 70, 70, 80, 80, 120, 120});
@@ -361,7 +364,7 @@ void TwinOrderWindow::buildQueryPages()
     setupGrid(DBGrid4, &(DM().*config_.query));
     setColumnWidths(DBGrid4, {70, 70, 70, 70, 120, 70, 80, 80, 120, 120, 70, 70, 70, 70, 70, 150});
     setColumnTextColour(DBGrid4, 4, Qt::red);
-    setupGrid(DBGrid5, &(DM().*config_.arrears));
+    setupGrid(DBGrid5, &(DM().*config_.arrears))->setMoneyFields({QStringLiteral("欠款")});
     setColumnWidths(DBGrid5, {70, 70, 70, 70, 70, 120, 70, 80, 80, 120, 120, 70, 70, 70, 70, 70});
     setColumnTextColour(DBGrid5, 3, Qt::red);
 }

@@ -6,6 +6,7 @@
 #include "PelmarDM.h"
 #include "ScriptedUi.h"
 #include "TestDb.h"
+#include "TestHome.h"
 #include "WindowRegistry.h"
 #include "Windows.h"
 
@@ -20,13 +21,13 @@ inline QString refusalText(const Check& check)
     return check ? check->message : QString();
 }
 
-// A fresh database and a scripted dialog driver. The windows are registered, none is created:
-// a test creates the windows it uses through their accessors.
+// A fresh database, a scripted dialog driver and the test's own automatic-backup folder. The windows
+// are registered, none is created: a test creates the windows it uses through their accessors.
 class AppTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Installation() = InstallSettings{QString(), TestDb::password(), QStringLiteral("8888"), QString()};
+        Installation() = InstallSettings{QString(), TestDb::password(), QStringLiteral("8888"), TestBackupFolder()};
         CurrentOperator = kSuperUser;
         RegisterAllWindows();
     }

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 namespace pelm::test {
 namespace {
@@ -259,6 +260,46 @@ TEST_F(MaintenanceWindows, LeavingThroughTheMainWindowBacksUpButTheLogInWindowNe
     EXPECT_FALSE(main->isVisible());
     EXPECT_FALSE(login->isVisible());
     EXPECT_TRUE(checkDatabaseFile(QDir(folder).filePath(AutoBackupFileName(ui::today())), TestDb::password(), true).ok());
+}
+
+// Counts the paint events a widget receives.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* w) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        paints += e->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+    int paints = 0;
+};
+
+TEST_F(MaintenanceWindows, TheExitDrawsTheMainWindowAgainThenWorksUnderTheHourglass)
+{
+    TmainForm* main = mainForm();
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    QCoreApplication::processEvents();
+    PaintCount painted(main);
+
+    // Pruning the copies is the last of the work: what the screen shows at that moment.
+    int paintsByThen = -1;
+    std::optional<Qt::CursorShape> cursorThen;
+    setCreationDateSource([&](const QFileInfo& f) {
+        paintsByThen = painted.paints;
+        if (const QCursor* c = QGuiApplication::overrideCursor())
+            cursorThen = c->shape();
+        return FileCreationDate(f);
+    });
+    ui.answers = {true};
+    main->close();
+    setCreationDateSource(nullptr);
+
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_GE(paintsByThen, 1) << "the main window is drawn again once the question is answered";
+    EXPECT_EQ(cursorThen, Qt::WaitCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the usual cursor is back";
+    EXPECT_EQ(ui.messages.size(), 1u) << "the question is the only box: no wait window";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "BqxxForm.h"
 #include "HowtobeginForm.h"
 #include "InputMethod.h"
+#include "JhspcxForm.h"
 #include "LoginForm.h"
 #include "MainForm.h"
 #include "Positions.h"
@@ -11,7 +12,9 @@
 #include "StudioRecord.h"
 #include "TypeText.h"
 #include "UserinfoForm.h"
+#include "XsspcxForm.h"
 #include "XtjsForm.h"
+#include "YgjcjlForm.h"
 #include "ZwdzszForm.h"
 
 #include <QApplication>
@@ -28,6 +31,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
+#include <functional>
 
 namespace pelm::test {
 namespace {
@@ -366,6 +371,51 @@ TEST_F(ShellWindows, TheSkinLeavesTheFocusHighlightVisible)
     const QColor middle = shot.pixelColor(shot.width() - 12, shot.height() / 2);
     qApp->setStyleSheet(QString());
     EXPECT_EQ(middle, QColor(0, 255, 255)) << middle.name().toStdString();
+}
+
+// The flat tool buttons of the list windows read as buttons when it matters: flat at rest, a frame
+// under the mouse and when pressed (the skin must not flatten them further).
+TEST_F(ShellWindows, FlatToolButtonsShowAFrameUnderTheMouseAndWhenPressed)
+{
+    qApp->setStyleSheet(ProgramStyleSheet());
+    const struct {
+        const char* window;
+        std::function<QDialog*()> open;
+        QStringList buttons;
+    } cases[] = {
+        {"员工奖罚记录", [] { return static_cast<QDialog*>(ygjcjlForm()); },
+         {"SpeedButton4", "SpeedButton5", "SpeedButton6", "SpeedButton1", "SpeedButton2", "SpeedButton3"}},
+        {"进货商品查询", [] { return static_cast<QDialog*>(jhspcxForm()); }, {"ToolButton1", "ToolButton2"}},
+        {"销售商品查询", [] { return static_cast<QDialog*>(xsspcxForm()); }, {"ToolButton1", "ToolButton2"}},
+    };
+    // The left edge at half height: the frame's line, or the window's own background.
+    auto edge = [](QToolButton* b) {
+        const QImage img = b->grab().toImage();
+        return img.pixelColor(0, img.height() / 2);
+    };
+    for (const auto& c : cases) {
+        QDialog* w = c.open();
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w)) << c.window;
+        for (const QString& name : c.buttons) {
+            auto* b = w->findChild<QToolButton*>(name);
+            ASSERT_TRUE(b) << c.window << " " << name.toStdString();
+            ASSERT_TRUE(b->isVisible()) << c.window << " " << name.toStdString();
+            const QColor background = b->parentWidget()->palette().color(b->parentWidget()->backgroundRole());
+            QTest::mouseMove(w, QPoint(w->width() - 2, w->height() - 2));
+            QApplication::processEvents();
+            EXPECT_EQ(edge(b), background) << c.window << " " << name.toStdString() << ": flat at rest";
+            QTest::mouseMove(b, b->rect().center());
+            QApplication::processEvents();
+            EXPECT_NE(edge(b), background) << c.window << " " << name.toStdString() << ": a frame under the mouse";
+            QTest::mousePress(b, Qt::LeftButton, {}, b->rect().center());
+            QApplication::processEvents();
+            EXPECT_NE(edge(b), background) << c.window << " " << name.toStdString() << ": a frame when pressed";
+            QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(-50, -50));  // let go away from it: nothing runs
+        }
+        w->hide();
+    }
+    qApp->setStyleSheet(QString());
 }
 
 // ---------------------------------------------------------------- input method

@@ -69,4 +69,44 @@ TEST_F(CsvExport, TheButtonAsksForTheFileAddsTheEndingAndReports)
     EXPECT_TRUE(ui.messages[0].text.startsWith(QStringLiteral("无法写入文件：")));
 }
 
+// Typed text that a spreadsheet would run goes out as text; money, counts and dates (negative ones too)
+// go out as the grid shows them, by their column's kind whatever the text looks like.
+TEST(CsvExportCells, TextThatStartsLikeAFormulaGoesOutAsTextNumbersAndDatesAsShown)
+{
+    TestDb db;
+    const struct {
+        const char* name;
+        const char* remark;
+        int quantity;
+        double price;
+        const char* line;  // 进货日期,商品名称,数量,单价,金额,备注信息
+    } cases[] = {
+        {"=HYPERLINK(\"http://x\",\"点\")", "", 1, 10, "2026-06-15,\"'=HYPERLINK(\"\"http://x\"\",\"\"点\"\")\",1,10.00,10.00,"},
+        {"+86 138", "-张三", 1, 10, "2026-06-15,'+86 138,1,10.00,10.00,'-张三"},
+        {"@SUM(A1)", "\t=1+1", 1, 10, "2026-06-15,'@SUM(A1),1,10.00,10.00,'\t=1+1"},
+        {"相框", "\r=1", 1, 10, "2026-06-15,相框,1,10.00,10.00,\"'\r=1\""},
+        {"相框 =1-2", "备注 @", 1, 10, "2026-06-15,相框 =1-2,1,10.00,10.00,备注 @"},
+        {"退货", "", -2, 35.5, "2026-06-15,退货,-2,35.50,-71.00,"},
+        {"折让", "", 3, -0.5, "2026-06-15,折让,3,-0.50,-1.50,"},
+    };
+    for (const auto& c : cases)
+        db.dm().insert(QStringLiteral("进货单明细"), {{QStringLiteral("进货日期"), QDate(2026, 6, 15)},
+                                                     {QStringLiteral("商品名称"), QString::fromUtf8(c.name)},
+                                                     {QStringLiteral("数量"), c.quantity},
+                                                     {QStringLiteral("单价"), c.price},
+                                                     {QStringLiteral("备注信息"), QString::fromUtf8(c.remark)}});
+    DataSet ds(&db.conn(), "stock-in",
+               "select [编号],[进货日期],[商品名称],[数量],[单价],[数量]*[单价] as [金额],[备注信息] from [进货单明细] order by [编号]");
+    QTableView view;
+    setupGrid(&view, &ds)->setMoneyFields({"金额"});
+    ds.open();
+    setColumnWidths(&view, {0, 80, 90, 40, 60, 60, 120});
+
+    const QStringList lines = CsvOfGrid(&view).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), int(std::size(cases)) + 2);  // the titles, the rows, and the empty text after the last CR LF
+    EXPECT_EQ(lines[0], QStringLiteral("进货日期,商品名称,数量,单价,金额,备注信息"));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(lines[int(i) + 1], QString::fromUtf8(cases[i].line)) << cases[i].name;
+}
+
 } // namespace

@@ -411,3 +411,45 @@ TEST(TypeText, TypesChineseIntoLineEditsTextEditsAndComboBoxes)
     typeText(&list, "王");
     EXPECT_EQ(list.currentText(), "王五");
 }
+
+// A long text the program puts into a one-line field shows its start, whatever kind of field it is and
+// whenever the field was made; what the user types keeps the cursor where the typing left it.
+TEST(StartOfGivenTexts, EveryOneLineFieldShowsTheStartOfALongTextItIsGiven)
+{
+    const QString address = QStringLiteral("江苏省南京市玄武区中山路一百零八号滨江花园1栋2单元501");
+    QDialog window;
+    auto* madeBefore = new QLineEdit(&window);
+    ShowTheStartOfGivenTexts();
+    ShowTheStartOfGivenTexts();  // once is enough; again changes nothing
+    auto* madeAfter = new QLineEdit(&window);
+    auto* readOnly = new QLineEdit(&window);
+    readOnly->setReadOnly(true);
+    auto* date = new DateEdit(&window);
+    auto* combo = new QComboBox(&window);
+    combo->setEditable(true);
+    auto* typed = new QLineEdit(&window);
+    auto* layout = new QVBoxLayout(&window);
+    for (QWidget* w : std::initializer_list<QWidget*>{madeBefore, madeAfter, readOnly, date, combo, typed}) {
+        w->setFixedWidth(90);
+        layout->addWidget(w);
+    }
+    const struct {
+        const char* what;
+        QLineEdit* edit;
+    } fields[] = {
+        {"made before", madeBefore}, {"made after", madeAfter}, {"read-only", readOnly},
+        {"date field", date},        {"editable list", combo->lineEdit()},
+    };
+    for (const auto& f : fields)
+        f.edit->setText(address);  // while the window is hidden
+    showActive(&window);
+    typed->setFocus();
+    for (const auto& f : fields) {
+        EXPECT_EQ(f.edit->cursorPosition(), 0) << f.what;
+        f.edit->setText(address + QStringLiteral("室"));  // and again while it is shown
+        EXPECT_EQ(f.edit->cursorPosition(), 0) << f.what;
+        EXPECT_LT(f.edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 10) << f.what;
+    }
+    typeText(typed, address);
+    EXPECT_EQ(typed->cursorPosition(), address.size()) << "typing goes on at the end";
+}

@@ -103,6 +103,46 @@ TEST_F(GridTest, DrawsTheSelectedRowGreenWithRedTextAndOtherCellsWithOrangeLines
     }
 }
 
+// Where a cell's text lies: the leftmost and topmost pixel that passes the test, inside the cell lines.
+QPoint textStart(const QImage& img, const QRect& cell, const std::function<bool(QRgb)>& ink)
+{
+    QPoint first(-1, -1);
+    for (int y = cell.top(); y < cell.bottom(); ++y)
+        for (int x = cell.left(); x < cell.right(); ++x)
+            if (ink(img.pixel(x, y))) {
+                first.setX(first.x() < 0 ? x : qMin(first.x(), x));
+                first.setY(first.y() < 0 ? y : qMin(first.y(), y));
+            }
+    return first - cell.topLeft();
+}
+
+TEST_F(GridTest, MoneyAndCountsLineUpOnTheRightTheSelectedRowStartsItsTextTwoPixelsIn)
+{
+    showGrid();
+    ds.moveTo(1);
+    const QImage img = shot();
+    auto dark = [](QRgb c) { return qGray(c) < 128 && c != kOrange; };
+    const QFontMetrics fm(view.font());
+    for (const char* field : {"单价", "数量"}) {
+        const int c = col(field);
+        for (int row : {0, 2}) {
+            const QRect r = cell(row, c);
+            const int width = fm.horizontalAdvance(model->index(row, c).data().toString());
+            const QPoint at = textStart(img, r, dark);
+            ASSERT_GE(at.x(), 0) << field << row;
+            EXPECT_GE(at.x(), r.width() - width - 8) << field << " " << row << ": right-aligned";
+        }
+        // The selected row draws its text as every grid does: red, 2 px from the top-left corner.
+        const QPoint at = textStart(img, cell(1, c), isReddish);
+        EXPECT_GE(at.x(), 2) << field;
+        EXPECT_LE(at.x(), 4) << field;
+        EXPECT_GE(at.y(), 2) << field;
+    }
+    // Text stays on the left.
+    const QPoint name = textStart(img, cell(0, col("商品名称")), dark);
+    EXPECT_LE(name.x(), 6);
+}
+
 TEST_F(GridTest, DrawsYesNoCellsAsCheckBoxesOnEitherBackground)
 {
     showGrid();

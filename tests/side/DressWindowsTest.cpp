@@ -609,7 +609,7 @@ TEST_F(DressWindows, QueryPagesFilterAndCountBothEndsOfTheRange)
         ASSERT_EQ(w->DBGrid3->model()->rowCount(), 1);
         EXPECT_EQ(cell(w->DBGrid3, 0, QStringLiteral("婚纱编号")), QStringLiteral("A01"));
         EXPECT_EQ(cell(w->DBGrid3, 0, QStringLiteral("次数")), QStringLiteral("2"));
-        EXPECT_EQ(cell(w->DBGrid3, 0, QStringLiteral("总金额")), QStringLiteral("620"));
+        EXPECT_EQ(cell(w->DBGrid3, 0, QStringLiteral("总金额")), QStringLiteral("620.00"));
 
         w->DateEdit7->setDate(QDate(2026, 5, 31));
         w->BitBtn8Click();

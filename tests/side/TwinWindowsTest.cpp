@@ -316,7 +316,7 @@ TEST_F(TwinWindows, SettledOrdersLeaveTheComboAndOverPaidOnesStayInTheArrears)
 
         click(w->BitBtn15);
         EXPECT_EQ(column(w->DBGrid5, "客户编号"), QStringList{"XN1"});
-        EXPECT_EQ(cell(w->DBGrid5, 0, "欠款"), QStringLiteral("-100"));
+        EXPECT_EQ(cell(w->DBGrid5, 0, "欠款"), QStringLiteral("-100.00"));
 
         // The names filter literally, groom or bride.
         db.dm().update("新娘妆", {{"女宾姓名", "O'*丽"}}, {{"客户编号", "XN1"}});
@@ -368,7 +368,7 @@ TEST_F(TwinWindows, OnlyTheSuperUserCancelsAndTheOrderLeavesEveryPage)
         click(w->BitBtn15);
         EXPECT_EQ(column(w->DBGrid5, "客户编号"), QStringList{"XN2"});
         click(w->BitBtn11);
-        EXPECT_EQ(cell(w->DBGrid2, 0, "业绩汇总"), QStringLiteral("1000"));
+        EXPECT_EQ(cell(w->DBGrid2, 0, "业绩汇总"), QStringLiteral("1000.00"));
 
         // 退单 on the new order's page deletes nothing and closes.
         choose(w->ComboBox1, "XN3");
@@ -389,7 +389,7 @@ TEST_F(TwinWindows, PerformancePerArtistFromTheSummaryToTheDetail)
         w->DBGrid2CellClick(w->DBGrid2->model()->index(0, 0));  // nothing counted yet: nothing happens
         click(w->BitBtn11);
         EXPECT_EQ(column(w->DBGrid2, "摄像师"), (QStringList{"王芳", "赵敏"}));
-        EXPECT_EQ(column(w->DBGrid2, "业绩汇总"), (QStringList{"1800", "500"}));
+        EXPECT_EQ(column(w->DBGrid2, "业绩汇总"), (QStringList{"1800.00", "500.00"}));
         EXPECT_EQ(column(w->DBGrid3, "客户编号"), (QStringList{"SX1", "SX3"}));
 
         w->DBGrid2CellClick(w->DBGrid2->model()->index(1, 0));
@@ -405,7 +405,7 @@ TEST_F(TwinWindows, PerformancePerArtistFromTheSummaryToTheDetail)
         click(w->BitBtn2);
         w->DateEdit4->setDate(QDate(2026, 6, 1));
         click(w->BitBtn11);
-        EXPECT_EQ(column(w->DBGrid2, "业绩汇总"), QStringList{"2300"});
+        EXPECT_EQ(column(w->DBGrid2, "业绩汇总"), QStringList{"2300.00"});
     });
 }
 

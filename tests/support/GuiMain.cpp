@@ -1,4 +1,6 @@
 // main() for widget tests: a QApplication, except when CTest only lists the tests at build time.
+#include "TestHome.h"
+
 #include <QApplication>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@ int main(int argc, char** argv)
         if (std::strncmp(argv[i], "--gtest_list_tests", 18) == 0)
             listing = true;
     ::testing::InitGoogleTest(&argc, argv);
+    pelm::test::UseTemporaryHomes();
     if (listing)
         return RUN_ALL_TESTS();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

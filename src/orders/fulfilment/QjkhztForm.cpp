@@ -2,6 +2,7 @@
 
 #include "DialogLayout.h"
 #include "EntryKit.h"
+#include "InputMethod.h"
 #include "Pickup.h"
 #include "Ui.h"
 #include "WindowRegistry.h"
@@ -71,6 +72,7 @@ TqjkhztForm::TqjkhztForm(QWidget* parent) : QDialog(parent)
     wire(BitBtn1, &QPushButton::clicked, this, &TqjkhztForm::BitBtn1Click);
     wire(BitBtn2, &QPushButton::clicked, this, &TqjkhztForm::BitBtn2Click);
     EnterAsTab(this, true);
+    FollowInputMethod({Memo1});
 }
 
 void TqjkhztForm::Prepare(const QString& customerNo)

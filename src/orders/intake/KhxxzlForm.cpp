@@ -3,6 +3,7 @@
 #include "CustomerDetails.h"
 #include "DialogLayout.h"
 #include "EntryKit.h"
+#include "InputMethod.h"
 #include "KhdcForm.h"
 #include "PelmarDM.h"
 #include "PsxqForm.h"
@@ -102,6 +103,7 @@ TkhxxzlForm::TkhxxzlForm(QWidget* parent) : QDialog(parent)
     wire(BitBtn2, &QPushButton::clicked, this, &TkhxxzlForm::BitBtn2Click);
     wire(BitBtn3, &QPushButton::clicked, this, &TkhxxzlForm::BitBtn3Click);
     EnterAsTab(this);
+    FollowInputMethod({Edit4, Edit5, Edit9, Edit10});  // addresses and employers
 }
 
 void TkhxxzlForm::keyPressEvent(QKeyEvent* e)

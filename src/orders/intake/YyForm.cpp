@@ -8,6 +8,7 @@
 #include "FunctionRights.h"
 #include "GoodsEntry.h"
 #include "GridKit.h"
+#include "InputMethod.h"
 #include "KhxxzlForm.h"
 #include "PelmarDM.h"
 #include "PositionRights.h"
@@ -255,6 +256,7 @@ TyyForm::TyyForm(QWidget* parent) : QDialog(parent)
     wire(CurrencyEdit3, &CurrencyEdit::changed, this, &TyyForm::CurrencyEdit3Change);
     wire(Edit1, &QLineEdit::editingFinished, this, &TyyForm::ConfirmCard);
     EnterAsTab(this, true);
+    FollowInputMethod({Edit4, Edit5, Edit7, Memo1});
 }
 
 void TyyForm::OpenFrom(QWidget*)

@@ -5,6 +5,7 @@
 #include "ScriptedUi.h"
 #include "Session.h"
 #include "TestDb.h"
+#include "TestHome.h"
 #include "WindowRegistry.h"
 #include "Windows.h"
 
@@ -19,7 +20,7 @@ class SelectionTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Installation() = InstallSettings{QString(), TestDb::password(), QStringLiteral("8888"), QString()};
+        Installation() = InstallSettings{QString(), TestDb::password(), QStringLiteral("8888"), TestBackupFolder()};
         CurrentOperator = kSuperUser;
         RegisterAllWindows();
     }
