@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -177,6 +178,62 @@ protected:
     }
 };
 
+// What a column must show whole: its title, amounts, dates, counts and codes (its first rows', and for
+// amounts and dates the widest the studio writes). Names, addresses and remarks may end in "…".
+constexpr int kRowsMeasured = 20;
+
+bool holdsChinese(const QString& s)
+{
+    for (QChar ch : s)
+        if (ch.unicode() > 0x2000)
+            return true;
+    return false;
+}
+
+QString widestPlausible(ColumnKind kind)
+{
+    switch (kind) {
+    case ColumnKind::Money: return QStringLiteral("88888888.88");
+    case ColumnKind::Date: return QStringLiteral("2026-12-28");
+    case ColumnKind::DateTime: return QStringLiteral("2026-12-28 23:59:59");
+    default: return {};
+    }
+}
+
+int titleWidth(const QHeaderView* header, int section)
+{
+    const QString title = header->model()->headerData(section, Qt::Horizontal).toString();
+    if (title.isEmpty())
+        return 0;
+    QStyleOptionHeader opt;
+    opt.initFrom(header);
+    opt.rect = QRect(0, 0, 200, qMax(header->height(), 20));
+    opt.section = section;
+    opt.text = title;
+    opt.orientation = Qt::Horizontal;
+    const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, header);
+    return header->fontMetrics().horizontalAdvance(title) + (opt.rect.width() - label.width());
+}
+
+QStyleOptionViewItem cellOption(const QTableView* view)
+{
+    QStyleOptionViewItem opt;
+    opt.initFrom(view);
+    opt.font = view->font();
+    opt.fontMetrics = QFontMetrics(opt.font);
+    opt.widget = view;
+    opt.textElideMode = view->textElideMode();
+    opt.decorationSize = QSize(16, 16);
+    opt.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    return opt;
+}
+
+int textCellWidth(const QTableView* view, const QString& text)
+{
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    return view->fontMetrics().horizontalAdvance(text) + 2 * margin;
+}
+
 // What a grid keeps between re-opens of its data set: the widths its window gave.
 class GridState : public QObject {
 public:
@@ -209,7 +266,7 @@ public:
                 view_->setColumnHidden(i, true);
             } else {
                 view_->setColumnHidden(i, false);
-                view_->setColumnWidth(i, widths_[i]);
+                view_->setColumnWidth(i, qMax(widths_[i], wholeColumnWidth(view_, i)));
             }
         }
     }
@@ -276,6 +333,32 @@ QString chosenFamily()
 }
 
 } // namespace
+
+int wholeColumnWidth(const QTableView* view, int column)
+{
+    const QAbstractItemModel* model = view->model();
+    if (!model || column < 0 || column >= model->columnCount())
+        return 0;
+    int need = titleWidth(view->horizontalHeader(), column);
+    const auto* grid = qobject_cast<const DataSetModel*>(model);
+    const ColumnKind kind = grid && grid->dataSet() ? grid->dataSet()->columnKind(column) : ColumnKind::Unknown;
+    if (kind == ColumnKind::Boolean)
+        return need;
+    const QString plausible = widestPlausible(kind);
+    if (!plausible.isEmpty())
+        need = qMax(need, textCellWidth(view, plausible));
+    const bool typed = kind == ColumnKind::Money || kind == ColumnKind::Date || kind == ColumnKind::DateTime
+                       || kind == ColumnKind::Integer || kind == ColumnKind::Real;
+    const QStyleOptionViewItem opt = cellOption(view);
+    for (int r = 0; r < qMin(model->rowCount(), kRowsMeasured); ++r) {
+        const QModelIndex index = model->index(r, column);
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (text.isEmpty() || (!typed && holdsChinese(text)))
+            continue;
+        need = qMax(need, view->itemDelegateForIndex(index)->sizeHint(opt, index).width());
+    }
+    return need;
+}
 
 QFont gridFont()
 {

@@ -32,7 +32,13 @@ void CentreColumnTitles(QTableView* view);
 
 // Column widths in pixels, from the first column on; 0 hides the column, columns beyond the list
 // keep their width. The list is kept and applied again after every re-open of the data set.
+// A column given too little for this platform's font is widened to wholeColumnWidth().
 void setColumnWidths(QTableView* view, const QList<int>& widthsInPixels);
+
+// The width a column needs to show its title, and its amounts, dates, counts and codes (text without
+// Chinese) whole: the widest of its first 20 rows, and for amounts and dates the widest the studio
+// writes ("88888888.88", "2026-12-28"). Names, addresses and remarks may still end in "…".
+int wholeColumnWidth(const QTableView* view, int column);
 
 // The text colour of one column's cells (the 欠款 column in red); the selected row keeps its own colours.
 void setColumnTextColour(QTableView* view, int column, const QColor& colour);
