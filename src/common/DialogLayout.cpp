@@ -17,6 +17,12 @@ QPushButton* makeButton(QWidget* parent, const QString& objectName, const QStrin
     return b;
 }
 
+void markDenseRow(const QList<QPushButton*>& buttons)
+{
+    for (QPushButton* b : buttons)
+        b->setProperty("denseRow", true);
+}
+
 QLineEdit* makeEdit(QWidget* parent, const QString& objectName, bool password, int minimumWidth)
 {
     auto* e = new QLineEdit(parent);

@@ -13,6 +13,9 @@ namespace pelm {
 
 // A named push button that never takes Enter by itself (Enter moves between fields).
 QPushButton* makeButton(QWidget* parent, const QString& objectName, const QString& caption);
+// Buttons that stand side by side in a row too narrow for the skin's usual padding: the style
+// sheet gives them less (QPushButton[denseRow="true"]).
+void markDenseRow(const QList<QPushButton*>& buttons);
 // A named line edit; a password edit shows "*".
 QLineEdit* makeEdit(QWidget* parent, const QString& objectName, bool password = false, int minimumWidth = 180);
 

@@ -208,21 +208,6 @@ struct Exception {
 
 const Exception kExceptions[] = {
     {"*", "*", What::FreeText, "free text (names, packages, goods, addresses, remarks) may end in …; the column keeps its width"},
-    // Cut today, each to be fixed.
-    {"TpzForm", "BitBtn1", What::Caption, "to be fixed"},
-    {"TpzForm", "BitBtn7", What::Caption, "to be fixed"},
-    {"TpzForm", "BitBtn2", What::Caption, "to be fixed"},
-    {"TpzForm", "BitBtn3", What::Caption, "to be fixed"},
-    {"TpzForm", "BitBtn4", What::Caption, "to be fixed"},
-    {"TpzForm", "BitBtn5", What::Caption, "to be fixed"},
-    {"TpzForm", "BitBtn8", What::Caption, "to be fixed"},
-    {"TpzForm", "BitBtn6", What::Caption, "to be fixed"},
-    {"TpzForm", "BitBtn12", What::Caption, "to be fixed"},
-    {"TqjForm", "BitBtn9", What::Caption, "to be fixed"},
-    {"TqjForm", "BitBtn8", What::Caption, "to be fixed"},
-    {"TqjForm", "BitBtn5", What::Caption, "to be fixed"},
-    {"TqjForm", "Label25", What::Label, "to be fixed"},
-    {"TmsrlForm", "pelm::TmsrlForm", What::Window, "to be fixed"},
 };
 
 bool matches(const char* pattern, const QString& value)
@@ -549,6 +534,20 @@ TEST_F(WindowWalk, EveryWindowShowsItsTextWholeOnASmallScreen)
         openTarget(key, mainForm());
         QApplication::processEvents();
         EXPECT_TRUE(opened) << key.toStdString() << " opened no window; said: " << ui.lastText().toStdString();
+    }
+
+    // The windows that only other windows open (goods pickers, payment and entry dialogs), as they are
+    // made: their captions, titles and sizes.
+    ui.anyModal = [&](QDialog* d) {
+        d->hide();
+        return int(QDialog::Rejected);
+    };
+    for (const QString& cls : BuiltWindows()) {
+        QWidget* w = createWindow(cls);
+        if (!w || walk.nestedSeen.contains(cls) || keys.contains(cls) || w == mainForm() || !qobject_cast<QDialog*>(w))
+            continue;
+        walk.inspect(w, cls);
+        w->hide();
     }
 
     if (qEnvironmentVariableIsSet("WALK_DEBUG"))
