@@ -28,6 +28,7 @@ const QColor kLineOrange(255, 150, 50);
 const QColor kSelectedFill(50, 255, 50);
 const QColor kSelectedText(255, 50, 50);
 const char* const kStateName = "pelm_gridState";
+const char* const kScrollsSideways = "pelm_scrollsSideways";
 
 // Draws every cell: the selected row (or cell) green with red text, other cells in their default
 // look with orange lines along the bottom and right edges, yes/no cells as a check box.
@@ -269,9 +270,32 @@ public:
                 view_->setColumnWidth(i, qMax(widths_[i], wholeColumnWidth(view_, i)));
             }
         }
+        fitShortList();
     }
 
 private:
+    // A list of up to eight columns shows them all side by side: the grid asks its window for the room
+    // its widened columns take (never less than the window gave it).
+    void fitShortList()
+    {
+        if (ownMinimum_ < 0)
+            ownMinimum_ = view_->minimumWidth();
+        const QHeaderView* h = view_->horizontalHeader();
+        int shown = 0, total = 0;
+        for (int c = 0; c < h->count(); ++c)
+            if (!view_->isColumnHidden(c) && view_->columnWidth(c) > 0)
+                ++shown, total += view_->columnWidth(c);
+        if (shown == 0 || shown > kShortList || view_->property(kScrollsSideways).toBool())
+            return;
+        const int frame = 2 * view_->frameWidth();
+        const int marker = view_->verticalHeader()->isVisible() || !view_->verticalHeader()->isHidden()
+                               ? view_->verticalHeader()->width() : 0;
+        const int scrollBar = view_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view_);
+        view_->setMinimumWidth(qMax(ownMinimum_, total + frame + marker + scrollBar));
+    }
+
+    static constexpr int kShortList = 8;
+    int ownMinimum_ = -1;
     QTableView* view_;
     QPointer<QAbstractItemModel> model_;
     QList<int> widths_;
@@ -453,6 +477,11 @@ void CentreColumnTitles(QTableView* view)
 void setColumnWidths(QTableView* view, const QList<int>& widthsInPixels)
 {
     gridState(view)->setWidths(widthsInPixels);
+}
+
+void letScrollSideways(QTableView* view)
+{
+    view->setProperty(kScrollsSideways, true);
 }
 
 void setColumnTextColour(QTableView* view, int column, const QColor& colour)

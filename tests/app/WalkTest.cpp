@@ -176,7 +176,7 @@ void FillWithLongValues(TestDb& db)
 
 // ---------------------------------------------------------------- what is measured
 
-enum class What { Caption, Label, Header, Value, FreeText, Window };
+enum class What { Caption, Label, Header, Value, FreeText, Window, Columns };
 
 const char* whatName(What w)
 {
@@ -187,6 +187,7 @@ const char* whatName(What w)
     case What::Value: return "value";
     case What::FreeText: return "free text";
     case What::Window: return "window";
+    case What::Columns: return "columns";
     }
     return "";
 }
@@ -208,6 +209,8 @@ struct Exception {
 
 const Exception kExceptions[] = {
     {"*", "*", What::FreeText, "free text (names, packages, goods, addresses, remarks) may end in …; the column keeps its width"},
+    {"TwwcjcxForm", "DBGrid1", What::Columns, "the two lists of unfinished goods share the window in a splitter the clerk drags; each scrolls sideways"},
+    {"TwwcjcxForm", "DBGrid2", What::Columns, "the two lists of unfinished goods share the window in a splitter the clerk drags; each scrolls sideways"},
 };
 
 bool matches(const char* pattern, const QString& value)
@@ -345,6 +348,17 @@ private:
 
     void look(QWidget* window, const QString& name)
     {
+        // Nothing a clerk reads or presses lies past the window's edges.
+        for (QWidget* c : window->findChildren<QWidget*>()) {
+            if (!c->isVisibleTo(window) || !(qobject_cast<QPushButton*>(c) || qobject_cast<QLabel*>(c) || qobject_cast<QLineEdit*>(c)
+                                             || qobject_cast<QComboBox*>(c) || qobject_cast<QTableView*>(c)))
+                continue;
+            const QRect at(c->mapTo(window, QPoint(0, 0)), c->size());
+            if (!window->rect().contains(at))
+                found(name, controlName(c, c->property("text").toString()), What::Window,
+                      QStringLiteral("lies at %1,%2 %3×%4 in a window of %5×%6")
+                          .arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height()).arg(window->width()).arg(window->height()));
+        }
         for (QPushButton* b : window->findChildren<QPushButton*>()) {
             if (!b->isVisibleTo(window) || b->text().isEmpty())
                 continue;
@@ -382,6 +396,17 @@ private:
         const auto* dsModel = qobject_cast<const DataSetModel*>(model);
         const QHeaderView* header = v->horizontalHeader();
         const QString grid = v->objectName().isEmpty() ? QStringLiteral("grid") : v->objectName();
+        // A short list (up to eight columns) shows them all side by side; a longer one may scroll sideways.
+        int shown = 0, total = 0;
+        for (int c = 0; c < model->columnCount(); ++c)
+            if (!v->isColumnHidden(c) && v->columnWidth(c) > 0)
+                ++shown, total += v->columnWidth(c);
+        const int room = v->viewport()->width();
+        if (qEnvironmentVariableIsSet("WALK_DEBUG"))
+            qInfo("%s %s columns %d total %d room %d min %d", qPrintable(name), qPrintable(grid), shown, total, room, v->minimumWidth());
+        if (shown <= 8 && total > room)
+            found(name, grid, What::Columns,
+                  QStringLiteral("%1 columns need %2 px, the grid shows %3").arg(shown).arg(total).arg(room));
         for (int c = 0; c < model->columnCount(); ++c) {
             if (v->isColumnHidden(c) || v->columnWidth(c) <= 0)
                 continue;

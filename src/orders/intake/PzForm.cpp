@@ -223,7 +223,7 @@ TpzForm::TpzForm(QWidget* parent) : QDialog(parent)
     layout->addLayout(fields);
     layout->addLayout(grids, 1);
     layout->addLayout(buttons);
-    setFixedSize(710, 526);
+    fixSizeAtLeast(this, QSize(710, 526));
 
     // ---- the open-order finder, over the middle of the window while finding
     Panel4 = named(new QFrame(this), "Panel4");
