@@ -292,8 +292,7 @@ void fillPage(QWidget* page);
 class Walk {
 public:
     std::vector<Cut> cuts;
-    QStringList walked;
-    QSet<QString> nestedSeen;
+    QSet<QString> nestedSeen;  // windows opened from another, walked once
 
     void found(const QString& window, const QString& control, What what, const QString& detail)
     {
@@ -307,7 +306,6 @@ public:
     // Looks at what the window shows now, then at each page of each page control.
     void inspect(QWidget* window, const QString& name)
     {
-        walked << name;
         window->show();
         QApplication::processEvents();
         const QRect screen = window->screen()->availableGeometry();
@@ -368,7 +366,7 @@ private:
                       QStringLiteral("「%1」 needs %2 px, has %3").arg(b->text()).arg(need).arg(b->width()));
         }
         for (QLabel* l : window->findChildren<QLabel*>()) {
-            if (!l->isVisibleTo(window) || l->text().isEmpty() || l->pixmap().isNull() == false)
+            if (!l->isVisibleTo(window) || l->text().isEmpty() || !l->pixmap().isNull())
                 continue;
             if (l->wordWrap()) {
                 // A label that wraps may break its lines, as long as all of them fit in its height.
@@ -391,8 +389,6 @@ private:
     void lookAtGrid(QTableView* v, const QString& name)
     {
         const QAbstractItemModel* model = v->model();
-        if (qEnvironmentVariableIsSet("WALK_DEBUG"))
-            qInfo("%s %s rows %d", qPrintable(name), qPrintable(v->objectName()), model->rowCount());
         const auto* dsModel = qobject_cast<const DataSetModel*>(model);
         const QHeaderView* header = v->horizontalHeader();
         const QString grid = v->objectName().isEmpty() ? QStringLiteral("grid") : v->objectName();
@@ -402,8 +398,6 @@ private:
             if (!v->isColumnHidden(c) && v->columnWidth(c) > 0)
                 ++shown, total += v->columnWidth(c);
         const int room = v->viewport()->width();
-        if (qEnvironmentVariableIsSet("WALK_DEBUG"))
-            qInfo("%s %s columns %d total %d room %d min %d", qPrintable(name), qPrintable(grid), shown, total, room, v->minimumWidth());
         if (shown <= 8 && total > room)
             found(name, grid, What::Columns,
                   QStringLiteral("%1 columns need %2 px, the grid shows %3").arg(shown).arg(total).arg(room));
@@ -413,7 +407,7 @@ private:
             const int width = v->columnWidth(c);
             const QString title = model->headerData(c, Qt::Horizontal).toString();
             const QString control = grid + QStringLiteral(" / ") + title;
-            if (header->isVisible() || header->isVisibleTo(v)) {
+            if (!header->isHidden()) {
                 const int need = headerWidth(header, c, title);
                 if (need > width)
                     found(name, control, What::Header, QStringLiteral("needs %1 px, has %2").arg(need).arg(width));
@@ -481,6 +475,8 @@ void loadOpenOrder(QWidget* w)
 {
     typeInto(w, "Edit1", kOpenCard);
     click(w, "BitBtn1");
+    const auto* goods = w->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+    EXPECT_TRUE(goods && goods->model() && goods->model()->rowCount() > 0) << "no order loaded in " << w->metaObject()->className();
 }
 
 const std::map<QString, Step>& firstSteps()
@@ -575,8 +571,6 @@ TEST_F(WindowWalk, EveryWindowShowsItsTextWholeOnASmallScreen)
         w->hide();
     }
 
-    if (qEnvironmentVariableIsSet("WALK_DEBUG"))
-        qInfo("walked: %s", qPrintable(walk.walked.join(QLatin1Char(' '))));
     std::vector<bool> used(std::size(kExceptions), false);
     QStringList unexplained;
     for (const Cut& cut : walk.cuts) {

@@ -1,14 +1,18 @@
+#include "DialogLayout.h"
 #include "GridKit.h"
 #include "TestDb.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QScreen>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using namespace pelm;
@@ -224,6 +228,36 @@ TEST_F(GridTest, ColumnsTooNarrowForTheirTitleAmountsOrCodesAreWidenedAndFreeTex
     ds.open();
     EXPECT_LT(view.columnWidth(1), whole);
     EXPECT_EQ(view.columnWidth(1), wholeColumnWidth(&view, 1));
+}
+
+TEST_F(GridTest, AShortListsWindowMakesRoomForItsWidenedColumnsUnlessItScrollsSideways)
+{
+    for (const bool sideways : {false, true}) {
+        QDialog window;
+        QTableView* grid = new QTableView(&window);
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(grid);
+        fixSizeAtLeast(&window, QSize(120, 160));  // drawn for a narrower font
+        if (sideways)
+            letScrollSideways(grid);
+        setupGrid(grid, &ds);
+        ds.open();
+        QList<int> widths(ds.fieldCount(), 0);
+        widths[2] = widths[3] = widths[4] = 20;  // 客户编号, 商品名称, 单价: all too narrow here
+        setColumnWidths(grid, widths);
+        window.show();
+        QApplication::processEvents();
+        const int total = grid->columnWidth(2) + grid->columnWidth(3) + grid->columnWidth(4);
+        ASSERT_GT(total, 120);
+        if (sideways) {
+            EXPECT_EQ(window.width(), 120);
+        } else {
+            EXPECT_GE(grid->viewport()->width(), total) << "every column shows";
+            EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "the window stays fixed, at its new size";
+            EXPECT_LE(window.width(), window.screen()->availableGeometry().width());
+        }
+        ds.close();
+    }
 }
 
 TEST_F(GridTest, WidthsAndHiddenColumnsSurviveReopenAndFilter)
