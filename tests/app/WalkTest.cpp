@@ -531,6 +531,10 @@ TEST_F(WindowWalk, EveryWindowShowsItsTextWholeOnASmallScreen)
     ASSERT_EQ(screen->availableGeometry().size(), QSize(1024, 768)) << "the walk runs on a 1024×768 screen";
 
     Walk walk;
+    // The main window as the log-in shows it: over the whole screen.
+    mainForm()->setGeometry(screen->availableGeometry());
+    walk.inspect(mainForm(), QStringLiteral("TmainForm"));
+
     QStringList keys;
     for (const NavItem& item : NavigationTable())
         if (!item.target.isEmpty() && !keys.contains(item.target))

@@ -319,7 +319,7 @@ TshddForm::TshddForm(QWidget* parent) : QDialog(parent)
     layout->addLayout(goods, 1);
     layout->addLayout(costs);
     layout->addWidget(review);
-    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setContentsMargins(4, 4, 4, 4);
     resize(1000, 700);
 
     FollowInputMethod({Edit12});
