@@ -8,6 +8,8 @@
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QDialog>
 #include <QHeaderView>
@@ -361,6 +363,16 @@ private:
             if (!b->isVisibleTo(window) || b->text().isEmpty())
                 continue;
             const int need = neededWidth(b);
+            if (need > b->width())
+                found(name, controlName(b, b->text()), What::Caption,
+                      QStringLiteral("「%1」 needs %2 px, has %3").arg(b->text()).arg(need).arg(b->width()));
+        }
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+            if (qobject_cast<QPushButton*>(b) || !(qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)))
+                continue;
+            if (!b->isVisibleTo(window) || b->text().isEmpty())
+                continue;
+            const int need = b->sizeHint().width();
             if (need > b->width())
                 found(name, controlName(b, b->text()), What::Caption,
                       QStringLiteral("「%1」 needs %2 px, has %3").arg(b->text()).arg(need).arg(b->width()));
