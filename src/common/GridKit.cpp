@@ -278,8 +278,8 @@ private:
     // its widened columns take (never less than the window gave it).
     void fitShortList()
     {
-        if (ownMinimum_ < 0)
-            ownMinimum_ = view_->minimumWidth();
+        if (view_->minimumWidth() != minimumSet_)
+            ownMinimum_ = view_->minimumWidth();  // the window set it since: that one counts
         const QHeaderView* h = view_->horizontalHeader();
         int shown = 0, total = 0;
         for (int c = 0; c < h->count(); ++c)
@@ -288,14 +288,15 @@ private:
         if (shown == 0 || shown > kShortList || view_->property(kScrollsSideways).toBool())
             return;
         const int frame = 2 * view_->frameWidth();
-        const int marker = view_->verticalHeader()->isVisible() || !view_->verticalHeader()->isHidden()
-                               ? view_->verticalHeader()->width() : 0;
+        const int marker = view_->verticalHeader()->isHidden() ? 0 : view_->verticalHeader()->width();
         const int scrollBar = view_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view_);
-        view_->setMinimumWidth(qMax(ownMinimum_, total + frame + marker + scrollBar));
+        minimumSet_ = qMax(ownMinimum_, total + frame + marker + scrollBar);
+        view_->setMinimumWidth(minimumSet_);
     }
 
     static constexpr int kShortList = 8;
-    int ownMinimum_ = -1;
+    int ownMinimum_ = 0;
+    int minimumSet_ = -1;
     QTableView* view_;
     QPointer<QAbstractItemModel> model_;
     QList<int> widths_;
