@@ -49,6 +49,8 @@ QPushButton {
     padding: 3px 14px;
     min-height: 18px;
 }
+/* Rows of many buttons in a fixed-size window (markDenseRow) keep their captions whole this way. */
+QPushButton[denseRow="true"] { padding: 3px 4px; }
 QPushButton:hover { border-color: #4f7fc0; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #cfe0f6); }
 QPushButton:pressed { background: #bcd2ef; }
 QPushButton:focus { border: 1px solid #2f62b0; }

@@ -1,11 +1,15 @@
 #include "DialogLayout.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QSize>
 
 namespace pelm {
 
@@ -15,6 +19,50 @@ QPushButton* makeButton(QWidget* parent, const QString& objectName, const QStrin
     b->setObjectName(objectName);
     b->setAutoDefault(false);
     return b;
+}
+
+namespace {
+
+class SizeKeeper : public QObject {
+public:
+    SizeKeeper(QWidget* window, const QSize& drawn) : QObject(window), window_(window), drawn_(drawn) {}
+
+    void fit()
+    {
+        QSize size = drawn_;
+        if (const QLayout* layout = window_->layout())
+            size = size.expandedTo(layout->totalMinimumSize());
+        if (const QScreen* screen = window_->screen())
+            size = size.boundedTo(screen->availableGeometry().size());
+        if (window_->minimumSize() != size || window_->maximumSize() != size)
+            window_->setFixedSize(size);
+    }
+
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Show)
+            fit();
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    QSize drawn_;
+};
+
+} // namespace
+
+void fixSizeAtLeast(QWidget* window, const QSize& drawn)
+{
+    auto* keeper = new SizeKeeper(window, drawn);
+    window->installEventFilter(keeper);
+    keeper->fit();
+}
+
+void markDenseRow(const QList<QPushButton*>& buttons)
+{
+    for (QPushButton* b : buttons)
+        b->setProperty("denseRow", true);
 }
 
 QLineEdit* makeEdit(QWidget* parent, const QString& objectName, bool password, int minimumWidth)

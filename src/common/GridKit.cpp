@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -27,6 +28,7 @@ const QColor kLineOrange(255, 150, 50);
 const QColor kSelectedFill(50, 255, 50);
 const QColor kSelectedText(255, 50, 50);
 const char* const kStateName = "pelm_gridState";
+const char* const kScrollsSideways = "pelm_scrollsSideways";
 
 // Draws every cell: the selected row (or cell) green with red text, other cells in their default
 // look with orange lines along the bottom and right edges, yes/no cells as a check box.
@@ -177,6 +179,62 @@ protected:
     }
 };
 
+// What a column must show whole: its title, amounts, dates, counts and codes (its first rows', and for
+// amounts and dates the widest the studio writes). Names, addresses and remarks may end in "…".
+constexpr int kRowsMeasured = 20;
+
+bool holdsChinese(const QString& s)
+{
+    for (QChar ch : s)
+        if (ch.unicode() > 0x2000)
+            return true;
+    return false;
+}
+
+QString widestPlausible(ColumnKind kind)
+{
+    switch (kind) {
+    case ColumnKind::Money: return QStringLiteral("88888888.88");
+    case ColumnKind::Date: return QStringLiteral("2026-12-28");
+    case ColumnKind::DateTime: return QStringLiteral("2026-12-28 23:59:59");
+    default: return {};
+    }
+}
+
+int titleWidth(const QHeaderView* header, int section)
+{
+    const QString title = header->model()->headerData(section, Qt::Horizontal).toString();
+    if (title.isEmpty())
+        return 0;
+    QStyleOptionHeader opt;
+    opt.initFrom(header);
+    opt.rect = QRect(0, 0, 200, qMax(header->height(), 20));
+    opt.section = section;
+    opt.text = title;
+    opt.orientation = Qt::Horizontal;
+    const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, header);
+    return header->fontMetrics().horizontalAdvance(title) + (opt.rect.width() - label.width());
+}
+
+QStyleOptionViewItem cellOption(const QTableView* view)
+{
+    QStyleOptionViewItem opt;
+    opt.initFrom(view);
+    opt.font = view->font();
+    opt.fontMetrics = QFontMetrics(opt.font);
+    opt.widget = view;
+    opt.textElideMode = view->textElideMode();
+    opt.decorationSize = QSize(16, 16);
+    opt.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    return opt;
+}
+
+int textCellWidth(const QTableView* view, const QString& text)
+{
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    return view->fontMetrics().horizontalAdvance(text) + 2 * margin;
+}
+
 // What a grid keeps between re-opens of its data set: the widths its window gave.
 class GridState : public QObject {
 public:
@@ -209,12 +267,36 @@ public:
                 view_->setColumnHidden(i, true);
             } else {
                 view_->setColumnHidden(i, false);
-                view_->setColumnWidth(i, widths_[i]);
+                view_->setColumnWidth(i, qMax(widths_[i], wholeColumnWidth(view_, i)));
             }
         }
+        fitShortList();
     }
 
 private:
+    // A list of up to eight columns shows them all side by side: the grid asks its window for the room
+    // its widened columns take (never less than the window gave it).
+    void fitShortList()
+    {
+        if (view_->minimumWidth() != minimumSet_)
+            ownMinimum_ = view_->minimumWidth();  // the window set it since: that one counts
+        const QHeaderView* h = view_->horizontalHeader();
+        int shown = 0, total = 0;
+        for (int c = 0; c < h->count(); ++c)
+            if (!view_->isColumnHidden(c) && view_->columnWidth(c) > 0)
+                ++shown, total += view_->columnWidth(c);
+        if (shown == 0 || shown > kShortList || view_->property(kScrollsSideways).toBool())
+            return;
+        const int frame = 2 * view_->frameWidth();
+        const int marker = view_->verticalHeader()->isHidden() ? 0 : view_->verticalHeader()->width();
+        const int scrollBar = view_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view_);
+        minimumSet_ = qMax(ownMinimum_, total + frame + marker + scrollBar);
+        view_->setMinimumWidth(minimumSet_);
+    }
+
+    static constexpr int kShortList = 8;
+    int ownMinimum_ = 0;
+    int minimumSet_ = -1;
     QTableView* view_;
     QPointer<QAbstractItemModel> model_;
     QList<int> widths_;
@@ -276,6 +358,32 @@ QString chosenFamily()
 }
 
 } // namespace
+
+int wholeColumnWidth(const QTableView* view, int column)
+{
+    const QAbstractItemModel* model = view->model();
+    if (!model || column < 0 || column >= model->columnCount())
+        return 0;
+    int need = titleWidth(view->horizontalHeader(), column);
+    const auto* grid = qobject_cast<const DataSetModel*>(model);
+    const ColumnKind kind = grid && grid->dataSet() ? grid->dataSet()->columnKind(column) : ColumnKind::Unknown;
+    if (kind == ColumnKind::Boolean)
+        return need;
+    const QString plausible = widestPlausible(kind);
+    if (!plausible.isEmpty())
+        need = qMax(need, textCellWidth(view, plausible));
+    const bool typed = kind == ColumnKind::Money || kind == ColumnKind::Date || kind == ColumnKind::DateTime
+                       || kind == ColumnKind::Integer || kind == ColumnKind::Real;
+    const QStyleOptionViewItem opt = cellOption(view);
+    for (int r = 0; r < qMin(model->rowCount(), kRowsMeasured); ++r) {
+        const QModelIndex index = model->index(r, column);
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (text.isEmpty() || (!typed && holdsChinese(text)))
+            continue;
+        need = qMax(need, view->itemDelegateForIndex(index)->sizeHint(opt, index).width());
+    }
+    return need;
+}
 
 QFont gridFont()
 {
@@ -370,6 +478,11 @@ void CentreColumnTitles(QTableView* view)
 void setColumnWidths(QTableView* view, const QList<int>& widthsInPixels)
 {
     gridState(view)->setWidths(widthsInPixels);
+}
+
+void letScrollSideways(QTableView* view)
+{
+    view->setProperty(kScrollsSideways, true);
 }
 
 void setColumnTextColour(QTableView* view, int column, const QColor& colour)

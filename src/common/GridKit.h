@@ -32,7 +32,18 @@ void CentreColumnTitles(QTableView* view);
 
 // Column widths in pixels, from the first column on; 0 hides the column, columns beyond the list
 // keep their width. The list is kept and applied again after every re-open of the data set.
+// A column given too little for this platform's font is widened to wholeColumnWidth().
 void setColumnWidths(QTableView* view, const QList<int>& widthsInPixels);
+
+// A grid of up to eight shown columns asks its window for the room to show them all side by side
+// (its minimum width grows with its widened columns). A grid that shares its room with another in a
+// splitter and scrolls sideways by design says so here and keeps the minimum its window gave it.
+void letScrollSideways(QTableView* view);
+
+// The width a column needs to show its title, and its amounts, dates, counts and codes (text without
+// Chinese) whole: the widest of its first 20 rows, and for amounts and dates the widest the studio
+// writes ("88888888.88", "2026-12-28"). Names, addresses and remarks may still end in "…".
+int wholeColumnWidth(const QTableView* view, int column);
 
 // The text colour of one column's cells (the 欠款 column in red); the selected row keeps its own colours.
 void setColumnTextColour(QTableView* view, int column, const QColor& colour);

@@ -106,7 +106,7 @@ TfwyjForm::TfwyjForm(QWidget* parent) : QDialog(parent)
     PageControl1->addTab(buildGoodsPage(), QStringLiteral("销售商品统计"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1);
-    setFixedSize(860, 540);
+    fixSizeAtLeast(this, QSize(860, 540));
 
     FollowInputMethod({Edit1});
 

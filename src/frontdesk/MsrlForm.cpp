@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -96,7 +97,9 @@ TmsrlForm::TmsrlForm(QWidget* parent) : QDialog(parent)
     setupGrid(DBGrid1, &DM().ADODS_msrl);
     const QList<int> widths = calendarWidths(DBGrid1->fontMetrics());
     setColumnWidths(DBGrid1, widths);
-    DBGrid1->setMinimumWidth(320 + widths.front());  // the six columns, the row marker and the scroll bar
+    // The six columns (the counts as wide as their titles need), the row marker and the scroll bar.
+    const int count = std::max(widths[1], DBGrid1->fontMetrics().horizontalAdvance(QStringLiteral("拍照客户")) + 14);
+    DBGrid1->setMinimumWidth(widths.front() + 5 * count + 45);
 
     auto* right = new QWidget(this);
     Panel4 = heading(right, QStringLiteral("Panel4"), kChosenDay);
@@ -137,7 +140,9 @@ TmsrlForm::TmsrlForm(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(body, 1);
-    resize(1100, 680);
+    // 1100 × 680 where the screen has room; on a smaller screen the day lists scroll sideways.
+    const QScreen* shown = screen();
+    resize(shown ? qMin(1100, shown->availableGeometry().width() - 40) : 1100, 680);
 
     wire(BitBtn1, &QPushButton::clicked, this, &TmsrlForm::BitBtn1Click);
     wire(DBGrid1, &QTableView::clicked, this, &TmsrlForm::DBGrid1CellClick);

@@ -1,4 +1,5 @@
 #include "BmszForm.h"
+#include "GridKit.h"
 #include "CatalogueFixture.h"
 #include "EntryKit.h"
 #include "GoodsCategories.h"
@@ -134,7 +135,7 @@ TEST_F(CatalogueWindows, ListsOpenWithTheirColumnsSizedAndTheRowNumberHidden)
                 if (g.widths[c] == 0)
                     EXPECT_TRUE(view->isColumnHidden(c) || view->columnWidth(c) == 0) << g.key << " " << c;
                 else
-                    EXPECT_EQ(view->columnWidth(c), g.widths[c]) << g.key << " " << c;
+                    EXPECT_EQ(view->columnWidth(c), qMax(g.widths[c], wholeColumnWidth(view, c))) << g.key << " " << c;
             }
             EXPECT_GE(m->rowCount(), 1) << g.key;
             QApplication::processEvents();

@@ -1,14 +1,18 @@
+#include "DialogLayout.h"
 #include "GridKit.h"
 #include "TestDb.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QScreen>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using namespace pelm;
@@ -238,6 +242,62 @@ TEST_F(GridTest, CursorAndSelectionMoveTogether)
     ds.close();
     ds.open();
     EXPECT_TRUE(view.selectionModel()->isRowSelected(0, {}));
+}
+
+TEST_F(GridTest, ColumnsTooNarrowForTheirTitleAmountsOrCodesAreWidenedAndFreeTextIsNot)
+{
+    const QString code = QStringLiteral("6688000000012345");
+    const QString name = QStringLiteral("水晶相册三十寸加厚版豪华典藏");
+    db.dm().exec("insert into [摄影增加商品] ([会员编号],[客户编号],[商品名称],[单价],[数量]) values (:c,'KH1',:n,1,1)",
+                 {{"c", code}, {"n", name}});
+    model = setupGrid(&view, &ds);
+    ds.open();
+    setColumnWidths(&view, {0, 20, 200, 20, 20, 10});
+    const QFontMetrics fm(view.font());
+    const int whole = fm.horizontalAdvance(code);
+    EXPECT_GE(view.columnWidth(1), whole) << "a code shows whole";
+    EXPECT_EQ(view.columnWidth(2), 200) << "a width that is enough stays as given";
+    EXPECT_GE(view.columnWidth(3), fm.horizontalAdvance(QStringLiteral("商品名称"))) << "the title shows whole";
+    EXPECT_LT(view.columnWidth(3), fm.horizontalAdvance(name)) << "a name may end in …";
+    EXPECT_GE(view.columnWidth(4), fm.horizontalAdvance(QStringLiteral("88888888.88"))) << "room for the longest amount";
+    EXPECT_GE(view.columnWidth(5), fm.horizontalAdvance(QStringLiteral("数量")));
+
+    // The widths follow the rows at each re-open: without the long code the column needs less again.
+    db.dm().exec("delete from [摄影增加商品] where [会员编号]=:c", {{"c", code}});
+    ds.close();
+    ds.open();
+    EXPECT_LT(view.columnWidth(1), whole);
+    EXPECT_EQ(view.columnWidth(1), wholeColumnWidth(&view, 1));
+}
+
+TEST_F(GridTest, AShortListsWindowMakesRoomForItsWidenedColumnsUnlessItScrollsSideways)
+{
+    for (const bool sideways : {false, true}) {
+        QDialog window;
+        QTableView* grid = new QTableView(&window);
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(grid);
+        fixSizeAtLeast(&window, QSize(120, 160));  // drawn for a narrower font
+        if (sideways)
+            letScrollSideways(grid);
+        setupGrid(grid, &ds);
+        ds.open();
+        QList<int> widths(ds.fieldCount(), 0);
+        widths[2] = widths[3] = widths[4] = 20;  // 客户编号, 商品名称, 单价: all too narrow here
+        setColumnWidths(grid, widths);
+        window.show();
+        QApplication::processEvents();
+        const int total = grid->columnWidth(2) + grid->columnWidth(3) + grid->columnWidth(4);
+        ASSERT_GT(total, 120);
+        if (sideways) {
+            EXPECT_EQ(window.width(), 120);
+        } else {
+            EXPECT_GE(grid->viewport()->width(), total) << "every column shows";
+            EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "the window stays fixed, at its new size";
+            EXPECT_LE(window.width(), window.screen()->availableGeometry().width());
+        }
+        ds.close();
+    }
 }
 
 TEST_F(GridTest, WidthsAndHiddenColumnsSurviveReopenAndFilter)

@@ -1,4 +1,5 @@
 #include "ConsumptionHistory.h"
+#include "GridKit.h"
 #include "EntryKit.h"
 #include "FrontdeskFixture.h"
 #include "KhxfmxForm.h"
@@ -83,9 +84,9 @@ protected:
         EXPECT_EQ(h->DBGrid1->model()->headerData(1, Qt::Horizontal).toString(), "会员卡号");
         const QList<int> widths{70, 70, 70, 70, 70, 80, 80, 70, 70};
         for (int c = 0; c < widths.size(); ++c)
-            EXPECT_EQ(h->DBGrid1->columnWidth(c), widths[c]) << c;
-        EXPECT_EQ(h->DBGrid2->columnWidth(0), 65);
-        EXPECT_EQ(h->DBGrid3->columnWidth(3), 35);
+            EXPECT_EQ(h->DBGrid1->columnWidth(c), qMax(widths[c], wholeColumnWidth(h->DBGrid1, c))) << c;
+        EXPECT_EQ(h->DBGrid2->columnWidth(0), qMax(65, wholeColumnWidth(h->DBGrid2, 0)));
+        EXPECT_EQ(h->DBGrid3->columnWidth(3), qMax(35, wholeColumnWidth(h->DBGrid3, 3)));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "CustomerQuery.h"
+#include "GridKit.h"
 #include "EntryKit.h"
 #include "FrontdeskFixture.h"
 #include "KhcxForm.h"
@@ -269,8 +270,8 @@ TEST_F(CustomerQuery, EveryOpenerShowsFiveEmptyGridsOnItsTab)
                 EXPECT_EQ(f->grid(tab)->model()->columnCount(), tab == 3 ? 29 : 24) << tab;
             }
             EXPECT_EQ(f->DBGrid1->columnWidth(12), 120);
-            EXPECT_EQ(f->DBGrid4->columnWidth(5), 50);
-            EXPECT_EQ(f->DBGrid4->columnWidth(9), 70);
+            EXPECT_EQ(f->DBGrid4->columnWidth(5), qMax(50, wholeColumnWidth(f->DBGrid4, 5)));
+            EXPECT_EQ(f->DBGrid4->columnWidth(9), qMax(70, wholeColumnWidth(f->DBGrid4, 9)));
             // Tabs 1, 2, 3 and 5 show one loaded copy of the orders.
             EXPECT_TRUE(TkhcxForm::List(0).sharesRowsWith(TkhcxForm::List(4)));
             EXPECT_TRUE(TkhcxForm::List(1).sharesRowsWith(TkhcxForm::List(2)));

@@ -1,4 +1,5 @@
 #include "CustomerStatus.h"
+#include "GridKit.h"
 #include "FrontdeskFixture.h"
 #include "KhztForm.h"
 #include "TypeText.h"
@@ -82,7 +83,7 @@ TEST_F(CustomerStatus, WindowOpensUnfilteredAndNarrowsWithoutAQuery)
         ASSERT_EQ(m->rowCount(), 3);
         const QList<int> widths{70, 70, 70, 70, 70, 40, 40, 40, 40, 65};
         for (int c = 0; c < widths.size(); ++c)
-            EXPECT_EQ(f->DBGrid1->columnWidth(c), widths[c]) << c;
+            EXPECT_EQ(f->DBGrid1->columnWidth(c), qMax(widths[c], wholeColumnWidth(f->DBGrid1, c))) << c;
         for (int c = 5; c <= 8; ++c)  // KH7, picked up: four ticks
             EXPECT_EQ(m->index(2, c).data(Qt::CheckStateRole).toInt(), Qt::Checked) << c;
         EXPECT_EQ(m->index(1, 8).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);

@@ -1,4 +1,5 @@
 #include "CalendarFixture.h"
+#include "GridKit.h"
 #include "EntryKit.h"
 #include "DressOrders.h"
 #include "MsrlForm.h"
@@ -70,7 +71,7 @@ TEST_F(CalendarWindow, OpensEmptyOnTheCurrentMonthAndQueryBuildsTheMonthOfTheSpi
         // 日期项目: 65 px, or what a whole date needs in the grid's font.
         EXPECT_GE(w->DBGrid1->columnWidth(0), 65);
         EXPECT_GE(w->DBGrid1->columnWidth(0), w->DBGrid1->fontMetrics().horizontalAdvance(QStringLiteral("2024-03-01")));
-        EXPECT_EQ(w->DBGrid1->columnWidth(5), 55);
+        EXPECT_EQ(w->DBGrid1->columnWidth(5), qMax(55, wholeColumnWidth(w->DBGrid1, 5)));
         EXPECT_EQ(w->DBGrid2->columnWidth(7), 80);    // 女宾电话
         EXPECT_EQ(w->DBGrid2->columnWidth(22), 150);  // 通信地址
         EXPECT_EQ(w->DBGrid6->columnWidth(19), 50);   // 还件

@@ -1,4 +1,5 @@
 #include "FrontdeskFixture.h"
+#include "GridKit.h"
 #include "JrywForm.h"
 #include "PzForm.h"
 #include "QjForm.h"
@@ -149,7 +150,7 @@ TEST_F(TodayLists, OpenersAndButtonsShowTheirListAndTheDayIsTakenAtThePress)
         EXPECT_EQ(f->DBGrid1->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("会员卡号"));
         const QList<int> widths{70, 70, 70, 80, 80, 70, 80, 80, 70, 70};
         for (int c = 0; c < widths.size(); ++c)
-            EXPECT_EQ(f->DBGrid1->columnWidth(c), widths[c]) << c;
+            EXPECT_EQ(f->DBGrid1->columnWidth(c), qMax(widths[c], wholeColumnWidth(f->DBGrid1, c))) << c;
         f->BitBtn6->click();
         EXPECT_EQ(f->TodayListMode, 6);
         EXPECT_EQ(f->Label2->text(), QStringLiteral("明天取件的客户"));

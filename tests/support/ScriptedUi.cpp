@@ -48,7 +48,7 @@ int ScriptedUi::execModal(QDialog* dialog)
         }
     }
     dialog->setResult(QDialog::Rejected);
-    return QDialog::Rejected;
+    return anyModal ? anyModal(dialog) : QDialog::Rejected;
 }
 
 QString ScriptedUi::chooseFile(QWidget*, const QString& kind, const QString& caption, const QString& dir,

@@ -52,6 +52,7 @@ public:
     // Unhandled windows return Rejected without being shown.
     using ModalHandler = std::function<int(QDialog*)>;
     std::map<QString, ModalHandler> onModal;  // by class name (e.g. "pelm::TgzrysingleForm" or "TgzrysingleForm") or objectName
+    ModalHandler anyModal;  // every window no handler above names, when set
 
     // Sets the moment the program's clock shows.
     void pinClock(const QDateTime& moment);

@@ -73,7 +73,8 @@ TqjForm::TqjForm(QWidget* parent) : QDialog(parent)
     owed.setPointSize(owed.pointSize() + 4);
     Label25->setFont(owed);
     Label25->setStyleSheet(QStringLiteral("color: red;"));
-    Label25->setMinimumWidth(90);
+    // Room for the largest amount an order owes, so that it never pushes the row or ends cut.
+    Label25->setMinimumWidth(QFontMetrics(owed).horizontalAdvance(QStringLiteral("-88888888.88")) + 4);
 
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
@@ -138,6 +139,7 @@ TqjForm::TqjForm(QWidget* parent) : QDialog(parent)
         buttons->addWidget(b);
         buttons->addSpacing(6);
     }
+    markDenseRow({BitBtn2, BitBtn3, BitBtn9, BitBtn8, BitBtn4, BitBtn5, BitBtn6});
     buttons->addStretch();
 
     auto* layout = new QVBoxLayout(this);

@@ -91,7 +91,7 @@ QGroupBox* gridBox(QWidget* parent, const QString& title, QTableView* grid)
 {
     auto* box = new QGroupBox(title, parent);
     auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setContentsMargins(1, 4, 1, 1);  // the four lists side by side fit a 1024-pixel screen
     layout->addWidget(grid);
     return box;
 }
@@ -273,6 +273,7 @@ TshddForm::TshddForm(QWidget* parent) : QDialog(parent)
     goods->setColumnStretch(1, 3);
     goods->setColumnStretch(2, 4);
     goods->setColumnStretch(3, 6);
+    goods->setHorizontalSpacing(2);
 
     auto* costs = new QHBoxLayout;
     costs->addStretch();
@@ -318,6 +319,7 @@ TshddForm::TshddForm(QWidget* parent) : QDialog(parent)
     layout->addLayout(goods, 1);
     layout->addLayout(costs);
     layout->addWidget(review);
+    layout->setContentsMargins(4, 4, 4, 4);
     resize(1000, 700);
 
     FollowInputMethod({Edit12});

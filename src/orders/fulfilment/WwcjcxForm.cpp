@@ -59,6 +59,8 @@ TwwcjcxForm::TwwcjcxForm(QWidget* parent) : QDialog(parent)
     DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
     setupGrid(DBGrid1, &DM().ADODS_wwctxsp);
     setupGrid(DBGrid2, &DM().ADODS_wwczjsp);
+    for (QTableView* g : {DBGrid1, DBGrid2})
+        letScrollSideways(g);  // side by side in a splitter, each scrolls to its last columns
     setColumnWidths(DBGrid1, kWidths);
     setColumnWidths(DBGrid2, kWidths);
 

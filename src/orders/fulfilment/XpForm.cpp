@@ -257,7 +257,7 @@ TxpForm::TxpForm(QWidget* parent) : QDialog(parent)
     layout->addWidget(panel);
     layout->addLayout(grids, 1);
     layout->addLayout(buttons);
-    setFixedSize(710, 526);
+    fixSizeAtLeast(this, QSize(710, 526));
 
     // The finder lies over the upper middle of the window while it is in use.
     Finder = new OpenOrderFinder(this, QStringLiteral("DBGrid4"), Edit1, [this] { BitBtn1Click(); });

@@ -178,6 +178,7 @@ TpzForm::TpzForm(QWidget* parent) : QDialog(parent)
     cardLine->addWidget(BitBtn7);
     for (QPushButton* b : {BitBtn1, BitBtn7})
         b->setFixedWidth(44);
+    markDenseRow({BitBtn1, BitBtn7});
     fields->addWidget(new QLabel(QStringLiteral("会员卡号："), this), 0, 0, Qt::AlignRight);
     fields->addLayout(cardLine, 0, 1, 1, 3);
     place(0, 2, "客户编号：", Edit13);
@@ -214,6 +215,7 @@ TpzForm::TpzForm(QWidget* parent) : QDialog(parent)
         b->setMinimumWidth(64);
         buttons->addWidget(b);
     }
+    markDenseRow({BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn8, BitBtn6, BitBtn12, BitBtn11, BitBtn9, BitBtn10});
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
@@ -221,7 +223,7 @@ TpzForm::TpzForm(QWidget* parent) : QDialog(parent)
     layout->addLayout(fields);
     layout->addLayout(grids, 1);
     layout->addLayout(buttons);
-    setFixedSize(710, 526);
+    fixSizeAtLeast(this, QSize(710, 526));
 
     // ---- the open-order finder, over the middle of the window while finding
     Panel4 = named(new QFrame(this), "Panel4");

@@ -1,4 +1,5 @@
 #include "EntryKit.h"
+#include "GridKit.h"
 #include "FlowStatus.h"
 #include "FulfilmentWindows.h"
 #include "MainForm.h"
@@ -146,7 +147,7 @@ TEST_F(ReviewWindows, CommandsOpenTheReviewReadyForAPeriodAndRefuseWithoutTheRig
         EXPECT_EQ(items(w->ComboBox2), (QStringList{QStringLiteral("王芳"), QStringLiteral("赵敏")}));
         expectEmpty(w);
         EXPECT_TRUE(w->DBGrid1->isColumnHidden(0));
-        EXPECT_EQ(w->DBGrid2->columnWidth(4), 50);
+        EXPECT_EQ(w->DBGrid2->columnWidth(4), qMax(50, wholeColumnWidth(w->DBGrid2, 4)));
         EXPECT_EQ(w->DBGrid3->columnWidth(2), 80);
         EXPECT_EQ(column(w->DBGrid3, QStringLiteral("交款项目")), QStringList());
         EXPECT_EQ(w->Label4->text(), QStringLiteral("提示：先定义时间段，然后点开始审核，选择不同客户请点审核入口."));

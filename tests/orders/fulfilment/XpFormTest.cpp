@@ -1,4 +1,5 @@
 #include "EntryKit.h"
+#include "GridKit.h"
 #include "KhlcztForm.h"
 #include "KhtkForm.h"
 #include "MainForm.h"
@@ -172,7 +173,7 @@ TEST_F(SelectionWindow, ACardTypedWithBlanksLoadsItsOpenOrder)
     EXPECT_EQ(column(DM().ADODS_tmpzjsp, "单价"), QStringList{u8("30.00")});
     EXPECT_TRUE(xp->DBGrid1->isColumnHidden(0));
     EXPECT_TRUE(xp->DBGrid1->isColumnHidden(4));
-    EXPECT_EQ(xp->DBGrid3->columnWidth(4), 50);
+    EXPECT_EQ(xp->DBGrid3->columnWidth(4), qMax(50, wholeColumnWidth(xp->DBGrid3, 4)));
 
     // A closed card: the message on two lines, and the window keeps what it showed.
     xp->Edit1->setText(u8("C8"));

@@ -1,4 +1,5 @@
 // The shoot window and its dialogs driven offscreen: opening, the load by card and by the finder, the
+#include "GridKit.h"
 // goods menus and save, the shoot staff, both top-ups, the package change, the cancellation, and the
 // load on a card handed over by another window.
 #include "ShootFixture.h"
@@ -511,7 +512,7 @@ TEST_F(ShootWindow, AnotherWindowOpensItOnACard)
         EXPECT_EQ(pz->Edit13->text(), "KH2");
         EXPECT_EQ(pz->Edit6->text(), "赵六");
         EXPECT_EQ(DM().ADODS_tmpxstxsp.recordCount(), 0);  // KH2 has no goods; KH1's are not shown
-        EXPECT_EQ(pz->DBGrid3->columnWidth(4), 50);
+        EXPECT_EQ(pz->DBGrid3->columnWidth(4), qMax(50, wholeColumnWidth(pz->DBGrid3, 4)));
         return QDialog::Rejected;
     };
     TpzForm::OpenOnCard("C2", nullptr);
