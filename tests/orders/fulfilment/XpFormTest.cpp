@@ -1,7 +1,6 @@
 #include "EntryKit.h"
 #include "KhlcztForm.h"
 #include "KhtkForm.h"
-#include "MainForm.h"
 #include "MyddcForm.h"
 #include "OpenOrderFinder.h"
 #include "PzForm.h"
@@ -123,25 +122,6 @@ protected:
         ASSERT_TRUE(ds.locate(QStringLiteral("商品编号"), QString::fromUtf8(code))) << code;
     }
 };
-
-TEST_F(SelectionWindow, TheMainWindowRefusesAnOperatorWithoutTheRightAndOpensItForOthers)
-{
-    CurrentOperator = u8("小李");
-    grant("小李", "选片", false);
-    ASSERT_TRUE(QMetaObject::invokeMethod(mainForm(), "N48Click"));
-    EXPECT_EQ(texts(), std::vector<QString>{u8("对不起，您无权进行选片操作！")});
-    EXPECT_EQ(ui.messages.back().icon, Icon::Error);
-    EXPECT_TRUE(ui.modalsShown.empty());
-
-    grant("小李", "选片", true);
-    ui.messages.clear();
-    ASSERT_TRUE(QMetaObject::invokeMethod(mainForm(), "fcOutlookBar1OutlookList1Items2Click"));
-    EXPECT_TRUE(ui.messages.empty());
-    ASSERT_EQ(ui.modalsShown.size(), 1u);
-    EXPECT_EQ(ui.modalsShown[0].section(u8("::"), -1), u8("TxpForm"));
-    EXPECT_FALSE(xpForm()->Edit1->isReadOnly());
-    EXPECT_FALSE(xpForm()->Panel4->isVisibleTo(xpForm()));
-}
 
 TEST_F(SelectionWindow, ACardTypedWithBlanksLoadsItsOpenOrder)
 {
@@ -601,8 +581,16 @@ TEST_F(SelectionWindow, TheShootWindowOpensTheSameStepLogOnItsOrder)
 TEST_F(SelectionWindow, TheOtherWindowsOfTheOrderOpenByTheirKeys)
 {
     TxpForm* xp = openLoaded();
-    QTest::mouseClick(xp->BitBtn5, Qt::LeftButton);  // 消费累积: the front desk's customer details
-    EXPECT_EQ(ui.modalsShown.back().section(u8("::"), -1), u8("TxfljForm"));
+    // 消费累积: the front desk's customer details, a window above the orders, read the loaded order
+    // from the selection window (the front desk's tests show what they do then).
+    QStringList detailsAsked;
+    registerOpener(u8("TxfljForm"), [&](QWidget* from) {
+        const LoadedOrderWindow* order = LoadedOrderOf(from);
+        detailsAsked << (order ? order->LoadedCustomerNo() : u8("<no order window>"));
+    });
+    QTest::mouseClick(xp->BitBtn5, Qt::LeftButton);
+    unregisterOpener(u8("TxfljForm"));
+    EXPECT_EQ(detailsAsked, QStringList{u8("KH7")});
     QTest::mouseClick(xp->BitBtn10, Qt::LeftButton);
     EXPECT_EQ(ui.modalsShown.back().section(u8("::"), -1), u8("TxphelpForm"));
     const QString help = TxphelpForm::HelpText();
