@@ -200,6 +200,23 @@ TEST_F(StockIn, SupplierNamesAreRequiredUniqueAndFixedOnceSaved)
     EXPECT_EQ(number(QStringLiteral("select count(*) from [供货商]")), 1);
 }
 
+// The supplier window opens its find by the key, so the key opens it from anywhere, emptied.
+TEST_F(StockIn, TheSupplierFindOpensByItsKeyWithEveryFieldEmpty)
+{
+    ghscxForm()->Edit1->setText(QStringLiteral("上次的"));
+    bool shown = false;
+    ui.onModal["TghscxForm"] = [&shown](QDialog* d) {
+        shown = true;
+        auto* find = static_cast<TghscxForm*>(d);
+        for (QLineEdit* e : {find->Edit1, find->Edit2, find->Edit3, find->Edit4})
+            EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
+        return int(QDialog::Rejected);
+    };
+    openTarget(QStringLiteral("TghscxForm"), nullptr);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
 TEST_F(StockIn, SupplierListFindsEditsDeletesAndPicksIntoTheStockIn)
 {
     for (const auto& [name, contact, phone] : {std::tuple{"光影器材", "王明", "0571-1"}, std::tuple{"光华相册", "李明", "0571-2"},

@@ -89,6 +89,7 @@ TEST_F(SurveyWindow, TheMenuOpensASurveyOfNobodysOrderWithEveryBoxLabelledAndCle
     EXPECT_EQ(db.dm().allOf(QStringLiteral("select * from [客户调查]")).size(), 1u);
 }
 
+// The customer details after a booking open the survey by its key; the survey reads their order.
 TEST_F(SurveyWindow, TheSurveyOfABookedOrderCarriesTheOrdersHead)
 {
     db.exec(QStringLiteral("insert into [套系名称] ([套系名称]) values ('浪漫套系')"));

@@ -3,7 +3,6 @@
 #include "CustomerDetails.h"
 #include "DialogLayout.h"
 #include "EntryKit.h"
-#include "KhdcForm.h"
 #include "PelmarDM.h"
 #include "PsxqForm.h"
 #include "Refuse.h"
@@ -163,9 +162,7 @@ void TkhxxzlForm::BitBtn1Click()
 
 void TkhxxzlForm::BitBtn2Click()
 {
-    TkhdcForm* survey = khdcForm();
-    survey->Prepare(CustomerNo);
-    ui::execModal(survey);
+    openTarget(QStringLiteral("TkhdcForm"), this);  // the survey reads the order through LoadedOrderWindow
 }
 
 void TkhxxzlForm::BitBtn3Click()

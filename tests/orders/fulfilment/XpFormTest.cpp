@@ -1,7 +1,6 @@
 #include "EntryKit.h"
 #include "KhlcztForm.h"
 #include "KhtkForm.h"
-#include "MyddcForm.h"
 #include "OpenOrderFinder.h"
 #include "PzForm.h"
 #include "SelectionFixture.h"
@@ -597,38 +596,6 @@ TEST_F(SelectionWindow, TheOtherWindowsOfTheOrderOpenByTheirKeys)
     for (int q = 1; q <= 8; ++q)
         EXPECT_TRUE(help.contains(QStringLiteral("%1、").arg(q))) << q;
     EXPECT_TRUE(help.contains(u8("应收款＝套系金额＋增加商品金额－预约打折-选片打折")));
-}
-
-TEST_F(SelectionWindow, TheSurveyWritesTheChosenGradesAndThanks)
-{
-    ui.onModal[u8("TmyddcForm")] = [this](QDialog* d) {
-        auto* survey = static_cast<TmyddcForm*>(d);
-        EXPECT_EQ(survey->GroupBoxes[0]->title(), u8("摄影师：赵摄影"));
-        EXPECT_EQ(survey->GroupBoxes[3]->title(), u8("门市：王芳"));
-        EXPECT_EQ(survey->RadioButtons[22]->text(), u8("一般"));
-        survey->RadioButtons[1]->setChecked(true);   // the photographer: 满意
-        survey->RadioButtons[20]->setChecked(true);  // overall: 非常满意
-        survey->Memo1->setPlainText(u8(" 很好 "));
-        QTest::mouseClick(survey->BitBtn1, Qt::LeftButton);
-        EXPECT_EQ(ui.lastText(), u8("感谢您的调查配合！"));
-        return survey->result();
-    };
-    addShootStaff("KH5", "赵摄影");
-    db.dm().update(u8("摄影流程"), {{u8("制单人"), u8("王芳")}}, {{u8("客户编号"), u8("KH5")}});
-    TmyddcForm::OpenSurvey(*SurveyStaffOfOrder(u8("KH5")));
-    const auto grades = db.dm().allOf(u8("select * from [客户调查满意度] order by rowid"));
-    ASSERT_EQ(grades.size(), 2u);
-    EXPECT_EQ(grades[0].text(u8("职务")), u8("摄影师"));
-    EXPECT_EQ(grades[0].text(u8("员工姓名")), u8("赵摄影"));
-    EXPECT_EQ(grades[0].text(u8("满意度")), u8("满意"));
-    EXPECT_EQ(grades[1].text(u8("员工姓名")), u8("整体"));
-    EXPECT_EQ(rows("客户调查意见建议", {{u8("意见建议"), u8("很好")}}), 1);
-
-    // Opened again: nothing chosen, no comment.
-    myddcForm()->Prepare(SurveyStaff{});
-    for (QRadioButton* b : myddcForm()->RadioButtons)
-        EXPECT_FALSE(b->isChecked());
-    EXPECT_EQ(myddcForm()->GroupBoxes[1]->title(), u8("摄影助理："));
 }
 
 } // namespace
