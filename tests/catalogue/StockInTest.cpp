@@ -193,6 +193,7 @@ TEST_F(StockIn, SupplierNamesAreRequiredUniqueAndFixedOnceSaved)
     ASSERT_FALSE(SaveSupplier(false, id, {QStringLiteral("改名"), QStringLiteral("赵"), QStringLiteral("2"), QStringLiteral(" 东街 "),
                                           QStringLiteral("月结")}));
     const auto s = db.dm().firstOf(QStringLiteral("select * from [供货商]"));
+    ASSERT_TRUE(s);
     EXPECT_EQ(s->text(QStringLiteral("供货商名称")), QStringLiteral("光影器材"));
     EXPECT_EQ(s->text(QStringLiteral("联系人")), QStringLiteral("赵"));
     EXPECT_EQ(s->text(QStringLiteral("联系地址")), QStringLiteral("东街"));

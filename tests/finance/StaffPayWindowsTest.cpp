@@ -198,7 +198,9 @@ TEST_F(StaffPayWindowTest, CommissionSettingsEditTheRowTheFieldsShow)
     EXPECT_EQ(ui.messages.back().icon, Icon::Error);
     w->ComboBox1->setCurrentIndex(0);
     w->BitBtn3Click();
-    EXPECT_EQ(db.dm().firstOf(QStringLiteral("select * from [员工业绩提成]"))->text(QStringLiteral("员工姓名")), QStringLiteral("甲"));
+    const auto rate = db.dm().firstOf(QStringLiteral("select * from [员工业绩提成]"));
+    ASSERT_TRUE(rate);
+    EXPECT_EQ(rate->text(QStringLiteral("员工姓名")), QStringLiteral("甲"));
     EXPECT_EQ(count(QStringLiteral("员工业绩提成")), 1);
     w->FormClose();
 }
@@ -325,7 +327,9 @@ TEST_F(StaffPayWindowTest, PenaltyEditorOnARowWhoseEmployeeLeft)
         return e->result();
     };
     w->DBGrid2DblClick();
-    EXPECT_EQ(db.dm().firstOf(QStringLiteral("select * from [员工处罚]"))->text(QStringLiteral("员工姓名")), QStringLiteral("甲"));
+    const auto penalty = db.dm().firstOf(QStringLiteral("select * from [员工处罚]"));
+    ASSERT_TRUE(penalty);
+    EXPECT_EQ(penalty->text(QStringLiteral("员工姓名")), QStringLiteral("甲"));
     // The editor's "退出" writes nothing.
     ui.onModal["TygcfForm"] = [&](QDialog*) {
         ygcfForm()->Edit1->setText(QStringLiteral("别的"));
@@ -333,7 +337,9 @@ TEST_F(StaffPayWindowTest, PenaltyEditorOnARowWhoseEmployeeLeft)
         return ygcfForm()->result();
     };
     w->SpeedButton8Click();
-    EXPECT_EQ(db.dm().firstOf(QStringLiteral("select * from [员工处罚]"))->text(QStringLiteral("处罚原因")), QStringLiteral("迟到"));
+    const auto kept = db.dm().firstOf(QStringLiteral("select * from [员工处罚]"));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->text(QStringLiteral("处罚原因")), QStringLiteral("迟到"));
     w->FormClose();
 }
 

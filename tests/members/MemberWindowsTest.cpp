@@ -167,6 +167,7 @@ TEST_F(MemberWindows, MemberRecordsFollowTheCurrentRowAndKeepPhotosAsPaths)
         EXPECT_EQ(column(w->DBGrid1, QStringLiteral("身份证号")), (QStringList{QStringLiteral("ID-A1"), QStringLiteral("110105")}));
     });
     const auto b2 = db.dm().firstOf(QStringLiteral("select * from [贵宾信息] where [会员卡号]='B2'"));
+    ASSERT_TRUE(b2);
     EXPECT_EQ(b2->text("照片"), pictures.filePath(QStringLiteral("c.png")));
     EXPECT_EQ(b2->text("身份证号"), QStringLiteral("110105"));
     EXPECT_EQ(b2->text("联系电话"), QStringLiteral("13912345678"));

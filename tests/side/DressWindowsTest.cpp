@@ -204,7 +204,9 @@ TEST_F(DressWindows, EditorTakesAPictureFromTheDocumentsFolderAndTheListExportsW
             auto* editor = static_cast<ThskszsForm*>(e);
             EXPECT_FALSE(editor->Image1->pixmap().isNull());
             QFile::rename(file, file + QStringLiteral(".moved"));
-            editor->PrepareEdit(*DM().ADOQ_hskhsbhxx.first({{QStringLiteral("hsbh"), QStringLiteral("A01")}}));
+            const auto dress = DM().ADOQ_hskhsbhxx.first({{QStringLiteral("hsbh"), QStringLiteral("A01")}});
+            EXPECT_TRUE(dress);
+            editor->PrepareEdit(dress.value_or(Record()));
             EXPECT_TRUE(editor->Image1->pixmap().isNull());
             editor->N2Click();
             EXPECT_EQ(ui.lastText(), QStringLiteral("婚纱照片不存在！"));

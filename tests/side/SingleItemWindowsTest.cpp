@@ -301,6 +301,7 @@ TEST_F(SingleItemWindows, APartPaymentAtPickupLeavesTheOrderOpenAndPrintsWhatIsL
         EXPECT_FALSE(w->isVisible());
     });
     const auto order = db.dm().ADOQ_dxsrkhbhxx.first({{"khbh", "LW1"}});
+    ASSERT_TRUE(order);
     EXPECT_EQ(order->money("客户欠款"), 25.0);
     EXPECT_EQ(order->money("取件收款"), 30.0);
     EXPECT_EQ(order->date("取件收款时间"), QDate(2026, 6, 15));

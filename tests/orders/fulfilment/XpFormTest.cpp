@@ -464,6 +464,7 @@ TEST_F(SelectionWindow, TheStepLogLocksWrittenStepsAndKeepsTheNote)
     QTest::mouseClick(xp->BitBtn6, Qt::LeftButton);
     EXPECT_EQ(order("KH7").text(u8("备注信息")), u8("已调色"));
     const auto steps = db.dm().ADOQ_khztxx.first({{u8("khbh"), u8("KH7")}});
+    ASSERT_TRUE(steps);
     EXPECT_EQ(steps->text(u8("验收")), u8("小李"));
     EXPECT_EQ(steps->text(u8("验收时间")), u8("2026-06-20"));
     EXPECT_EQ(steps->text(u8("导入片")), QString());
