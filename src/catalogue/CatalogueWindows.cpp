@@ -50,7 +50,7 @@ void RegisterCatalogueWindows()
     // The supplier windows are reached from the stock-in only.
     registerWindow(QStringLiteral("TghsszForm"), &ghsszForm);
     registerWindow(QStringLiteral("TghsszsForm"), &ghsszsForm);
-    registerWindow(QStringLiteral("TghscxForm"), &ghscxForm);
+    registerWindow(QStringLiteral("TghscxForm"), &ghscxForm, &TghscxForm::OpenFrom);
     registerWindow(QStringLiteral("TjhspcxForm"), &jhspcxForm, &TjhspcxForm::OpenFrom);
     registerWindow(QStringLiteral("TxsspcxForm"), &xsspcxForm, &TxsspcxForm::OpenFrom);
 }

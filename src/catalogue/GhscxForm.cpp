@@ -5,6 +5,7 @@
 #include "InputMethod.h"
 #include "PelmarDM.h"
 #include "Suppliers.h"
+#include "Ui.h"
 #include "WindowRegistry.h"
 #include "Wire.h"
 
@@ -43,6 +44,13 @@ void TghscxForm::Clear()
 {
     for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4})
         e->clear();
+}
+
+void TghscxForm::OpenFrom(QWidget*)
+{
+    TghscxForm* find = ghscxForm();
+    find->Clear();
+    ui::execModal(find);
 }
 
 void TghscxForm::BitBtn1Click()

@@ -21,6 +21,8 @@ public:
     QPushButton* BitBtn2;  // 取消
 
     void Clear();
+    // Its opener (the supplier window's 查询): every field empty, then modally.
+    static void OpenFrom(QWidget* from);
 
 public slots:
     void BitBtn1Click();

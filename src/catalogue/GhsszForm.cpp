@@ -1,6 +1,5 @@
 #include "GhsszForm.h"
 
-#include "GhscxForm.h"
 #include "GhsszreportForm.h"
 #include "GhsszsForm.h"
 #include "GridKit.h"
@@ -112,9 +111,7 @@ void TghsszForm::ToolButton3Click()
 
 void TghsszForm::ToolButton4Click()
 {
-    TghscxForm* find = ghscxForm();
-    find->Clear();
-    ui::execModal(find);
+    openTarget(QStringLiteral("TghscxForm"), this);
 }
 
 void TghsszForm::ToolButton5Click()

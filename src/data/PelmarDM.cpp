@@ -1,5 +1,7 @@
 #include "PelmarDM.h"
 
+#include "NamedObjectSql.h"
+
 #include <QStringList>
 
 namespace pelm {
@@ -9,8 +11,12 @@ TpelmarDMForm* g_instance = nullptr;
 }
 
 TpelmarDMForm::TpelmarDMForm()
+    : mainADOC()
+#define PELM_OBJECT(name) , name(&mainADOC, QStringLiteral(#name), QString::fromUtf8(NamedSql::name))
+#include "NamedObjects.def"
+#undef PELM_OBJECT
 {
-#define PELM_OBJECT(name, sql) objects_.push_back(&name);
+#define PELM_OBJECT(name) objects_.push_back(&name);
 #include "NamedObjects.def"
 #undef PELM_OBJECT
     // The rights editor keeps its ticks until it writes them all at once.

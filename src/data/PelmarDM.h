@@ -20,7 +20,8 @@ public:
 
     Connection mainADOC;
 
-#define PELM_OBJECT(name, sql) DataSet name{&mainADOC, QStringLiteral(#name), QString::fromUtf8(sql)};
+    // Made by the constructor with their SQL texts (NamedObjectSql.cpp).
+#define PELM_OBJECT(name) DataSet name;
 #include "NamedObjects.def"
 #undef PELM_OBJECT
 
@@ -74,9 +75,9 @@ inline TpelmarDMForm& DM()
     return *TpelmarDMForm::instance();
 }
 
-// The command texts of ADODS_list.
+// The command texts of ADODS_list (NamedObjectSql.cpp).
 namespace ListSql {
-#define PELM_LIST_COMMAND(name, sql) inline const QString name = QString::fromUtf8(sql);
+#define PELM_LIST_COMMAND(name) extern const QString name;
 #include "NamedObjects.def"
 #undef PELM_LIST_COMMAND
 } // namespace ListSql

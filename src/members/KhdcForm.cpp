@@ -1,6 +1,7 @@
 #include "KhdcForm.h"
 
 #include "DialogLayout.h"
+#include "OrderContext.h"
 #include "Ui.h"
 #include "WindowRegistry.h"
 #include "Wire.h"
@@ -112,10 +113,11 @@ TkhdcForm::TkhdcForm(QWidget* parent) : QDialog(parent)
     wire(BitBtn2, &QPushButton::clicked, this, &TkhdcForm::BitBtn2Click);
 }
 
-void TkhdcForm::OpenFrom(QWidget*)
+void TkhdcForm::OpenFrom(QWidget* from)
 {
+    const LoadedOrderWindow* order = LoadedOrderOf(from);
     TkhdcForm* f = khdcForm();
-    f->Prepare(QString());
+    f->Prepare(order ? order->LoadedCustomerNo() : QString());
     ui::execModal(f);
 }
 

@@ -28,7 +28,8 @@ public:
     QPushButton* BitBtn1;  // 保存
     QPushButton* BitBtn2;  // 取消
 
-    // The main window's "客户调查" (its table checks the right): a survey of nobody's order.
+    // Its opener: from the customer details after a booking, a survey of that order; from the
+    // main window's "客户调查" (its table checks the right) or any other place, of nobody's order.
     static void OpenFrom(QWidget* from);
     // Every opener's preparation: captions from the item tables, every box unticked, the order.
     void Prepare(const QString& customerNo);

@@ -42,7 +42,7 @@ void RegisterMembersWindows()
     registerWindow(QStringLiteral("TyltjForm"), &yltjForm, &TyltjForm::OpenFrom);
     registerWindow(QStringLiteral("TxzbdyyForm"), &xzbdyyForm, &TxzbdyyForm::OpenFrom);
     registerWindow(QStringLiteral("TbdgjtjForm"), &bdgjtjForm, &TbdgjtjForm::OpenFrom);
-    registerWindow(QStringLiteral("TmyddcForm"), &myddcForm);  // opened by the pickup window
+    registerWindow(QStringLiteral("TmyddcForm"), &myddcForm, &TmyddcForm::OpenFrom);  // by the pickup window
 }
 
 } // namespace pelm

@@ -2,6 +2,7 @@
 
 #include "DialogLayout.h"
 #include "InputMethod.h"
+#include "OrderContext.h"
 #include "Ui.h"
 #include "WindowRegistry.h"
 #include "Wire.h"
@@ -158,6 +159,17 @@ void TmyddcForm::OpenSurvey(const SurveyStaff& staff)
     TmyddcForm* f = myddcForm();
     f->Prepare(staff);
     ui::execModal(f);
+}
+
+void TmyddcForm::OpenFrom(QWidget* from)
+{
+    const LoadedOrderWindow* order = LoadedOrderOf(from);
+    const std::optional<SurveyStaff> staff = SurveyStaffOfOrder(order ? order->LoadedCustomerNo().trimmed() : QString());
+    if (!staff) {
+        ui::warn(from, SurveyText::NoShootStaff);
+        return;
+    }
+    OpenSurvey(*staff);
 }
 
 std::vector<SurveyGrade> TmyddcForm::Grades() const

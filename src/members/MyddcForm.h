@@ -17,10 +17,8 @@ namespace pelm {
 // the make-up artist, the counter clerk and the studio as a whole on the studio's five grades and
 // may leave a comment. "保存" writes a row per graded group and the comment, thanks and closes.
 //
-// The pickup window opens it for its loaded order once it has checked the order is loaded:
-//     const std::optional<SurveyStaff> staff = SurveyStaffOfOrder(customerNo);
-//     if (!staff) { ui::warn(this, SurveyText::NoShootStaff); return; }
-//     TmyddcForm::OpenSurvey(*staff);
+// The pickup window opens it by its key once it has checked its order is loaded; the opener reads
+// that order through LoadedOrderWindow (OpenFrom).
 class TmyddcForm : public QDialog {
     Q_OBJECT
 public:
@@ -45,6 +43,9 @@ public:
     void Prepare(const SurveyStaff& staff);
     // Prepared, then modally.
     static void OpenSurvey(const SurveyStaff& staff);
+    // Its opener: the survey of the order the window it is opened from has loaded; an order without
+    // shoot staff (or no order) is told SurveyText::NoShootStaff over that window instead.
+    static void OpenFrom(QWidget* from);
 
     // The chosen grade of each group that has one, in group order.
     std::vector<SurveyGrade> Grades() const;

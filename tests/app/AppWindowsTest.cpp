@@ -43,6 +43,14 @@ TEST_F(AppWindows, StartUpCreatesTheLogInAndMainWindowsAndEveryOtherIsMadeOnceWh
         EXPECT_TRUE(hasOpener(QString::fromLatin1(key))) << key;
 }
 
+// A window opens a window of another subsystem by its key; in the whole program every such key
+// has its opener (a subsystem's own tests stand in for the ones above it).
+TEST_F(AppWindows, TheKeysWindowsOpenOtherWindowsByAreRegistered)
+{
+    for (const char* key : {"TkhdcForm", "TmyddcForm", "TxfljForm", "TkhlcztForm", "TwwcjcxForm", "TmsrlForm", "TghscxForm"})
+        EXPECT_TRUE(hasOpener(QString::fromLatin1(key))) << key;
+}
+
 TEST_F(AppWindows, AHandlerWhoseStatementFailsShowsTheMessageAndTheWindowGoesOn)
 {
     TgzrysingleForm* f = gzrysingleForm();

@@ -41,7 +41,12 @@ const QString kCaptionHead = QStringLiteral("Quorvane婚纱影楼管理系统5.0
 
 class ShellWindows : public AppTest {
 protected:
-    Record studio() { return *db.dm().firstOf(QStringLiteral("select * from [用户信息]")); }
+    Record studio()
+    {
+        const std::optional<Record> r = db.dm().firstOf(QStringLiteral("select * from [用户信息]"));
+        EXPECT_TRUE(r) << "no studio record";
+        return r.value_or(Record());
+    }
     QString picture(const QString& name, int w, int h)
     {
         const QString path = dir.filePath(name);

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <ostream>
+#include <string>
 
 namespace pelm::test {
 namespace {
@@ -217,7 +219,14 @@ struct ChoiceWindow {
     const char* key;
     const char* table;
     QString emptyMessage;
+    const char* name;  // the test's name suffix
 };
+
+// Failure messages name the window, not the struct's bytes.
+void PrintTo(const ChoiceWindow& w, std::ostream* os)
+{
+    *os << w.key;
+}
 
 class ChoiceLists : public SettingLists, public ::testing::WithParamInterface<ChoiceWindow> {};
 
@@ -271,8 +280,10 @@ TEST_P(ChoiceLists, AddChangeAndDeleteEntriesWithoutEverOverwritingAnother)
 }
 
 INSTANTIATE_TEST_SUITE_P(OriginsAndReasons, ChoiceLists,
-                         ::testing::Values(ChoiceWindow{"TkydszForm", "客源地", ListText::OriginEmpty},
-                                           ChoiceWindow{"TtdyyszForm", "退单原因", ListText::ReasonEmpty}));
+                         ::testing::Values(ChoiceWindow{"TkydszForm", "客源地", ListText::OriginEmpty, "CustomerOrigins"},
+                                           ChoiceWindow{"TtdyyszForm", "退单原因", ListText::ReasonEmpty,
+                                                        "CancellationReasons"}),
+                         [](const ::testing::TestParamInfo<ChoiceWindow>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace pelm::test

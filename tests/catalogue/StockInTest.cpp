@@ -193,11 +193,29 @@ TEST_F(StockIn, SupplierNamesAreRequiredUniqueAndFixedOnceSaved)
     ASSERT_FALSE(SaveSupplier(false, id, {QStringLiteral("改名"), QStringLiteral("赵"), QStringLiteral("2"), QStringLiteral(" 东街 "),
                                           QStringLiteral("月结")}));
     const auto s = db.dm().firstOf(QStringLiteral("select * from [供货商]"));
+    ASSERT_TRUE(s);
     EXPECT_EQ(s->text(QStringLiteral("供货商名称")), QStringLiteral("光影器材"));
     EXPECT_EQ(s->text(QStringLiteral("联系人")), QStringLiteral("赵"));
     EXPECT_EQ(s->text(QStringLiteral("联系地址")), QStringLiteral("东街"));
     EXPECT_EQ(s->text(QStringLiteral("备注")), QStringLiteral("月结"));
     EXPECT_EQ(number(QStringLiteral("select count(*) from [供货商]")), 1);
+}
+
+// The supplier window opens its find by the key, so the key opens it from anywhere, emptied.
+TEST_F(StockIn, TheSupplierFindOpensByItsKeyWithEveryFieldEmpty)
+{
+    ghscxForm()->Edit1->setText(QStringLiteral("上次的"));
+    bool shown = false;
+    ui.onModal["TghscxForm"] = [&shown](QDialog* d) {
+        shown = true;
+        auto* find = static_cast<TghscxForm*>(d);
+        for (QLineEdit* e : {find->Edit1, find->Edit2, find->Edit3, find->Edit4})
+            EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
+        return int(QDialog::Rejected);
+    };
+    openTarget(QStringLiteral("TghscxForm"), nullptr);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(StockIn, SupplierListFindsEditsDeletesAndPicksIntoTheStockIn)

@@ -57,8 +57,9 @@ int rootPage(const QString& path, const QString& table)
     Connection c;
     c.setDatabase(path, TestDb::password());
     c.openForBuilding();
-    return static_cast<int>(
-        TableAccess(c).firstOf("select rootpage from sqlite_master where name=:t", {{"t", table}})->integer("rootpage"));
+    const auto row = TableAccess(c).firstOf("select rootpage from sqlite_master where name=:t", {{"t", table}});
+    EXPECT_TRUE(row) << table.toStdString();
+    return row ? static_cast<int>(row->integer("rootpage")) : 0;
 }
 
 void flipByte(const QString& path, qint64 offset)

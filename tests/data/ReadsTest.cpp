@@ -133,7 +133,9 @@ TEST(Reads, RecordReadsEachKindAndNamesAMissingField)
     }
     // An unreadable date text reads as no date, never as a wrong day.
     db.exec("update [摄影流程] set [取件时间]='下周'");
-    EXPECT_FALSE(db.dm().ADOQ_sylckhbhxx.first({{"khbh", "KH1"}})->date("取件时间").isValid());
+    const auto order = db.dm().ADOQ_sylckhbhxx.first({{"khbh", "KH1"}});
+    ASSERT_TRUE(order);
+    EXPECT_FALSE(order->date("取件时间").isValid());
     EXPECT_THROW(DataSet(&db.conn(), "empty", "select 1 where 0").current(), DbError);
 }
 
@@ -153,7 +155,9 @@ TEST(Reads, OnlyTrueValuesReadAsYes)
     TestDb db;
     db.exec("insert into [工作人员操作权限] ([操作人员],[系统功能名称],[操作权限]) values ('小王','预约','no'),('小李','预约','yes')");
     const auto right = [&](const char* who) {
-        return db.dm().ADOQ_findgzqx.first({{"czry", QString::fromUtf8(who)}, {"gnmc", "预约"}})->boolean("操作权限");
+        const auto row = db.dm().ADOQ_findgzqx.first({{"czry", QString::fromUtf8(who)}, {"gnmc", "预约"}});
+        EXPECT_TRUE(row) << who;
+        return row && row->boolean("操作权限");
     };
     EXPECT_FALSE(right("小王"));
     EXPECT_TRUE(right("小李"));

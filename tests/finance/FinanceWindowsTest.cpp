@@ -17,9 +17,6 @@
 #include "TypeText.h"
 #include "WindowRegistry.h"
 #include "XjzcForm.h"
-#include "MainForm.h"
-#include "MrtxForm.h"
-#include "Windows.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -571,40 +568,6 @@ TEST_F(FinanceWindowTest, ListPrintoutRendersToPdfOverPages)
     EXPECT_TRUE(second.contains(QStringLiteral("金额合计：")));
     EXPECT_TRUE(second.contains(QStringLiteral("18300.00")));  // 10 + 20 + ... + 600
     EXPECT_FALSE(first.contains(QStringLiteral("金额合计：")));
-}
-
-} // namespace pelm::test
-
-namespace pelm::test {
-
-// The main window's commands and the hub's buttons reach the reports through the navigation table.
-TEST_F(FinanceWindowTest, MainWindowAndHubCommandsOpenTheReports)
-{
-    RegisterAllWindows();
-    CurrentOperator = kSuperUser;
-    std::vector<std::pair<QString, int>> seen;
-    ui.onModal["TcwbbForm"] = [&](QDialog*) {
-        seen.emplace_back(cwbbForm()->DateEdit1->text(), cwbbForm()->PageControl1->currentIndex());
-        return QDialog::Rejected;
-    };
-    mainForm()->N56Click();
-    mainForm()->N55Click();
-    mrtxForm()->BitBtn11Click();
-    mrtxForm()->BitBtn34Click();
-    EXPECT_EQ(seen, (std::vector<std::pair<QString, int>>{{QStringLiteral("2024-01-01"), 0},
-                                                          {QStringLiteral("2024-03-01"), 0},
-                                                          {QStringLiteral("2024-03-01"), 1},
-                                                          {QStringLiteral("2024-03-01"), 0}}));
-    EXPECT_EQ(cwbbForm()->PageControl1->tabText(1), QStringLiteral("收入支出汇总"));
-
-    ui.onModal["TrcwbbForm"] = [&](QDialog*) {
-        EXPECT_EQ(rcwbbForm()->Label3->text(), QStringLiteral("今天是2024年3月5日  星期二"));
-        return QDialog::Rejected;
-    };
-    mrtxForm()->BitBtn9Click();
-    EXPECT_TRUE(ui.messages.empty());
-    EXPECT_EQ(ui.modalsShown.size(), 5u);
-    CurrentOperator.clear();
 }
 
 } // namespace pelm::test

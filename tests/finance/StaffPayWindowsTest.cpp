@@ -5,15 +5,12 @@
 #include "FwyjForm.h"
 #include "GztcszForm.h"
 #include "GzktxForm.h"
-#include "MainForm.h"
-#include "MrtxForm.h"
 #include "PrintRenderer.h"
 #include "ScriptedUi.h"
 #include "Session.h"
 #include "StaffPayFixture.h"
 #include "TypeText.h"
 #include "WindowRegistry.h"
-#include "Windows.h"
 #include "YgcfForm.h"
 #include "YgjcjlForm.h"
 #include "YgjlForm.h"
@@ -201,7 +198,9 @@ TEST_F(StaffPayWindowTest, CommissionSettingsEditTheRowTheFieldsShow)
     EXPECT_EQ(ui.messages.back().icon, Icon::Error);
     w->ComboBox1->setCurrentIndex(0);
     w->BitBtn3Click();
-    EXPECT_EQ(db.dm().firstOf(QStringLiteral("select * from [员工业绩提成]"))->text(QStringLiteral("员工姓名")), QStringLiteral("甲"));
+    const auto rate = db.dm().firstOf(QStringLiteral("select * from [员工业绩提成]"));
+    ASSERT_TRUE(rate);
+    EXPECT_EQ(rate->text(QStringLiteral("员工姓名")), QStringLiteral("甲"));
     EXPECT_EQ(count(QStringLiteral("员工业绩提成")), 1);
     w->FormClose();
 }
@@ -328,7 +327,9 @@ TEST_F(StaffPayWindowTest, PenaltyEditorOnARowWhoseEmployeeLeft)
         return e->result();
     };
     w->DBGrid2DblClick();
-    EXPECT_EQ(db.dm().firstOf(QStringLiteral("select * from [员工处罚]"))->text(QStringLiteral("员工姓名")), QStringLiteral("甲"));
+    const auto penalty = db.dm().firstOf(QStringLiteral("select * from [员工处罚]"));
+    ASSERT_TRUE(penalty);
+    EXPECT_EQ(penalty->text(QStringLiteral("员工姓名")), QStringLiteral("甲"));
     // The editor's "退出" writes nothing.
     ui.onModal["TygcfForm"] = [&](QDialog*) {
         ygcfForm()->Edit1->setText(QStringLiteral("别的"));
@@ -336,7 +337,9 @@ TEST_F(StaffPayWindowTest, PenaltyEditorOnARowWhoseEmployeeLeft)
         return ygcfForm()->result();
     };
     w->SpeedButton8Click();
-    EXPECT_EQ(db.dm().firstOf(QStringLiteral("select * from [员工处罚]"))->text(QStringLiteral("处罚原因")), QStringLiteral("迟到"));
+    const auto kept = db.dm().firstOf(QStringLiteral("select * from [员工处罚]"));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->text(QStringLiteral("处罚原因")), QStringLiteral("迟到"));
     w->FormClose();
 }
 
@@ -596,41 +599,6 @@ TEST_F(StaffPayWindowTest, ServicePerformanceCountsRolesPhotosAndGoods)
     w->BitBtn9Click();
     EXPECT_FALSE(db.dm().ADOQ_xssphz.isOpen());
     EXPECT_FALSE(db.dm().ADOQ_xssphz.filtered());
-}
-
-// The main window's commands and the hub's button reach the windows with their rights and texts.
-TEST_F(StaffPayWindowTest, CommandsRefuseWithTheirOwnTextsAndOpenTheirPages)
-{
-    RegisterAllWindows();
-    CurrentOperator = QStringLiteral("小王");
-    for (const char* f : {"员工业绩", "服务业绩", "员工奖罚", "工资提成设置"})
-        db.dm().exec(QStringLiteral("insert into [工作人员操作权限] ([操作人员],[系统功能名称],[操作权限]) values ('小王',:f,0)"),
-                     {{QStringLiteral("f"), QString::fromUtf8(f)}});
-    mainForm()->fcOutlookBar1OutlookList3Items4Click();
-    mainForm()->N58Click();
-    mrtxForm()->BitBtn31Click();
-    mainForm()->fcOutlookBar1OutlookList3Items3Click();
-    mainForm()->N77Click();
-    mainForm()->N28Click();
-    EXPECT_EQ(texts(ui), (std::vector<QString>{QStringLiteral("对不起，您无权进行员工业绩操作！"), QStringLiteral("对不起，您无权进行员工业绩统计！"),
-                                               QStringLiteral("对不起，您无权进行员工业绩统计！"), QStringLiteral("对不起，您无权进行服务业绩操作！"),
-                                               QStringLiteral("对不起，您无权进行员工奖罚操作！"), QStringLiteral("对不起，您无权进行工资提成设置！")}));
-    EXPECT_TRUE(ui.modalsShown.empty());
-
-    db.dm().exec(QStringLiteral("update [工作人员操作权限] set [操作权限]=1 where [操作人员]='小王'"));
-    std::vector<int> pages;
-    ui.onModal["TygyjForm"] = [&](QDialog*) {
-        pages.push_back(ygyjForm()->PageControl1->currentIndex());
-        return QDialog::Rejected;
-    };
-    mrtxForm()->BitBtn31Click();
-    mainForm()->N58Click();
-    mainForm()->fcOutlookBar1OutlookList3Items3Click();
-    mainForm()->N77Click();
-    mainForm()->N28Click();
-    EXPECT_EQ(pages, (std::vector<int>{4, 0}));
-    EXPECT_EQ(ui.modalsShown.size(), 5u);
-    EXPECT_EQ(ui.messages.size(), 6u);
 }
 
 } // namespace pelm::test

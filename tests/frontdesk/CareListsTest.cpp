@@ -101,12 +101,14 @@ TEST_F(CareLists, BirthdayListsHoldWhatTheOrderByOrderScanGives)
 TEST_F(CareLists, ListsAreFilledByPositionFromTheOrder)
 {
     RebuildBirthdayList(CareDay::Today, QDate(2024, 2, 29));
-    const Record b = *DM().firstOf(QStringLiteral("select * from [今天生日客户]"));
-    EXPECT_EQ(b.values(), (QVector<QVariant>{"C03", "KH3", "丙", "2000-02-29", "三郎", "KH3-男电", "KH3-男手", "KH3-女电",
+    const std::optional<Record> b = DM().firstOf(QStringLiteral("select * from [今天生日客户]"));
+    ASSERT_TRUE(b) << "today's birthday list is empty";
+    EXPECT_EQ(b->values(), (QVector<QVariant>{"C03", "KH3", "丙", "2000-02-29", "三郎", "KH3-男电", "KH3-男手", "KH3-女电",
                                               "KH3-女手", "KH3-地址", "KH3-单位"}));
     RebuildAnniversaryLists(QDate(2024, 2, 29));
-    const Record a = *DM().firstOf(QStringLiteral("select * from [今天婚庆名单]"));
-    EXPECT_EQ(a.values(), (QVector<QVariant>{"KH3", "SKH3", "C03", "丙", "三郎", "2024-02-29", "2000-02-29", "KH3-女手",
+    const std::optional<Record> a = DM().firstOf(QStringLiteral("select * from [今天婚庆名单]"));
+    ASSERT_TRUE(a) << "today's anniversary list is empty";
+    EXPECT_EQ(a->values(), (QVector<QVariant>{"KH3", "SKH3", "C03", "丙", "三郎", "2024-02-29", "2000-02-29", "KH3-女手",
                                               "KH3-男手", "浪漫套系", "KH3-地址", "KH3-单位"}));
 }
 

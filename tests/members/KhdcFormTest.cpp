@@ -1,14 +1,12 @@
 #include "BookingSave.h"
 #include "KhdcForm.h"
 #include "KhxxzlForm.h"
-#include "MainForm.h"
 #include "MembersWindows.h"
 #include "PelmarDM.h"
 #include "ScriptedUi.h"
 #include "Session.h"
 #include "TestDb.h"
 #include "WindowRegistry.h"
-#include "Windows.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -91,61 +89,9 @@ TEST_F(SurveyWindow, TheMenuOpensASurveyOfNobodysOrderWithEveryBoxLabelledAndCle
     EXPECT_EQ(db.dm().allOf(QStringLiteral("select * from [客户调查]")).size(), 1u);
 }
 
-TEST_F(SurveyWindow, EachMainWindowCommandTakesASurveyOfNobodysOrderAndCountsItsTicks)
-{
-    RegisterAllWindows();
-    khdcForm()->Prepare(QStringLiteral("KH7"));  // a booking's survey before: the commands forget it
-    const QString first = QStringLiteral("亲友介绍");
-    const QString third = QStringLiteral("网络宣传");
-
-    answerWith({3, 1});
-    mainForm()->N81Click();
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, QStringLiteral("感谢您的调查配合！"));
-    EXPECT_EQ(ui.messages[0].icon, Icon::Exclamation);
-    auto stored = db.dm().allOf(QStringLiteral("select * from [客户调查] order by [编号]"));
-    ASSERT_EQ(stored.size(), 1u);
-    EXPECT_EQ(stored[0].text(QStringLiteral("客户编号")), QString());
-    EXPECT_EQ(stored[0].text(QStringLiteral("手工编号")), QString());
-    EXPECT_EQ(stored[0].money(QStringLiteral("套系价格")), 0);
-    EXPECT_EQ(stored[0].text(QStringLiteral("入店原因调查")), first + QStringLiteral("；") + third + QStringLiteral("；"));
-    EXPECT_EQ(stored[0].text(QStringLiteral("比较过几家影楼")), QString());
-    EXPECT_EQ(counted("客户调查入店原因", first), 1);
-    EXPECT_EQ(counted("客户调查入店原因", third), 1);
-
-    // The same answers through the other two commands count on.
-    mainForm()->N90Click();
-    EXPECT_EQ(counted("客户调查入店原因", first), 2);
-    EXPECT_EQ(counted("客户调查入店原因", third), 2);
-    answerWith({});
-    mainForm()->fcOutlookBar1OutlookList2Items5Click();
-    stored = db.dm().allOf(QStringLiteral("select * from [客户调查] order by [编号]"));
-    ASSERT_EQ(stored.size(), 3u);
-    EXPECT_EQ(stored[2].text(QStringLiteral("入店原因调查")), QString());
-    EXPECT_EQ(ui.lastText(), QStringLiteral("感谢您的调查配合！"));
-    EXPECT_EQ(db.dm().sum(QStringLiteral("select count(*) from [客户调查入店原因]")), 2);
-
-    // Two boxes showing one caption count it twice in one save; the compared studios keep their own count.
-    db.exec(QStringLiteral("update [入店原因] set [入店原因]='亲友介绍' where [入店原因]='路过本店'"));
-    answerWith({1, 2, 7});
-    mainForm()->N81Click();
-    EXPECT_EQ(counted("客户调查入店原因", first), 4);
-    EXPECT_EQ(counted("客户调查比较影楼", QStringLiteral("城东某婚纱影楼")), 1);
-    EXPECT_EQ(db.dm().sum(QStringLiteral("select count(*) from [客户调查入店原因]")), 2);
-
-    // Refused: no survey opens.
-    ui.modalsShown.clear();
-    db.exec(QStringLiteral("insert into [操作人员] ([操作人员],[操作密码]) values ('小王','x')"));
-    db.exec(QStringLiteral("insert into [工作人员操作权限] ([操作人员],[系统功能名称],[操作权限]) values ('小王','客户调查',0)"));
-    CurrentOperator = QStringLiteral("小王");
-    mainForm()->N90Click();
-    EXPECT_EQ(ui.lastText(), QStringLiteral("对不起，您无权进行客户调查操作！"));
-    EXPECT_TRUE(ui.modalsShown.empty());
-}
-
+// The customer details after a booking open the survey by its key; the survey reads their order.
 TEST_F(SurveyWindow, TheSurveyOfABookedOrderCarriesTheOrdersHead)
 {
-    RegisterAllWindows();
     db.exec(QStringLiteral("insert into [套系名称] ([套系名称]) values ('浪漫套系')"));
     Booking b;
     b.card = QStringLiteral("C9");

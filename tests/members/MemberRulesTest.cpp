@@ -44,6 +44,7 @@ TEST_F(MemberRules, MemberRecordSaveWritesIdPhoneAndPhotoOnlyAndDeleteLeavesOrde
     addOrder(QStringLiteral("KH1"), QStringLiteral("A1"), QStringLiteral("2026-06-01"));
     SaveMemberRecord(id, QStringLiteral("  110101 "), QStringLiteral(" 13800000000 "), QStringLiteral("/tmp/a.png"));
     const auto row = db.dm().firstOf(QStringLiteral("select * from [贵宾信息] where [编号]=:i"), {{"i", id}});
+    ASSERT_TRUE(row);
     EXPECT_EQ(row->text("身份证号"), QStringLiteral("110101"));
     EXPECT_EQ(row->text("联系电话"), QStringLiteral("13800000000"));
     EXPECT_EQ(row->text("照片"), QStringLiteral("/tmp/a.png"));

@@ -4,7 +4,6 @@
 #include "GbtjForm.h"
 #include "GbzlglForm.h"
 #include "HykhxgForm.h"
-#include "MainForm.h"
 #include "MemberRecords.h"
 #include "MembersFixture.h"
 #include "MembersWindows.h"
@@ -12,7 +11,6 @@
 #include "TjryjForm.h"
 #include "TypeText.h"
 #include "WindowRegistry.h"
-#include "Windows.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -169,6 +167,7 @@ TEST_F(MemberWindows, MemberRecordsFollowTheCurrentRowAndKeepPhotosAsPaths)
         EXPECT_EQ(column(w->DBGrid1, QStringLiteral("身份证号")), (QStringList{QStringLiteral("ID-A1"), QStringLiteral("110105")}));
     });
     const auto b2 = db.dm().firstOf(QStringLiteral("select * from [贵宾信息] where [会员卡号]='B2'"));
+    ASSERT_TRUE(b2);
     EXPECT_EQ(b2->text("照片"), pictures.filePath(QStringLiteral("c.png")));
     EXPECT_EQ(b2->text("身份证号"), QStringLiteral("110105"));
     EXPECT_EQ(b2->text("联系电话"), QStringLiteral("13912345678"));
@@ -353,44 +352,6 @@ TEST_F(MemberWindows, ReferrerRankingOpensOnTheMonthAndListsTheClickedReferrer)
         EXPECT_EQ(w->DBGrid2->model()->rowCount(), 0);
     });
     EXPECT_FALSE(db.dm().ADODS_tjryjhz.isOpen());
-}
-
-TEST_F(MemberWindows, MainWindowCommandsOpenTheirWindowsUnderTheirRights)
-{
-    RegisterAllWindows();
-    mainForm()->N19Click();
-    mainForm()->N34Click();
-    mainForm()->N35Click();
-    mainForm()->N36Click();
-    mainForm()->N91Click();
-    mainForm()->fcOutlookBar1OutlookList3Items6Click();
-    EXPECT_EQ(ui.modalsShown, (std::vector<QString>{QStringLiteral("pelm::TgbtjForm"), QStringLiteral("pelm::TgbzlglForm"),
-                                                    QStringLiteral("pelm::TjfflForm"), QStringLiteral("pelm::TtjryjForm"), QStringLiteral("pelm::ThykhxgForm"),
-                                                    QStringLiteral("pelm::TtjryjForm")}));
-    EXPECT_TRUE(ui.messages.empty());
-
-    ui.modalsShown.clear();
-    db.exec(QStringLiteral("insert into [操作人员] ([操作人员],[操作密码]) values ('小王','x')"));
-    for (const char* right : {"贵宾条件", "贵宾资料管理", "贵宾积分与返利", "推荐人管理", "推荐人统计", "修改会员资料"})
-        db.dm().exec(QStringLiteral("insert into [工作人员操作权限] ([操作人员],[系统功能名称],[操作权限]) values ('小王',:f,0)"),
-                     {{"f", QString::fromUtf8(right)}});
-    CurrentOperator = QStringLiteral("小王");
-    mainForm()->N19Click();
-    mainForm()->N34Click();
-    mainForm()->N35Click();
-    mainForm()->N36Click();
-    mainForm()->fcOutlookBar1OutlookList3Items6Click();
-    mainForm()->N91Click();
-    QStringList refused;
-    for (const auto& m : ui.messages) {
-        EXPECT_EQ(m.icon, Icon::Error);
-        refused << m.text;
-    }
-    EXPECT_EQ(refused, (QStringList{QStringLiteral("对不起，您无权进行贵宾条件设置！"), QStringLiteral("对不起，您无权进行贵宾资料管理！"),
-                                    QStringLiteral("对不起，您无权进行贵宾积分与返利操作！"), QStringLiteral("对不起，您无权进行推荐人管理！"),
-                                    QStringLiteral("对不起，您无权进行推荐人统计操作！"),
-                                    QStringLiteral("对不起，您无权进行修改会员资料操作！")}));
-    EXPECT_TRUE(ui.modalsShown.empty());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "MembersFixture.h"
+#include "MembersWindows.h"
 #include "MyddcForm.h"
+#include "OrderContext.h"
 #include "WindowRegistry.h"
 
 #include <QApplication>
@@ -7,12 +9,30 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <initializer_list>
 
 namespace pelm::test {
 namespace {
 
+// A window showing a loaded order, as the pickup window does when it opens the survey by its key.
+class OrderWindow : public QDialog, public LoadedOrderWindow {
+public:
+    explicit OrderWindow(const QString& customerNo) : customerNo_(customerNo) {}
+    QString LoadedCustomerNo() const override { return customerNo_; }
+    QString LoadedCardText() const override { return QString(); }
+
+private:
+    QString customerNo_;
+};
+
 class SatisfactionSurveyWindow : public MembersTest {
 protected:
+    void SetUp() override
+    {
+        MembersTest::SetUp();
+        RegisterMembersWindows();
+    }
     void TearDown() override
     {
         destroyWindows();
@@ -45,7 +65,22 @@ protected:
         return out;
     }
     const SurveyStaff staff{QStringLiteral("赵摄影"), QString(), QStringLiteral("小吴"), QString()};
+
+    static QString u8(const char* s) { return QString::fromUtf8(s); }
+    int rows(const char* table) { return static_cast<int>(count(u8(table))); }
+    // An order row of the card with its counter clerk.
+    void addOrder(const char* no, const char* card, const char* clerk = "王芳")
+    {
+        db.dm().insert(u8("摄影流程"), {{u8("客户编号"), u8(no)}, {u8("会员编号"), u8(card)}, {u8("制单人"), u8(clerk)}});
+    }
+    void addShootStaff(const char* no, const char* photographer)
+    {
+        db.dm().insert(u8("拍照服务人员"), {{u8("客户编号"), u8(no)}, {u8("摄影师"), u8(photographer)},
+                                            {u8("摄影助理"), u8("小周")}, {u8("化妆师"), u8("小吴")}});
+    }
 };
+
+class SatisfactionSurveyRules : public SatisfactionSurveyWindow {};
 
 TEST_F(SatisfactionSurveyWindow, EachGradedGroupWritesOneRowAndTheThanksAlwaysFollow)
 {
@@ -125,6 +160,92 @@ TEST_F(SatisfactionSurveyWindow, TheGroupsShowTheNamesAndTheGradesAsStored)
     TmyddcForm::OpenSurvey(staff);
     EXPECT_EQ(count(QStringLiteral("客户调查满意度")), 1);
     EXPECT_EQ(count(QStringLiteral("客户调查意见建议")), 0);
+}
+
+// Opened by its key from the pickup window: the survey of the order that window has loaded.
+TEST_F(SatisfactionSurveyWindow, TheSurveyWritesTheChosenGradesAndThanks)
+{
+    ui.onModal[u8("TmyddcForm")] = [this](QDialog* d) {
+        auto* survey = static_cast<TmyddcForm*>(d);
+        EXPECT_EQ(survey->GroupBoxes[0]->title(), u8("摄影师：赵摄影"));
+        EXPECT_EQ(survey->GroupBoxes[3]->title(), u8("门市：王芳"));
+        EXPECT_EQ(survey->RadioButtons[22]->text(), u8("一般"));
+        survey->RadioButtons[1]->setChecked(true);   // the photographer: 满意
+        survey->RadioButtons[20]->setChecked(true);  // overall: 非常满意
+        survey->Memo1->setPlainText(u8(" 很好 "));
+        QTest::mouseClick(survey->BitBtn1, Qt::LeftButton);
+        EXPECT_EQ(ui.lastText(), u8("感谢您的调查配合！"));
+        return survey->result();
+    };
+    addOrder("KH5", "C8");
+    addShootStaff("KH5", "赵摄影");
+    OrderWindow pickup(u8(" KH5 "));
+    openTarget(u8("TmyddcForm"), &pickup);
+    const auto grades = db.dm().allOf(u8("select * from [客户调查满意度] order by rowid"));
+    ASSERT_EQ(grades.size(), 2u);
+    EXPECT_EQ(grades[0].text(u8("职务")), u8("摄影师"));
+    EXPECT_EQ(grades[0].text(u8("员工姓名")), u8("赵摄影"));
+    EXPECT_EQ(grades[0].text(u8("满意度")), u8("满意"));
+    EXPECT_EQ(grades[1].text(u8("员工姓名")), u8("整体"));
+    EXPECT_EQ(rows("客户调查意见建议"), 1);
+    EXPECT_EQ(text(u8("select [意见建议] from [客户调查意见建议]")), u8("很好"));
+
+    // Opened again: nothing chosen, no comment.
+    myddcForm()->Prepare(SurveyStaff{});
+    for (QRadioButton* b : myddcForm()->RadioButtons)
+        EXPECT_FALSE(b->isChecked());
+    EXPECT_EQ(myddcForm()->GroupBoxes[1]->title(), u8("摄影助理："));
+}
+
+// An order without shoot staff, or no loaded order at all, is told so over the window it came from.
+TEST_F(SatisfactionSurveyWindow, WithoutShootStaffTheKeySaysSoAndOpensNothing)
+{
+    addOrder("KH6", "C6");
+    OrderWindow noStaff(u8("KH6"));
+    for (QWidget* from : std::initializer_list<QWidget*>{&noStaff, nullptr}) {
+        SCOPED_TRACE(from ? "an order without shoot staff" : "no order window");
+        ui.messages.clear();
+        openTarget(u8("TmyddcForm"), from);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, SurveyText::NoShootStaff);
+        EXPECT_TRUE(ui.modalsShown.empty());
+    }
+}
+
+TEST_F(SatisfactionSurveyRules, TheSurveySavesOneRowPerGradedGroupAndATrimmedComment)
+{
+    SaveSatisfactionSurvey(QDate(2026, 6, 15),
+                           {{u8("摄影助理"), QString(), u8("满意")}, {u8("整体"), u8("整体"), u8("非常满意")}},
+                           u8("  拍得很好\n"));
+    const auto grades = db.dm().allOf(u8("select * from [客户调查满意度] order by rowid"));
+    ASSERT_EQ(grades.size(), 2u);
+    EXPECT_EQ(grades[0].text(u8("员工姓名")), QString());
+    EXPECT_EQ(grades[1].text(u8("职务")), u8("整体"));
+    EXPECT_EQ(grades[1].text(u8("调查时间")), u8("2026-06-15"));
+    const auto comment = db.dm().firstOf(u8("select [意见建议] from [客户调查意见建议]"));
+    ASSERT_TRUE(comment);
+    EXPECT_EQ(comment->text(u8("意见建议")), u8("拍得很好"));
+
+    SaveSatisfactionSurvey(QDate(2026, 6, 15), {}, u8(" \n\r\t "));
+    EXPECT_EQ(rows("客户调查意见建议"), 1);
+    EXPECT_EQ(rows("客户调查满意度"), 2);
+}
+
+TEST_F(SatisfactionSurveyRules, TheSurveyNeedsTheShootStaffAndTakesTheCounterClerkFromTheOrder)
+{
+    addOrder("KH1", "C1");
+    EXPECT_FALSE(SurveyStaffOfOrder(u8("KH1")));
+    addShootStaff("KH1", "赵摄影");
+    const auto staff = SurveyStaffOfOrder(u8("KH1"));
+    ASSERT_TRUE(staff);
+    EXPECT_EQ(staff->photographer, u8("赵摄影"));
+    EXPECT_EQ(staff->assistant, u8("小周"));
+    EXPECT_EQ(staff->makeupArtist, u8("小吴"));
+    EXPECT_EQ(staff->counterClerk, u8("王芳"));
+    addShootStaff("KH9", "钱摄影");
+    const auto withoutOrder = SurveyStaffOfOrder(u8("KH9"));
+    ASSERT_TRUE(withoutOrder);
+    EXPECT_EQ(withoutOrder->counterClerk, QString());
 }
 
 } // namespace

@@ -1,11 +1,8 @@
 #include "EntryKit.h"
-#include "MainForm.h"
 #include "MembersFixture.h"
-#include "MrtxForm.h"
 #include "MydtjForm.h"
 #include "SatisfactionStatistics.h"
 #include "WindowRegistry.h"
-#include "Windows.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -161,105 +158,6 @@ TEST_F(SatisfactionStatistics, TheRankingFoldsEveryRoleIntoPersonsAndDepartments
     EXPECT_EQ(RunSatisfactionRanking(QDate(2026, 7, 1), QDate(2026, 7, 31)), QStringLiteral("0"));
     EXPECT_TRUE(table(QStringLiteral("个人评比")).empty());
     EXPECT_TRUE(table(QStringLiteral("部门评比")).empty());
-}
-
-TEST_F(SatisfactionStatistics, TheWindowOpensEmptyOnTheMonthAndRunsBothPages)
-{
-    RegisterAllWindows();
-    db.exec(QStringLiteral("insert into [满意度统计] ([员工姓名]) values ('上次的结果')"));
-    db.exec(QStringLiteral("insert into [个人评比] ([员工姓名]) values ('上次的结果')"));
-    db.exec(QStringLiteral("insert into [部门评比] ([部门名称]) values ('上次的结果')"));
-    grades(QStringLiteral("摄影师"), QStringLiteral("王强"), {QStringLiteral("很满意"), QStringLiteral("满意")});
-    grades(QStringLiteral("整体"), QStringLiteral("整体"), {QStringLiteral("一般")});
-
-    bool shown = false;
-    ui.onModal[QStringLiteral("TmydtjForm")] = [&](QDialog* d) {
-        shown = true;
-        auto* w = static_cast<TmydtjForm*>(d);
-        w->show();
-        QApplication::processEvents();
-        EXPECT_EQ(w->windowTitle(), QStringLiteral("满意度统计"));
-        EXPECT_EQ(w->PageControl1->currentIndex(), 0);
-        EXPECT_EQ(w->DateEdit1->text(), QStringLiteral("2026-06-01"));
-        EXPECT_EQ(w->DateEdit2->text(), QStringLiteral("2026-06-15"));
-        EXPECT_EQ(w->DateEdit3->text(), QStringLiteral("2026-06-01"));
-        EXPECT_EQ(w->DateEdit4->text(), QStringLiteral("2026-06-15"));
-        EXPECT_TRUE(w->RadioButton1->isChecked());
-        EXPECT_EQ(w->Edit1->text(), QStringLiteral("0"));
-        EXPECT_EQ(w->DBGrid1->model()->rowCount(), 0);
-        EXPECT_EQ(w->DBGrid2->model()->rowCount(), 0);
-        EXPECT_EQ(w->DBGrid3->model()->rowCount(), 0);
-        EXPECT_EQ(title(w->DBGrid1, 0), QStringLiteral("员工姓名"));
-
-        w->RadioButton2->click();
-        w->BitBtn1->click();
-        EXPECT_EQ(title(w->DBGrid1, 0), QStringLiteral("摄影师"));
-        EXPECT_EQ(column(w->DBGrid1, 0), QStringList{QStringLiteral("王强")});
-        EXPECT_EQ(column(w->DBGrid1, 1), QStringList{QStringLiteral("170")});
-        EXPECT_EQ(column(w->DBGrid1, 3), QStringList{QStringLiteral("85.00")});
-        EXPECT_EQ(w->DBGrid1->columnWidth(3), 120);
-        w->RadioButton5->click();
-        w->BitBtn1->click();
-        EXPECT_EQ(title(w->DBGrid1, 0), QStringLiteral("影楼整体"));
-        EXPECT_EQ(column(w->DBGrid1, 0), QStringList{QStringLiteral("整体")});
-
-        w->PageControl1->setCurrentIndex(1);
-        w->BitBtn3->click();
-        EXPECT_EQ(w->Edit1->text(), QStringLiteral("70.00"));
-        EXPECT_EQ(column(w->DBGrid2, 0), (QStringList{QStringLiteral("王强"), QStringLiteral("整体")}));
-        EXPECT_EQ(column(w->DBGrid2, 1), (QStringList{QStringLiteral("85.00"), QStringLiteral("40.00")}));
-        EXPECT_EQ(column(w->DBGrid3, 0), QStringList{QStringLiteral("影楼整体")});
-        EXPECT_TRUE(w->DBGrid2->isColumnHidden(2) || w->DBGrid2->columnWidth(2) == 0);
-        EXPECT_TRUE(w->DBGrid3->isColumnHidden(2) || w->DBGrid3->columnWidth(2) == 0);
-
-        // A date left empty or holding no date is refused before anything runs.
-        w->DateEdit3->clear();
-        w->BitBtn3->click();
-        EXPECT_EQ(ui.lastText(), QStringLiteral("统计日期不能为空！"));
-        EXPECT_EQ(QApplication::focusWidget(), w->DateEdit3);
-        EXPECT_EQ(w->DBGrid2->model()->rowCount(), 2);
-        EXPECT_EQ(w->Edit1->text(), QStringLiteral("70.00"));
-        w->PageControl1->setCurrentIndex(0);
-        w->DateEdit2->setText(QStringLiteral("2026-13-45"));
-        w->BitBtn1->click();
-        EXPECT_EQ(ui.lastText(), QStringLiteral("统计日期不是有效的日期！"));
-        EXPECT_EQ(w->DBGrid1->model()->rowCount(), 1);
-
-        w->BitBtn4->click();
-        return w->result();
-    };
-    mainForm()->fcOutlookBar1OutlookList3Items5Click();
-    EXPECT_TRUE(shown);
-    EXPECT_FALSE(db.dm().ADODS_mydtj.isOpen());
-    EXPECT_FALSE(db.dm().ADODS_grpb.isOpen());
-
-    // The hub's button opens it afresh: the grid titled by name again, the tables emptied.
-    ui.onModal[QStringLiteral("TmydtjForm")] = [this](QDialog* d) {
-        auto* w = static_cast<TmydtjForm*>(d);
-        EXPECT_EQ(title(w->DBGrid1, 0), QStringLiteral("员工姓名"));
-        EXPECT_EQ(w->DBGrid1->model()->rowCount(), 0);
-        EXPECT_EQ(w->Edit1->text(), QStringLiteral("0"));
-        EXPECT_TRUE(w->RadioButton1->isChecked());
-        EXPECT_EQ(w->PageControl1->currentIndex(), 0);
-        return int(QDialog::Rejected);
-    };
-    mrtxForm()->BitBtn20Click();
-    EXPECT_EQ(ui.modalsShown.size(), 2u);
-    EXPECT_EQ(count(QStringLiteral("个人评比")), 0);
-
-    // Without the right, from either place.
-    db.exec(QStringLiteral("insert into [操作人员] ([操作人员],[操作密码]) values ('小王','x')"));
-    db.exec(QStringLiteral("insert into [工作人员操作权限] ([操作人员],[系统功能名称],[操作权限]) values ('小王','满意度统计',0)"));
-    CurrentOperator = QStringLiteral("小王");
-    ui.messages.clear();
-    mainForm()->fcOutlookBar1OutlookList3Items5Click();
-    mrtxForm()->BitBtn20Click();
-    ASSERT_EQ(ui.messages.size(), 2u);
-    for (const auto& m : ui.messages) {
-        EXPECT_EQ(m.text, QStringLiteral("对不起，您无权进行员满意度统计操作！"));
-        EXPECT_EQ(m.icon, Icon::Error);
-    }
-    EXPECT_EQ(ui.modalsShown.size(), 2u);
 }
 
 } // namespace

@@ -2,16 +2,12 @@
 #include "ChartWindow.h"
 #include "DataSet.h"
 #include "InStoreSurvey.h"
-#include "MainForm.h"
 #include "MembersWindows.h"
-#include "MrtxForm.h"
-#include "Navigation.h"
 #include "PelmarDM.h"
 #include "RdyydcForm.h"
 #include "ScriptedUi.h"
 #include "Session.h"
 #include "TestDb.h"
-#include "Windows.h"
 #include "WindowRegistry.h"
 #include "XzbdyyForm.h"
 #include "YltjForm.h"
@@ -140,59 +136,6 @@ TEST_F(SurveyChartTest, ASavedSurveyAndARenamedAnswerShowAsBars)
     ui.onModal["TrdyydcForm"] = [&](QDialog*) { return QDialog::Rejected; };
     openTarget(QStringLiteral("TrdyydcForm"), nullptr);
     EXPECT_EQ(rdyydcForm()->bars(), (ChartBars{{first, 2}, {second, 1}, {QStringLiteral("朋友推荐"), 1}}));
-}
-
-// The commands of the main window and the hub check each chart's own right.
-TEST_F(SurveyChartTest, RefusedOneChartAnOperatorStillOpensAnother)
-{
-    RegisterAllWindows();
-    auto right = [&](const QString& name, bool granted) {
-        db.dm().insert(QStringLiteral("工作人员操作权限"), {{QStringLiteral("操作人员"), QStringLiteral("小李")},
-                                                           {QStringLiteral("系统功能类别"), QStringLiteral("业务数据统计")},
-                                                           {QStringLiteral("系统功能名称"), name},
-                                                           {QStringLiteral("操作权限"), granted}});
-    };
-    right(QStringLiteral("入店原因调查"), true);
-    right(QStringLiteral("比较过几家影楼"), false);
-    right(QStringLiteral("对本店的感觉统计图表"), true);
-    CurrentOperator = QStringLiteral("小李");
-    mainForm()->N68Click();
-    mrtxForm()->BitBtn21Click();
-    ASSERT_EQ(ui.messages.size(), 2u);
-    for (const auto& m : ui.messages) {
-        EXPECT_EQ(m.text, QStringLiteral("对不起，您无权进行比较过几家影楼操作！"));
-        EXPECT_EQ(m.icon, Icon::Error);
-    }
-    EXPECT_TRUE(ui.modalsShown.empty());
-
-    mainForm()->N67Click();
-    mrtxForm()->BitBtn19Click();
-    EXPECT_EQ(ui.messages.size(), 2u);
-    EXPECT_EQ(ui.modalsShown, (std::vector<QString>{QStringLiteral("pelm::TrdyydcForm"), QStringLiteral("pelm::TbdgjtjForm")}));
-}
-
-// Every command that opens a survey chart checks the right and says the refusal the window is
-// configured with.
-TEST_F(SurveyChartTest, NavigationChecksTheConfiguredRights)
-{
-    const std::vector<std::pair<QString, ChartSpec>> windows = {
-        {QStringLiteral("TrdyydcForm"), TrdyydcForm::Spec()},
-        {QStringLiteral("TyltjForm"), TyltjForm::Spec()},
-        {QStringLiteral("TxzbdyyForm"), TxzbdyyForm::Spec()},
-        {QStringLiteral("TbdgjtjForm"), TbdgjtjForm::Spec()},
-    };
-    for (const auto& [key, spec] : windows) {
-        int places = 0;
-        for (const NavItem& item : NavigationTable()) {
-            if (item.target != key)
-                continue;
-            ++places;
-            EXPECT_EQ(item.right, spec.rightsName) << key.toStdString();
-            EXPECT_EQ(item.refusal, spec.refusal) << key.toStdString();
-        }
-        EXPECT_GE(places, 2) << key.toStdString();
-        EXPECT_TRUE(hasOpener(key)) << key.toStdString();
-    }
 }
 
 } // namespace pelm::test

@@ -1,14 +1,13 @@
 #include "EntryKit.h"
 #include "KhdcfxForm.h"
 #include "KhdcfxreportForm.h"
-#include "MainForm.h"
 #include "MembersFixture.h"
+#include "MembersWindows.h"
 #include "PdfTools.h"
 #include "PrintRenderer.h"
 #include "PsxqfxForm.h"
 #include "PsxqfxreportForm.h"
 #include "WindowRegistry.h"
-#include "Windows.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -27,7 +26,7 @@ protected:
     void SetUp() override
     {
         MembersTest::SetUp();
-        RegisterAllWindows();
+        RegisterMembersWindows();
         for (const char* name : {"浪漫套系", "经典套系"})
             db.dm().insert(QStringLiteral("套系名称"), {{"套系名称", QString::fromUtf8(name)}});
     }
@@ -55,9 +54,10 @@ protected:
                                                    {"套系价格", price},
                                                    {"拍摄需求", wanted}});
     }
-    // Runs the main window's command; `work` runs while its window is on screen.
+    // Opens the window by its key as the main window's command does once the right is checked;
+    // `work` runs while it is on screen.
     template <class W>
-    void inWindow(void (TmainForm::*command)(), const char* cls, const std::function<void(W*)>& work)
+    void inWindow(const char* cls, const std::function<void(W*)>& work)
     {
         bool shown = false;
         ui.onModal[QString::fromUtf8(cls)] = [&](QDialog* d) {
@@ -69,7 +69,7 @@ protected:
                 d->close();
             return d->result();
         };
-        (mainForm()->*command)();
+        openTarget(QString::fromUtf8(cls), nullptr);
         EXPECT_TRUE(shown) << cls;
         ui.onModal.erase(QString::fromUtf8(cls));
     }
@@ -99,7 +99,7 @@ TEST_F(SurveyLists, TheSurveyListOpensOnTodayAndNarrowsByDaysAndPackage)
     addSurvey(QStringLiteral("2026-06-01"), QStringLiteral("C3"), QStringLiteral("浪漫套系"), QStringLiteral("网络宣传；"));
     addSurvey(QStringLiteral("2026-05-31"), QStringLiteral("C4"), QStringLiteral("经典套系"), QString());
 
-    inWindow<TkhdcfxForm>(&TmainForm::N83Click, "TkhdcfxForm", [this](TkhdcfxForm* w) {
+    inWindow<TkhdcfxForm>("TkhdcfxForm", [this](TkhdcfxForm* w) {
         EXPECT_EQ(w->windowTitle(), QStringLiteral("客户调查分析"));
         EXPECT_EQ(w->DateEdit1->text(), QStringLiteral("2026-06-15"));
         EXPECT_EQ(w->DateEdit2->text(), QStringLiteral("2026-06-15"));
@@ -152,7 +152,7 @@ TEST_F(SurveyLists, TheSurveyListOpensOnTodayAndNarrowsByDaysAndPackage)
     EXPECT_FALSE(db.dm().ADODS_khdc.isOpen());
 
     // The next opening reads the table again and starts on today, all packages.
-    inWindow<TkhdcfxForm>(&TmainForm::N83Click, "TkhdcfxForm", [this](TkhdcfxForm* w) {
+    inWindow<TkhdcfxForm>("TkhdcfxForm", [this](TkhdcfxForm* w) {
         EXPECT_EQ(w->ComboBox1->currentIndex(), 0);
         EXPECT_EQ(column(w->DBGrid1, QStringLiteral("会员编号")),
                   (QStringList{QStringLiteral("C1"), QStringLiteral("C2"), QStringLiteral("C5")}));
@@ -168,7 +168,7 @@ TEST_F(SurveyLists, TheRequirementListPrintsItsRowsAndThePriceTotalAndExportsThe
     addRequirement(QStringLiteral("2026-06-14"), QStringLiteral("C3"), QStringLiteral("浪漫套系"), 888, QString());
     QTemporaryDir dir;
 
-    inWindow<TpsxqfxForm>(&TmainForm::N89Click, "TpsxqfxForm", [&](TpsxqfxForm* w) {
+    inWindow<TpsxqfxForm>("TpsxqfxForm", [&](TpsxqfxForm* w) {
         EXPECT_EQ(w->windowTitle(), QStringLiteral("客户拍摄需求分析"));
         EXPECT_EQ(column(w->DBGrid1, QStringLiteral("会员编号")), (QStringList{QStringLiteral("C1"), QStringLiteral("C2")}));
         EXPECT_EQ(w->DBGrid1->columnWidth(9), 300);
@@ -228,22 +228,6 @@ TEST_F(SurveyLists, TheSurveyPrintoutFitsItsColumnsOnTheA4Page)
                                   QStringLiteral("入店原因调查"), QStringLiteral("比较过几家影楼"),
                                   QStringLiteral("最终选择本店的原因"), QStringLiteral("对本店的感觉")}));
     EXPECT_EQ(p.find(QStringLiteral("QRLabel1"))->font.family, QStringLiteral("华文中宋"));
-}
-
-TEST_F(SurveyLists, TheCommandsAreRefusedWithoutTheirRights)
-{
-    db.exec(QStringLiteral("insert into [操作人员] ([操作人员],[操作密码]) values ('小王','x')"));
-    for (const char* right : {"客户调查分析", "拍摄需求分析"})
-        db.dm().exec(QStringLiteral("insert into [工作人员操作权限] ([操作人员],[系统功能名称],[操作权限]) values ('小王',:f,0)"),
-                     {{"f", QString::fromUtf8(right)}});
-    CurrentOperator = QStringLiteral("小王");
-    mainForm()->N83Click();
-    mainForm()->N89Click();
-    ASSERT_EQ(ui.messages.size(), 2u);
-    EXPECT_EQ(ui.messages[0].text, QStringLiteral("对不起，您无权进行客户调查分析操作！"));
-    EXPECT_EQ(ui.messages[1].text, QStringLiteral("对不起，您无权进行拍摄需求分析操作！"));
-    EXPECT_EQ(ui.messages[1].icon, Icon::Error);
-    EXPECT_TRUE(ui.modalsShown.empty());
 }
 
 } // namespace

@@ -9,9 +9,7 @@
 #include "ThszsbkForm.h"
 #include "TypeText.h"
 #include "WindowRegistry.h"
-#include "MainForm.h"
 #include "PhotoForm.h"
-#include "Windows.h"
 #include <QDir>
 
 #include <QAbstractItemModel>
@@ -206,7 +204,9 @@ TEST_F(DressWindows, EditorTakesAPictureFromTheDocumentsFolderAndTheListExportsW
             auto* editor = static_cast<ThskszsForm*>(e);
             EXPECT_FALSE(editor->Image1->pixmap().isNull());
             QFile::rename(file, file + QStringLiteral(".moved"));
-            editor->PrepareEdit(*DM().ADOQ_hskhsbhxx.first({{QStringLiteral("hsbh"), QStringLiteral("A01")}}));
+            const auto dress = DM().ADOQ_hskhsbhxx.first({{QStringLiteral("hsbh"), QStringLiteral("A01")}});
+            EXPECT_TRUE(dress);
+            editor->PrepareEdit(dress.value_or(Record()));
             EXPECT_TRUE(editor->Image1->pixmap().isNull());
             editor->N2Click();
             EXPECT_EQ(ui.lastText(), QStringLiteral("婚纱照片不存在！"));
@@ -260,27 +260,6 @@ TEST_F(DressWindows, PhotoButtonNeedsACodeAndAPictureFile)
     w->Edit6->setText(QStringLiteral(" A01 "));
     w->SpeedButton2Click();
     EXPECT_EQ(shown, QSize(120, 160));
-}
-
-TEST_F(DressWindows, MenuItemsOpenTheirWindowsUnderTheirRights)
-{
-    RegisterAllWindows();
-    mainForm()->N39Click();
-    mainForm()->N38Click();
-    EXPECT_EQ(ui.modalsShown, (std::vector<QString>{QStringLiteral("pelm::ThskszForm"), QStringLiteral("pelm::ThsczForm")}));
-
-    ui.modalsShown.clear();
-    db.dm().exec("insert into [操作人员] ([操作人员],[操作密码]) values ('小王','x')");
-    CurrentOperator = QStringLiteral("小王");
-    mainForm()->N39Click();
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, QStringLiteral("对不起，您无权进行婚纱库设置！"));
-    EXPECT_EQ(ui.messages[0].icon, Icon::Error);
-    mainForm()->N38Click();
-    EXPECT_EQ(ui.lastText(), QStringLiteral("对不起，您无权进行婚纱租售操作！"));
-    hsczForm()->SpeedButton1Click();  // the picker checks the stock right itself
-    EXPECT_EQ(ui.lastText(), QStringLiteral("对不起，您无权进行婚纱库设置！"));
-    EXPECT_TRUE(ui.modalsShown.empty());
 }
 
 TEST_F(DressWindows, PickerHandsBackThePriceOfTheChosenState)

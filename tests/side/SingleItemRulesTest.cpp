@@ -143,6 +143,7 @@ TEST_F(SingleItemRules, SavingAnExistingOrderRewritesItsLinesAndPostsNothing)
     EXPECT_EQ(count("单项收入明细", "LW2"), 1) << "another order's lines stay";
     EXPECT_EQ(count("交款明细", "LW1"), 1) << "no ledger row for an existing order";
     const auto order = db.dm().ADOQ_dxsrkhbhxx.first({{"khbh", "LW1"}});
+    ASSERT_TRUE(order);
     EXPECT_EQ(order->text("客户姓名"), QStringLiteral("刘洋洋"));
     EXPECT_EQ(order->money("客户欠款"), -25.0) << "25 owed less 20 down and 30 paid";
     EXPECT_EQ(order->date("取件收款时间"), QDate(2026, 6, 15)) << "left as it was";
@@ -208,6 +209,7 @@ TEST_F(SingleItemRules, EndingAPickupIssuesEveryLineAndLowersOnlyPhysicalStock)
     EXPECT_EQ(stock("X01"), -2) << "no lower bound";
 
     const auto order = db.dm().ADOQ_dxsrkhbhxx.first({{"khbh", "LW1"}});
+    ASSERT_TRUE(order);
     EXPECT_TRUE(order->boolean("是否已经取走"));
     EXPECT_EQ(order->date("取件收款时间"), QDate(2026, 6, 15));
     const auto paid = db.dm().allOf("select * from [交款明细] where [客户编号]='LW1'");
@@ -237,6 +239,7 @@ TEST_F(SingleItemRules, APartPaymentLeavesTheOrderOpenAndAZeroPaymentPostsNothin
     PickupResult r = RecordPickupPayment(pickup(QStringLiteral("LW1"), 55, 30, false));
     EXPECT_EQ(r.owed, 25.0);
     auto order = db.dm().ADOQ_dxsrkhbhxx.first({{"khbh", "LW1"}});
+    ASSERT_TRUE(order);
     EXPECT_EQ(order->money("客户欠款"), 25.0);
     EXPECT_EQ(order->money("取件收款"), 30.0);
     EXPECT_EQ(order->date("取件收款时间"), QDate(2026, 6, 15));
@@ -266,6 +269,7 @@ TEST_F(SingleItemRules, ArrearsArePaidFromTheStoredRowAndNeverIssueGoods)
     EXPECT_EQ(r.owed, 0.0);
     EXPECT_EQ(r.pickupPaid, 55.0);
     const auto order = db.dm().ADOQ_dxsrkhbhxx.first({{"khbh", "LW1"}});
+    ASSERT_TRUE(order);
     EXPECT_EQ(order->money("客户欠款"), 0.0);
     EXPECT_EQ(order->money("取件收款"), 55.0);
     EXPECT_EQ(order->date("取件收款时间"), QDate(2026, 6, 15));

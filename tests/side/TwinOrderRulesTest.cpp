@@ -120,6 +120,7 @@ TEST_F(TwinOrderRules, SavingAnExistingOrderChangesItsRowButNeitherItsMoneyNorTh
     EXPECT_EQ(SaveTwinOrder(c, p, false, "SX1"), QStringLiteral("SX1"));
 
     const auto order = db.dm().firstOf("select * from [婚礼摄像] where [客户编号]='SX1'");
+    ASSERT_TRUE(order);
     EXPECT_EQ(order->text("男宾姓名"), QStringLiteral("张伟强"));
     EXPECT_EQ(order->money("价格"), 1200.0);
     EXPECT_EQ(order->money("定金"), 200.0);

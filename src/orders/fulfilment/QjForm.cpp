@@ -6,7 +6,6 @@
 #include "ErrorReport.h"
 #include "GoodsVouchers.h"
 #include "GridKit.h"
-#include "MyddcForm.h"
 #include "OpenOrderFinder.h"
 #include "OrderOnCard.h"
 #include "PelmarDM.h"
@@ -411,12 +410,17 @@ void TqjForm::BitBtn5Click()
         return;
     }
     // The couple grades the staff who served them.
-    const std::optional<SurveyStaff> staff = SurveyStaffOfOrder(Edit2->text().trimmed());
-    if (!staff) {
-        ui::warn(this, SurveyText::NoShootStaff);
-        return;
-    }
-    TmyddcForm::OpenSurvey(*staff);
+    openTarget(QStringLiteral("TmyddcForm"), this);
+}
+
+QString TqjForm::LoadedCustomerNo() const
+{
+    return Edit2->text();
+}
+
+QString TqjForm::LoadedCardText() const
+{
+    return Edit1->text();
 }
 
 void TqjForm::BitBtn6Click()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OrderContext.h"
 #include "QjpzreportForm.h"
 
 #include <QDialog>
@@ -26,8 +27,9 @@ struct ShownOrder;
 // two work tables, where the counter ticks what the couple takes today (finished lines only) and may
 // type the pickup date over. 保存 offers the outstanding amount, writes the ticks and, once nothing is
 // left to collect, closes the order and credits the points. It also prints the next-pickup voucher and
-// reprints the booking voucher and receipts, shows the order's status and opens the survey.
-class TqjForm : public QDialog {
+// reprints the booking voucher and receipts, shows the order's status and opens the members'
+// satisfaction survey by its key, which reads the loaded order from this window.
+class TqjForm : public QDialog, public LoadedOrderWindow {
     Q_OBJECT
 public:
     explicit TqjForm(QWidget* parent = nullptr);
@@ -82,6 +84,9 @@ public:
     void Reset();
     // The loaded order as the printouts take it from the fields.
     ShownOrder Shown() const;
+    // LoadedOrderWindow: what the survey reads.
+    QString LoadedCustomerNo() const override;
+    QString LoadedCardText() const override;
 
 public slots:
     void BitBtn1Click();

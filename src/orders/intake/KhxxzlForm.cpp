@@ -4,7 +4,6 @@
 #include "DialogLayout.h"
 #include "EntryKit.h"
 #include "InputMethod.h"
-#include "KhdcForm.h"
 #include "PelmarDM.h"
 #include "PsxqForm.h"
 #include "Refuse.h"
@@ -165,9 +164,7 @@ void TkhxxzlForm::BitBtn1Click()
 
 void TkhxxzlForm::BitBtn2Click()
 {
-    TkhdcForm* survey = khdcForm();
-    survey->Prepare(CustomerNo);
-    ui::execModal(survey);
+    openTarget(QStringLiteral("TkhdcForm"), this);  // the survey reads the order through LoadedOrderWindow
 }
 
 void TkhxxzlForm::BitBtn3Click()

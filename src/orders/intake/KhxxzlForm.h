@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OrderContext.h"
+
 #include <QDate>
 #include <QDialog>
 
@@ -13,8 +15,9 @@ class DateEdit;
 
 // The customer details ("客户详细资料") that follow a booking save: the couple's phones,
 // addresses, employers, origin and dates. From it the in-store survey and the shooting requirements
-// of the same order are taken. The order stands already; only "保存" closes the dialog.
-class TkhxxzlForm : public QDialog {
+// of the same order are taken. The order stands already; only "保存" closes the dialog. The survey
+// belongs to the members and opens by its key, reading the order from this dialog.
+class TkhxxzlForm : public QDialog, public LoadedOrderWindow {
     Q_OBJECT
 public:
     explicit TkhxxzlForm(QWidget* parent = nullptr);
@@ -43,6 +46,10 @@ public:
     // date, and what the card's first order holds of the rest.
     void Prepare(const QString& card, const QString& customerNo, const QString& groom, const QString& bride,
                  const QDate& weddingOn);
+
+    // LoadedOrderWindow: the order the survey is taken for.
+    QString LoadedCustomerNo() const override { return CustomerNo; }
+    QString LoadedCardText() const override { return MemberCardNo; }
 
 public slots:
     void BitBtn1Click();

@@ -2,8 +2,8 @@
 #include "EntryKit.h"
 #include "FulfilmentWindows.h"
 #include "HqForm.h"
-#include "MyddcForm.h"
 #include "OpenOrderFinder.h"
+#include "OrderContext.h"
 #include "PickupFixture.h"
 #include "QjForm.h"
 #include "QjbkForm.h"
@@ -38,7 +38,19 @@ protected:
         RegisterFulfilmentWindows();
         for (const char* name : {"王芳", "李工", "赵摄影"})
             addStaff(s(name));
+        // The satisfaction survey is the members' window: the pickup window asks for it by its key and
+        // the survey reads the order from it (its own tests show what it does then).
+        registerOpener(s("TmyddcForm"), [this](QWidget* from) {
+            const LoadedOrderWindow* order = LoadedOrderOf(from);
+            surveysAsked << (order ? order->LoadedCustomerNo() : s("<no order window>"));
+        });
     }
+    void TearDown() override
+    {
+        unregisterOpener(s("TmyddcForm"));
+        PickupTest::TearDown();
+    }
+    QStringList surveysAsked;  // the order of each survey asked for
 
     // Opens the window through its key, as the main window does; `work` runs while it is on screen.
     template <class Form>
@@ -520,7 +532,7 @@ TEST_F(PickupWindow, TheSurveyAndTheSaveNeedTheShootStaff)
         load(qj->Edit1, s("C1"));
         clickCell(qj->DBGrid1, 0, s("取件"));
         click(qj->BitBtn5);
-        EXPECT_EQ(ui.lastText(), s("服务人员是空的，请到拍照流程选择服务人员！"));
+        EXPECT_EQ(surveysAsked, QStringList{s("KH1")});
         click(qj->BitBtn2);
         EXPECT_EQ(ui.lastText(), s("服务人员是空的，请到拍照流程选择服务人员！"));
     });
@@ -544,17 +556,8 @@ TEST_F(PickupWindow, TheFinderLoadsTheChosenOrderAndTheSurveyGradesItsStaff)
         EXPECT_EQ(qj->Edit2->text(), s("KH1"));
         EXPECT_FALSE(DM().ADODS_wqjkh.isOpen());
 
-        ui.onModal[s("TmyddcForm")] = [](QDialog* d) {
-            auto* survey = static_cast<TmyddcForm*>(d);
-            EXPECT_EQ(survey->PhotographerName, s("赵摄影"));
-            EXPECT_EQ(survey->CounterClerkName, s("小李"));
-            EXPECT_EQ(survey->GroupBoxes[0]->title(), s("摄影师：赵摄影"));
-            EXPECT_EQ(survey->GroupBoxes[3]->title(), s("门市：小李"));
-            EXPECT_EQ(survey->RadioButtons[5]->text(), s("非常满意"));
-            return QDialog::Rejected;
-        };
         click(qj->BitBtn5);
-        EXPECT_EQ(ui.modalsShown.back(), s("pelm::TmyddcForm"));
+        EXPECT_EQ(surveysAsked, QStringList{s("KH1")});
     });
 }
 

@@ -223,7 +223,9 @@ TEST_F(ReviewRules, FlowStatusRefusalsWriteNothing)
     EXPECT_EQ(order(QStringLiteral("KH2")).text(QStringLiteral("取件时间")), QStringLiteral("2024-07-01"));
     ASSERT_FALSE(SaveFlowStatus(QStringLiteral("KH2"), status(true, true)));
     ASSERT_FALSE(SaveFlowStatus(QStringLiteral("KH1"), status(true, false)));
-    EXPECT_EQ(db.dm().ADOQ_hybhwqjxx.first({{"hybh", QStringLiteral("A1")}})->text(QStringLiteral("客户编号")), QStringLiteral("KH1"));
+    const auto open = db.dm().ADOQ_hybhwqjxx.first({{"hybh", QStringLiteral("A1")}});
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->text(QStringLiteral("客户编号")), QStringLiteral("KH1"));
 }
 
 } // namespace

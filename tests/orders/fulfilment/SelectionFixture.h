@@ -1,32 +1,29 @@
 #pragma once
 
-#include "InstallSettings.h"
 #include "PelmarDM.h"
 #include "ScriptedUi.h"
 #include "Session.h"
 #include "TestDb.h"
-#include "TestHome.h"
 #include "WindowRegistry.h"
-#include "Windows.h"
+#include "FulfilmentWindows.h"
 
 #include <gtest/gtest.h>
 
 namespace pelm::test {
 
 // A fresh delivered database, the scripted dialogs and 超级用户 at the counter, with helpers for the
-// orders, goods lines, staff and rights a selection works on. Every window is registered, none is
-// created: a test creates what it uses through the accessors.
+// orders, goods lines, staff and rights a selection works on. The windows of the orders are
+// registered, none is created: a test creates what it uses through the accessors.
 class SelectionTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Installation() = InstallSettings{QString(), TestDb::password(), QStringLiteral("8888"), TestBackupFolder()};
         CurrentOperator = kSuperUser;
-        RegisterAllWindows();
+        RegisterFulfilmentWindows();
     }
     void TearDown() override
     {
-        DestroyWindows();
+        destroyWindows();
         CurrentOperator.clear();
         StudioName.clear();
     }

@@ -1,7 +1,6 @@
 #include "MemberPoints.h"
 #include "OpenOrderFinder.h"
 #include "ProductionSteps.h"
-#include "SatisfactionSurvey.h"
 #include "SelectionFixture.h"
 #include "OrderContext.h"
 #include "SelectionOrder.h"
@@ -425,40 +424,6 @@ TEST_F(SelectionRules, TheFinderMatchesAnyOfItsSixColumnsLiterally)
     EXPECT_EQ(cards(u8("韩式")), QStringList{u8("K3")});
     EXPECT_EQ(cards(u8("a'b%")), QStringList());
     list.close();
-}
-
-// ---------------------------------------------------------------- satisfaction survey
-
-TEST_F(SelectionRules, TheSurveySavesOneRowPerGradedGroupAndATrimmedComment)
-{
-    SaveSatisfactionSurvey(QDate(2026, 6, 15),
-                           {{u8("摄影助理"), QString(), u8("满意")}, {u8("整体"), u8("整体"), u8("非常满意")}},
-                           u8("  拍得很好\n"));
-    const auto grades = db.dm().allOf(u8("select * from [客户调查满意度] order by rowid"));
-    ASSERT_EQ(grades.size(), 2u);
-    EXPECT_EQ(grades[0].text(u8("员工姓名")), QString());
-    EXPECT_EQ(grades[1].text(u8("职务")), u8("整体"));
-    EXPECT_EQ(grades[1].text(u8("调查时间")), u8("2026-06-15"));
-    EXPECT_EQ(db.dm().firstOf(u8("select [意见建议] from [客户调查意见建议]"))->text(u8("意见建议")), u8("拍得很好"));
-
-    SaveSatisfactionSurvey(QDate(2026, 6, 15), {}, u8(" \n\r\t "));
-    EXPECT_EQ(rows("客户调查意见建议"), 1);
-    EXPECT_EQ(rows("客户调查满意度"), 2);
-}
-
-TEST_F(SelectionRules, TheSurveyNeedsTheShootStaffAndTakesTheCounterClerkFromTheOrder)
-{
-    addOrder("KH1", "C1", 0, 0);
-    EXPECT_FALSE(SurveyStaffOfOrder(u8("KH1")));
-    addShootStaff("KH1", "赵摄影");
-    const auto staff = SurveyStaffOfOrder(u8("KH1"));
-    ASSERT_TRUE(staff);
-    EXPECT_EQ(staff->photographer, u8("赵摄影"));
-    EXPECT_EQ(staff->assistant, u8("小周"));
-    EXPECT_EQ(staff->makeupArtist, u8("小吴"));
-    EXPECT_EQ(staff->counterClerk, u8("王芳"));
-    addShootStaff("KH9", "钱摄影");
-    EXPECT_EQ(SurveyStaffOfOrder(u8("KH9"))->counterClerk, QString());
 }
 
 } // namespace

@@ -2,8 +2,6 @@
 #include "GridKit.h"
 #include "KhlcztForm.h"
 #include "KhtkForm.h"
-#include "MainForm.h"
-#include "MyddcForm.h"
 #include "OpenOrderFinder.h"
 #include "PzForm.h"
 #include "SelectionFixture.h"
@@ -124,25 +122,6 @@ protected:
         ASSERT_TRUE(ds.locate(QStringLiteral("商品编号"), QString::fromUtf8(code))) << code;
     }
 };
-
-TEST_F(SelectionWindow, TheMainWindowRefusesAnOperatorWithoutTheRightAndOpensItForOthers)
-{
-    CurrentOperator = u8("小李");
-    grant("小李", "选片", false);
-    ASSERT_TRUE(QMetaObject::invokeMethod(mainForm(), "N48Click"));
-    EXPECT_EQ(texts(), std::vector<QString>{u8("对不起，您无权进行选片操作！")});
-    EXPECT_EQ(ui.messages.back().icon, Icon::Error);
-    EXPECT_TRUE(ui.modalsShown.empty());
-
-    grant("小李", "选片", true);
-    ui.messages.clear();
-    ASSERT_TRUE(QMetaObject::invokeMethod(mainForm(), "fcOutlookBar1OutlookList1Items2Click"));
-    EXPECT_TRUE(ui.messages.empty());
-    ASSERT_EQ(ui.modalsShown.size(), 1u);
-    EXPECT_EQ(ui.modalsShown[0].section(u8("::"), -1), u8("TxpForm"));
-    EXPECT_FALSE(xpForm()->Edit1->isReadOnly());
-    EXPECT_FALSE(xpForm()->Panel4->isVisibleTo(xpForm()));
-}
 
 TEST_F(SelectionWindow, ACardTypedWithBlanksLoadsItsOpenOrder)
 {
@@ -486,6 +465,7 @@ TEST_F(SelectionWindow, TheStepLogLocksWrittenStepsAndKeepsTheNote)
     QTest::mouseClick(xp->BitBtn6, Qt::LeftButton);
     EXPECT_EQ(order("KH7").text(u8("备注信息")), u8("已调色"));
     const auto steps = db.dm().ADOQ_khztxx.first({{u8("khbh"), u8("KH7")}});
+    ASSERT_TRUE(steps);
     EXPECT_EQ(steps->text(u8("验收")), u8("小李"));
     EXPECT_EQ(steps->text(u8("验收时间")), u8("2026-06-20"));
     EXPECT_EQ(steps->text(u8("导入片")), QString());
@@ -602,46 +582,22 @@ TEST_F(SelectionWindow, TheShootWindowOpensTheSameStepLogOnItsOrder)
 TEST_F(SelectionWindow, TheOtherWindowsOfTheOrderOpenByTheirKeys)
 {
     TxpForm* xp = openLoaded();
-    QTest::mouseClick(xp->BitBtn5, Qt::LeftButton);  // 消费累积: the front desk's customer details
-    EXPECT_EQ(ui.modalsShown.back().section(u8("::"), -1), u8("TxfljForm"));
+    // 消费累积: the front desk's customer details, a window above the orders, read the loaded order
+    // from the selection window (the front desk's tests show what they do then).
+    QStringList detailsAsked;
+    registerOpener(u8("TxfljForm"), [&](QWidget* from) {
+        const LoadedOrderWindow* order = LoadedOrderOf(from);
+        detailsAsked << (order ? order->LoadedCustomerNo() : u8("<no order window>"));
+    });
+    QTest::mouseClick(xp->BitBtn5, Qt::LeftButton);
+    unregisterOpener(u8("TxfljForm"));
+    EXPECT_EQ(detailsAsked, QStringList{u8("KH7")});
     QTest::mouseClick(xp->BitBtn10, Qt::LeftButton);
     EXPECT_EQ(ui.modalsShown.back().section(u8("::"), -1), u8("TxphelpForm"));
     const QString help = TxphelpForm::HelpText();
     for (int q = 1; q <= 8; ++q)
         EXPECT_TRUE(help.contains(QStringLiteral("%1、").arg(q))) << q;
     EXPECT_TRUE(help.contains(u8("应收款＝套系金额＋增加商品金额－预约打折-选片打折")));
-}
-
-TEST_F(SelectionWindow, TheSurveyWritesTheChosenGradesAndThanks)
-{
-    ui.onModal[u8("TmyddcForm")] = [this](QDialog* d) {
-        auto* survey = static_cast<TmyddcForm*>(d);
-        EXPECT_EQ(survey->GroupBoxes[0]->title(), u8("摄影师：赵摄影"));
-        EXPECT_EQ(survey->GroupBoxes[3]->title(), u8("门市：王芳"));
-        EXPECT_EQ(survey->RadioButtons[22]->text(), u8("一般"));
-        survey->RadioButtons[1]->setChecked(true);   // the photographer: 满意
-        survey->RadioButtons[20]->setChecked(true);  // overall: 非常满意
-        survey->Memo1->setPlainText(u8(" 很好 "));
-        QTest::mouseClick(survey->BitBtn1, Qt::LeftButton);
-        EXPECT_EQ(ui.lastText(), u8("感谢您的调查配合！"));
-        return survey->result();
-    };
-    addShootStaff("KH5", "赵摄影");
-    db.dm().update(u8("摄影流程"), {{u8("制单人"), u8("王芳")}}, {{u8("客户编号"), u8("KH5")}});
-    TmyddcForm::OpenSurvey(*SurveyStaffOfOrder(u8("KH5")));
-    const auto grades = db.dm().allOf(u8("select * from [客户调查满意度] order by rowid"));
-    ASSERT_EQ(grades.size(), 2u);
-    EXPECT_EQ(grades[0].text(u8("职务")), u8("摄影师"));
-    EXPECT_EQ(grades[0].text(u8("员工姓名")), u8("赵摄影"));
-    EXPECT_EQ(grades[0].text(u8("满意度")), u8("满意"));
-    EXPECT_EQ(grades[1].text(u8("员工姓名")), u8("整体"));
-    EXPECT_EQ(rows("客户调查意见建议", {{u8("意见建议"), u8("很好")}}), 1);
-
-    // Opened again: nothing chosen, no comment.
-    myddcForm()->Prepare(SurveyStaff{});
-    for (QRadioButton* b : myddcForm()->RadioButtons)
-        EXPECT_FALSE(b->isChecked());
-    EXPECT_EQ(myddcForm()->GroupBoxes[1]->title(), u8("摄影助理："));
 }
 
 } // namespace

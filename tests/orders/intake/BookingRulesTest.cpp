@@ -399,7 +399,9 @@ TEST_F(BookingRules, CustomerDetailsGoOnTheOrderAndTheMembersPhone)
     EXPECT_TRUE(order(QStringLiteral("KH1")).isNull(QStringLiteral("结婚日期")));
 
     SaveCustomerDetails(QStringLiteral("KH2"), QStringLiteral("C2"), d);
-    EXPECT_EQ(db.dm().ADOQ_gbkhxx.first({{QStringLiteral("hykh"), QStringLiteral("C2")}})->text(QStringLiteral("联系电话")), d.brideMobile);
+    const auto member = db.dm().ADOQ_gbkhxx.first({{QStringLiteral("hykh"), QStringLiteral("C2")}});
+    ASSERT_TRUE(member);
+    EXPECT_EQ(member->text(QStringLiteral("联系电话")), d.brideMobile);
     EXPECT_FALSE(CustomerDetailsOfCard(QStringLiteral("C9")));
 }
 

@@ -302,7 +302,9 @@ TEST_F(ShootWindow, ShootStaffAreRecordedAndShownOnTheShootWindow)
     EXPECT_EQ(pz->DateEdit1->text(), "2026-06-14");
     EXPECT_EQ(pz->DateEdit3->text(), "2026-06-25");
     EXPECT_EQ(number("select count(*) from [拍照服务人员]"), 1);
-    EXPECT_EQ(row("select [化妆师] from [拍照服务人员]")->text("化妆师"), "妆乙");
+    const auto staff = row("select [化妆师] from [拍照服务人员]");
+    ASSERT_TRUE(staff);
+    EXPECT_EQ(staff->text("化妆师"), "妆乙");
     EXPECT_TRUE(order().boolean("拍照"));
     EXPECT_EQ(number("select count(*) from [摄影套系商品] where [取件日期]='2026-07-10'"), 2);
 

@@ -53,7 +53,9 @@ protected:
     std::optional<Record> row(const QString& sql, const Params& params = {}) { return dm().firstOf(sql, params); }
     Record order(const QString& no = QStringLiteral("KH1"))
     {
-        return *row(QStringLiteral("select * from [摄影流程] where [客户编号]=:k"), {{"k", no}});
+        const std::optional<Record> r = row(QStringLiteral("select * from [摄影流程] where [客户编号]=:k"), {{"k", no}});
+        EXPECT_TRUE(r) << "no order " << no.toStdString();
+        return r.value_or(Record());
     }
     int count(const QString& table, const QString& no = QStringLiteral("KH1"))
     {

@@ -2,7 +2,6 @@
 #include "EntryKit.h"
 #include "IntakeFixture.h"
 #include "IntakeWindows.h"
-#include "KhdcForm.h"
 #include "KhxxzlForm.h"
 #include "PsxqForm.h"
 #include "QjpzreportForm.h"
@@ -204,18 +203,17 @@ TEST_F(BookingWindow, ACoupleIsBookedThroughTheWindowFromCardToSlip)
     EXPECT_EQ(QApplication::focusWidget(), yy->Edit7);
     yy->Edit7->clear();
 
+    // The in-store survey is the members' window: the details ask for it by its key and the survey
+    // reads the order from them (the members' tests show the survey of a booked order).
+    QStringList surveysAsked;
+    registerOpener(QStringLiteral("TkhdcForm"), [&surveysAsked](QWidget* from) {
+        const LoadedOrderWindow* order = LoadedOrderOf(from);
+        surveysAsked << (order ? order->LoadedCustomerNo() : QStringLiteral("<no order window>"));
+    });
     ui.onModal[QStringLiteral("TkhxxzlForm")] = [this](QDialog* d) {
         auto* details = static_cast<TkhxxzlForm*>(d);
         EXPECT_EQ(details->Edit1->text(), QStringLiteral("张伟"));
         EXPECT_EQ(details->CustomerNo, QStringLiteral("KH1"));
-        ui.onModal[QStringLiteral("TkhdcForm")] = [](QDialog* s) {
-            auto* survey = static_cast<TkhdcForm*>(s);
-            EXPECT_EQ(survey->CheckBoxes[0]->text(), QStringLiteral("亲友介绍"));
-            survey->CheckBoxes[2]->setChecked(true);
-            survey->CheckBoxes[0]->setChecked(true);
-            QTest::mouseClick(survey->BitBtn1, Qt::LeftButton);
-            return survey->result();
-        };
         QTest::mouseClick(details->BitBtn2, Qt::LeftButton);
         ui.onModal[QStringLiteral("TpsxqForm")] = [](QDialog* c) {
             auto* composer = static_cast<TpsxqForm*>(c);
@@ -235,9 +233,10 @@ TEST_F(BookingWindow, ACoupleIsBookedThroughTheWindowFromCardToSlip)
     };
     ui.messages.clear();
     QTest::mouseClick(yy->BitBtn2, Qt::LeftButton);
-    EXPECT_EQ(texts(), (std::vector<QString>{QStringLiteral("确定保存吗？"), QStringLiteral("感谢您的调查配合！"),
-                                             QStringLiteral("确定保存吗？"), QStringLiteral("客源地不能为空！"),
-                                             QStringLiteral("客户详细资料保存成功！")}));
+    unregisterOpener(QStringLiteral("TkhdcForm"));
+    EXPECT_EQ(texts(), (std::vector<QString>{QStringLiteral("确定保存吗？"), QStringLiteral("确定保存吗？"),
+                                             QStringLiteral("客源地不能为空！"), QStringLiteral("客户详细资料保存成功！")}));
+    EXPECT_EQ(surveysAsked, QStringList{QStringLiteral("KH1")});
 
     const auto order = DM().ADOQ_sylckhbhxx.first({{QStringLiteral("khbh"), QStringLiteral("KH1")}});
     ASSERT_TRUE(order);
@@ -259,7 +258,6 @@ TEST_F(BookingWindow, ACoupleIsBookedThroughTheWindowFromCardToSlip)
     EXPECT_EQ(rows(QStringLiteral("摄影替换商品"), {{QStringLiteral("客户编号"), QStringLiteral("KH1")}}), 1);
     EXPECT_EQ(rows(QStringLiteral("摄影增加商品"), {{QStringLiteral("客户编号"), QStringLiteral("KH1")}}), 1);
     EXPECT_EQ(rows(QStringLiteral("客户状态"), {{QStringLiteral("客户编号"), QStringLiteral("KH1")}}), 1);
-    EXPECT_EQ(rows(QStringLiteral("客户调查"), {{QStringLiteral("客户编号"), QStringLiteral("KH1")}, {QStringLiteral("入店原因调查"), QStringLiteral("亲友介绍；网络宣传；")}}), 1);
     EXPECT_EQ(rows(QStringLiteral("拍摄需求"), {{QStringLiteral("客户编号"), QStringLiteral("KH1")}, {QStringLiteral("拍摄需求"), QStringLiteral("韩式唯美；")}}), 1);
     EXPECT_EQ(rows(QStringLiteral("贵宾信息")), 0);  // 1020.00 is below the threshold
 
