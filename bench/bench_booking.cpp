@@ -92,9 +92,9 @@ int run(const QString& path, int runs)
     b.groom = QStringLiteral("张伟");
     b.bride = QStringLiteral("李娜");
     b.package = QStringLiteral("基准套系");
-    b.packagePrice = 3980;
-    b.discount = 200;
-    b.deposit = 1000;
+    b.packagePrice = pelm::Money::fromYuan(3980);
+    b.discount = pelm::Money::fromYuan(200);
+    b.deposit = pelm::Money::fromYuan(1000);
     b.bookedOn = QDate(2026, 6, 15);
     b.shootOn = QDate(2026, 7, 1);
     b.photoCount = QStringLiteral("30");

@@ -99,7 +99,7 @@ TEST_F(SurveyWindow, TheSurveyOfABookedOrderCarriesTheOrdersHead)
     b.groom = QStringLiteral("张伟");
     b.bride = QStringLiteral("李娜");
     b.package = QStringLiteral("浪漫套系");
-    b.packagePrice = 3299.5;
+    b.packagePrice = Money::fromYuan(3299.5);
     b.bookedOn = QDate(2026, 6, 15);
     b.operatorName = CurrentOperator;
     const QString no = SaveBooking(b).customerNo;

@@ -48,11 +48,11 @@ Business booking()
                 b.groom = QStringLiteral("张伟");
                 b.bride = QStringLiteral("李娜");
                 b.package = QStringLiteral("经典套系");
-                b.packagePrice = 3000;
+                b.packagePrice = Money::fromYuan(3000);
                 b.bookedOn = QDate(2026, 6, 15);
                 b.department = QStringLiteral("门市部");
                 b.staff = QStringLiteral("王芳");
-                b.deposit = 500;
+                b.deposit = Money::fromYuan(500);
                 b.operatorName = kSuperUser;
                 return SaveBooking(b).customerNo;
             }};

@@ -1,31 +1,32 @@
 #include "BookingAmounts.h"
 
-#include "Values.h"
-
 namespace pelm {
 
-BookingAmounts BookingAmountsOf(double packagePrice, double discount, double replacedGoods, double extraGoods,
-                                double deposit)
+BookingAmounts BookingAmountsOf(Money packagePrice, Money discount, Money replacedGoods, Money extraGoods, Money deposit)
 {
     BookingAmounts a;
-    a.receivable = roundMoney(roundMoney(packagePrice) - roundMoney(replacedGoods) + roundMoney(extraGoods) - roundMoney(discount));
-    a.received = roundMoney(deposit);
-    a.owed = roundMoney(a.receivable - a.received);
+    a.receivable = packagePrice - replacedGoods + extraGoods - discount;
+    a.received = deposit;
+    a.owed = a.receivable - a.received;
     return a;
 }
 
-double GoodsLinesTotal(const std::vector<Record>& lines)
+Money GoodsLinesTotal(const std::vector<Record>& lines)
 {
-    double total = 0;
+    Money total;
     for (const Record& line : lines)
-        total += roundMoney(line.money(QStringLiteral("单价")) * line.integer(QStringLiteral("数量")));
-    return roundMoney(total);
+        total += line.money(QStringLiteral("单价")).times(line.integer(QStringLiteral("数量")));
+    return total;
 }
 
-bool WithinDiscountRight(double charged, double listPrice, double right)
+bool WithinDiscountRight(Money charged, Money listPrice, double right)
 {
-    // The slack only absorbs the binary noise of the product: the limit itself passes, a cent below fails.
-    return roundMoney(charged) >= roundMoney(listPrice) * right - 1e-6;
+    if (listPrice.isZero())
+        return !charged.isNegative();
+    // The share of two whole-fen amounts: a price exactly at the limit divides to the very double the
+    // right is held as (8000 ÷ 10000 is 0.8), so the limit passes and a fen below fails.
+    const double share = static_cast<double>(charged.fen()) / static_cast<double>(listPrice.fen());
+    return listPrice.isNegative() ? share <= right : share >= right;
 }
 
 QString DiscountRightExceeded(double right)

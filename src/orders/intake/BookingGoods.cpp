@@ -55,7 +55,7 @@ void AppendReplacedLine(const Record& packageLine)
     AppendWorkRow(DM().ADODS_tmpthsp, kReplacedGoods,
                   {{QStringLiteral("当前时间"), packageLine.value(QStringLiteral("当前时间"))},
                    {QStringLiteral("商品名称"), packageLine.text(QStringLiteral("商品名称"))},
-                   {QStringLiteral("单价"), goods ? goods->money(QStringLiteral("卖价")) : 0.0},
+                   {QStringLiteral("单价"), goods ? goods->money(QStringLiteral("卖价")) : Money()},
                    {QStringLiteral("数量"), packageLine.integer(QStringLiteral("数量"))},
                    {QStringLiteral("商品编号"), code}});
 }

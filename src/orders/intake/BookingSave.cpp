@@ -73,7 +73,7 @@ Check CheckBooking(const Booking& b, double discountRight)
         return refusal("推荐人卡号不存在！", Icon::Error, "Edit7");
     if (HasOpenOrder(b.card))
         return Refusal{BookingText::OpenOrder, Icon::Exclamation, QStringLiteral("Edit1"), {}};
-    if (b.operatorName != kSuperUser && roundMoney(b.packagePrice) != 0
+    if (b.operatorName != kSuperUser && !b.packagePrice.isZero()
         && !WithinDiscountRight(b.packagePrice - b.discount, b.packagePrice, discountRight))
         return Refusal{DiscountRightExceeded(discountRight), Icon::Exclamation, QStringLiteral("CurrencyEdit2"), {}};
     if (!photoCountOf(b.photoCount))
@@ -156,7 +156,7 @@ BookingSaved SaveBooking(const Booking& b)
     }
     DM().insert(QStringLiteral("客户状态"), steps);
 
-    if (roundMoney(b.deposit) != 0) {
+    if (!b.deposit.isZero()) {
         DM().insert(QStringLiteral("交款明细"), {
             {QStringLiteral("会员编号"), b.card},
             {QStringLiteral("客户编号"), no},
@@ -181,8 +181,8 @@ BookingSaved SaveBooking(const Booking& b)
 
     // No points at booking: the member starts at zero and earns them at pickup.
     if (const auto settings = DM().ADODS_gbtj.first({})) {
-        const double threshold = settings->money(QStringLiteral("消费金额"));
-        if (!DM().ADOQ_gbkhxx.exists({{QStringLiteral("hykh"), b.card}}) && saved.amounts.receivable >= threshold - 1e-9) {
+        const Money threshold = settings->money(QStringLiteral("消费金额"));
+        if (!DM().ADOQ_gbkhxx.exists({{QStringLiteral("hykh"), b.card}}) && saved.amounts.receivable >= threshold) {
             DM().insert(QStringLiteral("贵宾信息"), {
                 {QStringLiteral("会员卡号"), b.card},
                 {QStringLiteral("身份证号"), empty},

@@ -16,15 +16,15 @@ struct Booking {
     QString groom;         // 男宾姓名
     QString bride;         // 女宾姓名
     QString package;       // 套系名称 as the list shows it ('' when none is chosen)
-    double packagePrice = 0;
+    Money packagePrice;
     QDate bookedOn;        // 预约时间
     QDate shootOn;         // 拍照时间, invalid when left empty
     QDate weddingOn;       // 结婚日期, invalid when left empty
     QString photoCount;    // 套系张数 as typed ('' stores 0)
     QString department;    // 定单部门
     QString staff;         // 定单人员
-    double discount = 0;   // 预约打折: the amount taken off the package price
-    double deposit = 0;    // 预约收款
+    Money discount;        // 预约打折: the amount taken off the package price
+    Money deposit;         // 预约收款
     QString referrer;      // 推荐人卡号 ('' for none)
     QString remarks;       // 备注信息
     QString operatorName;  // CurrentOperator

@@ -20,11 +20,11 @@ bool anyLineIssued(const QString& customerNo)
 
 } // namespace
 
-Check CheckCancellation(const QString& customerNo, double refund)
+Check CheckCancellation(const QString& customerNo, Money refund)
 {
     if (anyLineIssued(customerNo))
         return Refusal{CancellationText::GoodsIssued, Icon::Exclamation, {}, {}};
-    if (roundMoney(refund) < 0)
+    if (refund.isNegative())
         return Refusal{CancellationText::RefundNegative, Icon::Error, QStringLiteral("CurrencyEdit1"), {}};
     return std::nullopt;
 }
@@ -33,7 +33,7 @@ void CancelOrder(const OrderContext& order, const CancellationEntry& e)
 {
     const QString& no = order.CustomerNo;
     const QString card = order.MemberCardNo.trimmed();
-    const double refund = roundMoney(e.refund);
+    const Money refund = e.refund;
     const Params ofOrder{{QStringLiteral("客户编号"), no}};
 
     Transaction tx(DM().mainADOC);
@@ -51,7 +51,7 @@ void CancelOrder(const OrderContext& order, const CancellationEntry& e)
                         {QStringLiteral("欠款"), 0.0},
                         {QStringLiteral("推荐人员"), QString()}},
                        ofOrder);
-        if (refund != 0)
+        if (!refund.isZero())
             DM().insert(QStringLiteral("交款明细"), {{QStringLiteral("会员编号"), card},
                                                      {QStringLiteral("客户编号"), no},
                                                      {QStringLiteral("交款项目"), CancellationText::LedgerItem},
@@ -77,7 +77,7 @@ void CancelOrder(const OrderContext& order, const CancellationEntry& e)
     tx.commit();
 }
 
-Printout CancellationSlip(const OrderContext& order, const QString& orderTaker, double refund, const QDate& date)
+Printout CancellationSlip(const OrderContext& order, const QString& orderTaker, Money refund, const QDate& date)
 {
     ReceiptValues v;
     v.studioName = StudioName;
@@ -89,7 +89,7 @@ Printout CancellationSlip(const OrderContext& order, const QString& orderTaker, 
     v.card = order.MemberCardNo;
     v.customerNo = order.CustomerNo;
     v.package = order.PackageName;
-    v.amount = refund;
+    v.amount = refund.yuan();
     v.owed = 0;
     v.staff = orderTaker;
     v.paymentDate = dateText(date);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Money.h"
 #include "OrderContext.h"
 #include "Printout.h"
 #include "Refusal.h"
@@ -20,7 +21,7 @@ inline const QString LedgerItem = QStringLiteral("客户退单");
 // The cancellation as the dialog holds it.
 struct CancellationEntry {
     bool voidOrder = true;  // 1: void the order and refund; 2 (false): delete the order and its payments
-    double refund = 0;      // 退款金额, a positive amount
+    Money refund;           // 退款金额, a positive amount
     QString note;           // 退款备注
     QString reason1;        // 退单原因一 ('' when none chosen)
     QString reason2;        // 退单原因二
@@ -29,7 +30,7 @@ struct CancellationEntry {
 
 // The refusals before the question: a package or extra line of the order already issued
 // (exclamation icon), then a refund typed as a negative amount (error icon, focus on it).
-Check CheckCancellation(const QString& customerNo, double refund);
+Check CheckCancellation(const QString& customerNo, Money refund);
 
 // Cancels the order, in one transaction; the order must be there (OrderText::NotFound, nothing written)
 // and no line of it issued.
@@ -41,6 +42,6 @@ Check CheckCancellation(const QString& customerNo, double refund);
 void CancelOrder(const OrderContext& order, const CancellationEntry& entry);
 
 // The cancellation slip on the receipt form: the refund in figures and capitals, nothing owed.
-Printout CancellationSlip(const OrderContext& order, const QString& orderTaker, double refund, const QDate& date);
+Printout CancellationSlip(const OrderContext& order, const QString& orderTaker, Money refund, const QDate& date);
 
 } // namespace pelm

@@ -9,7 +9,6 @@
 #include "Refuse.h"
 #include "TopUps.h"
 #include "Ui.h"
-#include "Values.h"
 #include "WindowRegistry.h"
 #include "Wire.h"
 
@@ -91,7 +90,7 @@ void TghtxForm::ShowPayment(bool shown, int buttonsTop, int height)
     setFixedSize(kWidth, height);
 }
 
-void TghtxForm::Prepare(const OrderContext& order, double oldPrice, int photoCount)
+void TghtxForm::Prepare(const OrderContext& order, Money oldPrice, int photoCount)
 {
     {
         const QSignalBlocker quiet(ComboBox1);
@@ -102,12 +101,12 @@ void TghtxForm::Prepare(const OrderContext& order, double oldPrice, int photoCou
     FillStaffList(ComboBox2);
     {
         const QSignalBlocker quiet1(CurrencyEdit1), quiet2(CurrencyEdit2);
-        CurrencyEdit1->setValue(0);
-        CurrencyEdit2->setValue(0);
+        CurrencyEdit1->setValue(Money());
+        CurrencyEdit2->setValue(Money());
     }
     CheckBox1->setChecked(false);
     ShowPayment(false, 150, 228);
-    OldPackagePrice = roundMoney(oldPrice);
+    OldPackagePrice = oldPrice;
     MemberCardNo = order.MemberCardNo;
     CustomerNo = order.CustomerNo;
     GroomName = order.GroomName;
@@ -129,16 +128,16 @@ void TghtxForm::ComboBox1Change()
 void TghtxForm::CurrencyEdit1Change()
 {
     if (CheckBox1->isChecked())
-        CurrencyEdit2->setValue(roundMoney(CurrencyEdit1->value() - OldPackagePrice));
+        CurrencyEdit2->setValue(CurrencyEdit1->value() - OldPackagePrice);
 }
 
 void TghtxForm::CheckBox1Click()
 {
     if (CheckBox1->isChecked()) {
-        CurrencyEdit2->setValue(roundMoney(CurrencyEdit1->value() - OldPackagePrice));
+        CurrencyEdit2->setValue(CurrencyEdit1->value() - OldPackagePrice);
         ShowPayment(true, 216, 286);
     } else {
-        CurrencyEdit2->setValue(0);
+        CurrencyEdit2->setValue(Money());
         ShowPayment(false, 150, 224);
     }
 }
@@ -159,9 +158,9 @@ void TghtxForm::BitBtn1Click()
     const OrderContext order{CustomerNo, MemberCardNo.trimmed(), GroomName, BrideName, e.package};
     const PackageChanged changed = ChangePackage(order, OldPackagePrice, e);
     TpzForm* shoot = pzForm();
-    shoot->PackageChangeStored(e.package, roundMoney(e.price), e.photoCount);
+    shoot->PackageChangeStored(e.package, e.price, e.photoCount);
     if (changed.paid) {
-        const double paid = roundMoney(e.payment);
+        const Money paid = e.payment;
         shoot->PackageChangePaid(paid);
         if (ui::confirm(this, TopUpText::AskReceipt))
             ui::preview(this, TopUpReceipt(order, PackageChangeText::PaymentItem, paid, changed.owedAfter, e.staff, ui::today()));

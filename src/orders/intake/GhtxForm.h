@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Money.h"
 #include "OrderContext.h"
 
 #include <QDialog>
@@ -32,7 +33,7 @@ public:
     QPushButton* BitBtn1;         // 保存
     QPushButton* BitBtn2;         // 关闭
 
-    double OldPackagePrice = 0;
+    Money OldPackagePrice;
     QString MemberCardNo;
     QString CustomerNo;
     QString GroomName;
@@ -41,7 +42,7 @@ public:
 
     // The shoot window's preparation: both lists refilled with nothing chosen, price and payment 0, the
     // box cleared with its fields hidden, the order, its package price and photo count.
-    void Prepare(const OrderContext& order, double oldPrice, int photoCount);
+    void Prepare(const OrderContext& order, Money oldPrice, int photoCount);
 
 public slots:
     void ComboBox1Change();

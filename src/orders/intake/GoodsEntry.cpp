@@ -60,14 +60,14 @@ DataSet* GoodsEntryWorkTable(int mode)
     }
 }
 
-Check CheckGoodsEntry(int mode, const GoodsLine& line, double listPrice, double remainingPoints,
+Check CheckGoodsEntry(int mode, const GoodsLine& line, Money listPrice, double remainingPoints,
                       const QString& operatorName, double discountRight)
 {
-    if (operatorName != kSuperUser && roundMoney(listPrice) != 0 && !WithinDiscountRight(line.unitPrice, listPrice, discountRight))
+    if (operatorName != kSuperUser && !listPrice.isZero() && !WithinDiscountRight(line.unitPrice, listPrice, discountRight))
         return Refusal{DiscountRightExceeded(discountRight), Icon::Exclamation, QStringLiteral("CurrencyEdit1"), {}};
     if (GoodsEntryMode::NeedsStaff(mode) && line.staff.isEmpty())
         return Refusal{GoodsEntryText::NoStaff, Icon::Exclamation, QStringLiteral("ComboBox1"), {}};
-    if (mode == GoodsEntryMode::PointsRebate && line.amount() > roundMoney(remainingPoints) + 1e-9)
+    if (mode == GoodsEntryMode::PointsRebate && line.amount() > Money::fromYuan(remainingPoints))  // a point buys a yuan
         return Refusal{GoodsEntryText::NotEnoughPoints, Icon::Exclamation, QString(), {}};
     return std::nullopt;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Money.h"
 #include "Refusal.h"
-#include "Values.h"
 
 #include <QString>
 
@@ -30,10 +30,10 @@ bool NeedsStaff(int mode);
 struct GoodsLine {
     QString code;          // 商品编号
     QString name;          // 商品名称
-    double unitPrice = 0;  // 单价 as typed (in mode 2 only checked against the right, not stored)
+    Money unitPrice;       // 单价 as typed (in mode 2 only checked against the right, not stored)
     int quantity = 1;      // 数量
     QString staff;         // 服务人员 ('' in mode 2)
-    double amount() const { return roundMoney(unitPrice * quantity); }
+    Money amount() const { return unitPrice.times(quantity); }
 };
 
 // The work table of a mode, through the data module's data set its caller's grid shows
@@ -42,8 +42,9 @@ DataSet* GoodsEntryWorkTable(int mode);
 
 // The dialog's checks on "确定", in its order. The price must stay within `discountRight` times the
 // list price (every mode, free gifts included), except for 超级用户 and for goods listed at 0; modes 3
-// to 7 need a salesperson; in mode 4 the line may not cost more points than remain.
-Check CheckGoodsEntry(int mode, const GoodsLine& line, double listPrice, double remainingPoints,
+// to 7 need a salesperson; in mode 4 the line may not cost more points than remain (a point redeems
+// one yuan of goods).
+Check CheckGoodsEntry(int mode, const GoodsLine& line, Money listPrice, double remainingPoints,
                       const QString& operatorName, double discountRight);
 
 // Appends the line to the mode's work table, with the moment of entry, as the caller's grid shows

@@ -4,7 +4,6 @@
 #include "DbError.h"
 #include "PelmarDM.h"
 #include "Session.h"
-#include "Values.h"
 
 namespace pelm {
 
@@ -30,29 +29,29 @@ Check CheckPackageChange(const QString& customerNo, const PackageChangeEntry& e)
     return std::nullopt;
 }
 
-PackageChanged ChangePackage(const OrderContext& order, double oldPrice, const PackageChangeEntry& e)
+PackageChanged ChangePackage(const OrderContext& order, Money oldPrice, const PackageChangeEntry& e)
 {
     const QString& no = order.CustomerNo;
     const QString card = order.MemberCardNo.trimmed();
-    const double price = roundMoney(e.price);
-    const double difference = roundMoney(price - roundMoney(oldPrice));
-    const bool pay = e.payNow && roundMoney(e.payment) != 0;
-    const double a = pay ? roundMoney(e.payment) : 0.0;
+    const Money price = e.price;
+    const Money difference = price - oldPrice;
+    const bool pay = e.payNow && !e.payment.isZero();
+    const Money a = pay ? e.payment : Money();
     const Params ofOrder{{QStringLiteral("客户编号"), no}};
 
     Transaction tx(DM().mainADOC);
     if (Check refused = CheckPackageChange(no, e))
         throw UserError(refused->message);
     const Record stored = RequireOrder(no);
-    const double owed = roundMoney(stored.money(QStringLiteral("欠款")) + difference - a);
+    const Money owed = stored.money(QStringLiteral("欠款")) + difference - a;
     Params values{{QStringLiteral("套系名称"), e.package},
                   {QStringLiteral("套系价格"), price},
                   {QStringLiteral("套系张数"), e.photoCount},
-                  {QStringLiteral("应收款"), roundMoney(stored.money(QStringLiteral("应收款")) + difference)},
+                  {QStringLiteral("应收款"), stored.money(QStringLiteral("应收款")) + difference},
                   {QStringLiteral("欠款"), owed}};
     if (pay) {
-        values.push_back({QStringLiteral("已收款"), roundMoney(stored.money(QStringLiteral("已收款")) + a)});
-        values.push_back({QStringLiteral("补款总额"), roundMoney(stored.money(QStringLiteral("补款总额")) + a)});
+        values.push_back({QStringLiteral("已收款"), stored.money(QStringLiteral("已收款")) + a});
+        values.push_back({QStringLiteral("补款总额"), stored.money(QStringLiteral("补款总额")) + a});
     }
     DM().updateOne(QStringLiteral("摄影流程"), values, ofOrder);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Money.h"
 #include "OrderContext.h"
 #include "Refusal.h"
 
@@ -17,10 +18,10 @@ inline const QString PaymentItem = QStringLiteral("更换套系补款");
 // The change as the dialog holds it.
 struct PackageChangeEntry {
     QString package;         // the chosen package ('' when none is chosen)
-    double price = 0;        // 套系价格 as typed: it overrides the package's list price
+    Money price;             // 套系价格 as typed: it overrides the package's list price
     int photoCount = 0;      // FreePhotoCount: the chosen package's 赠送张数, or the order's count
     bool payNow = false;     // "立即补套系款"
-    double payment = 0;      // 补款金额
+    Money payment;           // 补款金额
     QString staff;           // 推单人员
 };
 
@@ -31,7 +32,7 @@ Check CheckPackageChange(const QString& customerNo, const PackageChangeEntry& en
 // What the change left on the order.
 struct PackageChanged {
     bool paid = false;     // a payment row was written (box ticked and an amount other than 0)
-    double owedAfter = 0;  // 欠款 after the change and the payment
+    Money owedAfter;       // 欠款 after the change and the payment
 };
 
 // Moves the order to the package, in one transaction: the order read by its customer number (missing:
@@ -41,6 +42,6 @@ struct PackageChanged {
 // payment other than 0, one ledger row "更换套系补款" ("二次业绩", today, the staff) with 已收款 + payment,
 // 欠款 − payment and 补款总额 + payment. Replaced and extra lines stay. Refused as CheckPackageChange
 // refuses.
-PackageChanged ChangePackage(const OrderContext& order, double oldPrice, const PackageChangeEntry& entry);
+PackageChanged ChangePackage(const OrderContext& order, Money oldPrice, const PackageChangeEntry& entry);
 
 } // namespace pelm

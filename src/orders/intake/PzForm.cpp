@@ -309,7 +309,7 @@ void TpzForm::Reset()
     for (DateEdit* d : {DateEdit1, DateEdit2, DateEdit3})
         d->setDate(QDate());
     for (CurrencyEdit* m : {CurrencyEdit1, CurrencyEdit2, CurrencyEdit3, CurrencyEdit4, CurrencyEdit5, CurrencyEdit6, CurrencyEdit7})
-        m->setValue(0);
+        m->setValue(Money());
     EmptyShootWorkTables();
     OpenWorkTables();
     Edit1->setReadOnly(false);
@@ -333,9 +333,9 @@ void TpzForm::ShowOrder(const Record& o)
 {
     Edit13->setText(o.text(QStringLiteral("客户编号")));
     Edit2->setText(o.text(QStringLiteral("手工编号")));
-    Edit3->setText(formatMoney(o.money(QStringLiteral("应收款"))));
-    Edit4->setText(formatMoney(o.money(QStringLiteral("已收款"))));
-    Edit5->setText(formatMoney(o.money(QStringLiteral("欠款"))));
+    Edit3->setText(o.money(QStringLiteral("应收款")).text());
+    Edit4->setText(o.money(QStringLiteral("已收款")).text());
+    Edit5->setText(o.money(QStringLiteral("欠款")).text());
     Edit6->setText(o.text(QStringLiteral("男宾姓名")));
     Edit7->setText(o.text(QStringLiteral("女宾姓名")));
     Edit8->setText(o.text(QStringLiteral("套系名称")));
@@ -443,7 +443,7 @@ void TpzForm::BitBtn14Click()
 
 // ---------------------------------------------------------------- goods
 
-void TpzForm::MoveAmount(QLineEdit* field, double delta)
+void TpzForm::MoveAmount(QLineEdit* field, Money delta)
 {
     field->setText(MovedAmountText(field->text(), delta));
 }
@@ -463,10 +463,10 @@ void TpzForm::N2Click()
         refuse(this, *r);
         return;
     }
-    const double credit = ReplacementCredit(line.text(QStringLiteral("商品编号")));
+    const Money credit = ReplacementCredit(line.text(QStringLiteral("商品编号")));
     const qint64 pieces = line.integer(QStringLiteral("数量"));
     AppendReplacedLine(line);  // credited at the same current 卖价
-    const double total = roundMoney(credit * static_cast<double>(pieces));
+    const Money total = credit.times(pieces);
     MoveAmount(Edit3, -total);
     MoveAmount(Edit5, -total);
     package.deleteRow();
@@ -493,7 +493,7 @@ void TpzForm::N4Click()
     DataSet& replaced = DM().ADODS_tmpthsp;
     if (!replaced.hasCurrent())
         return;
-    const double credit = LineAmount(replaced.current());
+    const Money credit = LineAmount(replaced.current());
     MoveAmount(Edit3, credit);
     MoveAmount(Edit5, credit);
     replaced.deleteRow();  // the goods do not come back into the package
@@ -520,7 +520,7 @@ void TpzForm::N6Click()
         refuse(this, *r);
         return;
     }
-    const double amount = LineAmount(line);
+    const Money amount = LineAmount(line);
     MoveAmount(Edit3, -amount);
     MoveAmount(Edit5, -amount);
     extra.deleteRow();
@@ -620,36 +620,37 @@ void TpzForm::BitBtn10Click()
 
 // ---------------------------------------------------------------- what the dialogs change here
 
-void TpzForm::PackageTopUpStored(double runningTotal, double amount)
+void TpzForm::PackageTopUpStored(Money runningTotal, Money amount)
 {
     CurrencyEdit3->setValue(runningTotal);
     MoveAmount(Edit4, amount);
     MoveAmount(Edit5, -amount);
 }
 
-void TpzForm::GoodsTopUpStored(double amount)
+void TpzForm::GoodsTopUpStored(double yuan)
 {
-    CurrencyEdit7->setValue(roundMoney(CurrencyEdit7->value() + amount));
+    const Money amount = Money::fromYuan(yuan);  // the opener interface still hands over doubles
+    CurrencyEdit7->setValue(CurrencyEdit7->value() + amount);
     MoveAmount(Edit4, amount);
     MoveAmount(Edit5, -amount);
 }
 
-void TpzForm::PackageChangeStored(const QString& package, double price, int photoCount)
+void TpzForm::PackageChangeStored(const QString& package, Money price, int photoCount)
 {
-    const double oldPrice = CurrencyEdit1->value();
-    Edit3->setText(formatMoney(price + (AmountOfText(Edit3->text()) - oldPrice)));
-    Edit5->setText(formatMoney(price + (AmountOfText(Edit5->text()) - oldPrice)));
+    const Money oldPrice = CurrencyEdit1->value();
+    Edit3->setText((price + (AmountOfText(Edit3->text()) - oldPrice)).text());
+    Edit5->setText((price + (AmountOfText(Edit5->text()) - oldPrice)).text());
     CurrencyEdit1->setValue(price);
     Edit8->setText(package);
     Edit9->setText(QString::number(photoCount));
     DM().ADODS_tmpxstxsp.requery();  // rebuilt by the change
 }
 
-void TpzForm::PackageChangePaid(double amount)
+void TpzForm::PackageChangePaid(Money amount)
 {
     MoveAmount(Edit4, amount);
     MoveAmount(Edit5, -amount);
-    CurrencyEdit7->setValue(roundMoney(CurrencyEdit7->value() + amount));
+    CurrencyEdit7->setValue(CurrencyEdit7->value() + amount);
 }
 
 void TpzForm::ShootStaffStored(const QString& shootDate, const QString& selectionDate, const QString& count)

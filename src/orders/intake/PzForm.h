@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Money.h"
 #include "OrderContext.h"
 #include "SpbkForm.h"
 
@@ -107,10 +108,10 @@ public:
     QString LoadedCardText() const override;
 
     // What the dialogs change here once they have stored their rows.
-    void PackageTopUpStored(double runningTotal, double amount);
+    void PackageTopUpStored(Money runningTotal, Money amount);
     void GoodsTopUpStored(double amount) override;
-    void PackageChangeStored(const QString& package, double price, int photoCount);
-    void PackageChangePaid(double amount);
+    void PackageChangeStored(const QString& package, Money price, int photoCount);
+    void PackageChangePaid(Money amount);
     void ShootStaffStored(const QString& shootDate, const QString& selectionDate, const QString& count);
 
 public slots:
@@ -145,7 +146,7 @@ protected:
 private:
     bool OrderLoaded();  // else "请首先输入会员卡号！" and the focus in the card field
     void OpenWorkTables();
-    void MoveAmount(QLineEdit* field, double delta);
+    void MoveAmount(QLineEdit* field, Money delta);
 };
 
 TpzForm* pzForm();

@@ -4,7 +4,6 @@
 #include "OrderContext.h"
 #include "PelmarDM.h"
 #include "Session.h"
-#include "Values.h"
 #include "YyreportForm.h"
 
 namespace pelm {
@@ -95,30 +94,33 @@ Check CheckDeletable(const Record& line)
     return std::nullopt;
 }
 
-double ReplacementCredit(const QString& goodsCode)
+Money ReplacementCredit(const QString& goodsCode)
 {
     const auto goods = DM().ADOQ_spbhxx.first({{QStringLiteral("spbh"), goodsCode}});
-    return goods ? goods->money(QStringLiteral("卖价")) : 0.0;
+    return goods ? goods->money(QStringLiteral("卖价")) : Money();
 }
 
-double LineAmount(const Record& line)
+Money LineAmount(const Record& line)
 {
-    return roundMoney(line.money(QStringLiteral("单价")) * static_cast<double>(line.integer(QStringLiteral("数量"))));
+    return line.money(QStringLiteral("单价")).times(line.integer(QStringLiteral("数量")));
 }
 
-double AmountOfText(const QString& text)
+Money AmountOfText(const QString& text)
 {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return ok ? roundMoney(v) : 0.0;
+    return Money::parse(text).value_or(Money());
 }
 
-QString MovedAmountText(const QString& text, double delta)
+QString MovedAmountText(const QString& text, Money delta)
 {
-    return formatMoney(AmountOfText(text) + delta);
+    return (AmountOfText(text) + delta).text();
 }
 
 void SaveShootGoods(const QString& customerNo, const QString& card, double receivable, double received, double owed)
+{
+    SaveShootGoods(customerNo, card, Money::fromYuan(receivable), Money::fromYuan(received), Money::fromYuan(owed));
+}
+
+void SaveShootGoods(const QString& customerNo, const QString& card, Money receivable, Money received, Money owed)
 {
     const QString member = card.trimmed();
     const Params unissued{{QStringLiteral("客户编号"), customerNo}, {QStringLiteral("出库"), false}};
@@ -133,9 +135,9 @@ void SaveShootGoods(const QString& customerNo, const QString& card, double recei
     DM().copyRows(kReplacedWork, kReplacedLines, withOrder(customerNo, member));
     DM().copyRows(kExtraWork, kExtraLines, withOrder(customerNo, member, fresh), notIssuedInWork);
     DM().updateOne(QStringLiteral("摄影流程"),
-                   {{QStringLiteral("应收款"), roundMoney(receivable)},
-                    {QStringLiteral("已收款"), roundMoney(received)},
-                    {QStringLiteral("欠款"), roundMoney(owed)}},
+                   {{QStringLiteral("应收款"), receivable},
+                    {QStringLiteral("已收款"), received},
+                    {QStringLiteral("欠款"), owed}},
                    {{QStringLiteral("客户编号"), customerNo}});
     tx.commit();
 }
@@ -151,7 +153,7 @@ Printout ShootReprintReceipt(const ShootReprint& s)
     v.card = s.card.trimmed();
     v.customerNo = s.customerNo.trimmed();
     v.package = s.package;
-    v.amount = s.packageTopUps;
+    v.amount = s.packageTopUps.yuan();
     v.staff = s.staff;
     v.paymentDate = s.shootDateText;
     v.operatorName = CurrentOperator;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Filter.h"
+#include "Money.h"
 #include "Printout.h"
 #include "Record.h"
 #include "Refusal.h"
@@ -50,27 +51,29 @@ Check CheckDeletable(const Record& line);
 
 // What the studio credits per piece for a package line given up: its goods' current 卖价, 0 when
 // the catalogue no longer holds the goods.
-double ReplacementCredit(const QString& goodsCode);
-// 单价 × 数量 of a replaced or extra line, to the cent.
-double LineAmount(const Record& line);
+Money ReplacementCredit(const QString& goodsCode);
+// 单价 × 数量 of a replaced or extra line.
+Money LineAmount(const Record& line);
 
-// The amount fields hold "0.00" texts that the menus and dialogs move in place: the text read as a
-// number (empty or unreadable reads 0), and the text after moving it by delta.
-double AmountOfText(const QString& text);
-QString MovedAmountText(const QString& text, double delta);
+// The amount fields hold "0.00" texts that the menus and dialogs move in place: the text read as an
+// amount (empty or unreadable reads 0), and the text after moving it by delta.
+Money AmountOfText(const QString& text);
+QString MovedAmountText(const QString& text, Money delta);
 
 // "保存商品", in one transaction: the order's unissued package and extra lines and all its replaced
 // lines are deleted and written again from the work tables (lines issued in the work tables are left
 // out: their rows stay in the file as they are), each new line unfinished, not picked up, not issued
 // and without dates; then the order's 应收款, 已收款 and 欠款 are set to the window's amounts. The card
 // is stored trimmed. An order that is not there is refused (OrderText::NotFound) and nothing is written.
+void SaveShootGoods(const QString& customerNo, const QString& card, Money receivable, Money received, Money owed);
+// Passing: the selection window still holds its amounts in doubles; it goes once that window holds Money.
 void SaveShootGoods(const QString& customerNo, const QString& card, double receivable, double received, double owed);
 
 // The reprint of the package top-up receipt ("打印"): the running total of the order's package
 // top-ups, with the 欠款 and the shoot date as the window shows them.
 struct ShootReprint {
     QString bride, groom, card, customerNo, package;  // as shown; trimmed on the receipt
-    double packageTopUps = 0;                         // 套系补款 (CurrencyEdit3)
+    Money packageTopUps;                              // 套系补款 (CurrencyEdit3)
     QString owedText;                                 // 欠款 as shown (Edit5)
     QString staff;                                    // 定单人员 (Edit11)
     QString shootDateText;                            // 拍照时间 as shown ('' when not set)

@@ -9,7 +9,6 @@
 #include "ShootOrder.h"
 #include "TopUps.h"
 #include "Ui.h"
-#include "Values.h"
 #include "WindowRegistry.h"
 #include "Wire.h"
 
@@ -65,7 +64,7 @@ void TspbkForm::Prepare(int caller, const OrderContext& order, GoodsTopUpOpener*
 {
     FillStaffList(ComboBox1);
     DateEdit1->setDate(ui::today());
-    CurrencyEdit1->setValue(0);
+    CurrencyEdit1->setValue(Money());
     Edit1->setText(order.CustomerNo);
     CustomerNo = order.CustomerNo;
     MemberCardNo = order.MemberCardNo;
@@ -85,7 +84,7 @@ OrderContext TspbkForm::Context() const
 void TspbkForm::BitBtn1Click()
 {
     const QString staff = ComboBox1->currentIndex() >= 0 ? ComboBox1->currentText() : QString();
-    const double amount = CurrencyEdit1->value();
+    const Money amount = CurrencyEdit1->value();
     if (auto r = CheckGoodsTopUp(staff, amount)) {
         refuse(this, *r);
         return;
@@ -94,7 +93,7 @@ void TspbkForm::BitBtn1Click()
     const QDate paidOn = DateEdit1->date();
     const TopUpPosted posted = RecordGoodsTopUp(order, amount, paidOn, staff);
     if ((TopUpCaller == 1 || TopUpCaller == 2) && Opener)
-        Opener->GoodsTopUpStored(amount);
+        Opener->GoodsTopUpStored(amount.yuan());
     if (ui::confirm(this, TopUpText::AskReceipt))
         ui::preview(this, TopUpReceipt(order, TopUpText::GoodsItem, amount, posted.owedAfter, staff, paidOn));
     accept();

@@ -101,7 +101,7 @@ void TtdyyForm::Prepare(const OrderContext& order, const QString& orderTaker)
     RadioButton1->setChecked(true);
     RadioButton2->setChecked(false);
     Edit1->clear();
-    CurrencyEdit1->setValue(0);
+    CurrencyEdit1->setValue(Money());
     DateEdit1->setDate(ui::today());
     MemberCardNo = order.MemberCardNo;
     CustomerNo = order.CustomerNo;
@@ -114,7 +114,7 @@ void TtdyyForm::Prepare(const OrderContext& order, const QString& orderTaker)
 
 void TtdyyForm::BitBtn1Click()
 {
-    const double refund = CurrencyEdit1->value();
+    const Money refund = CurrencyEdit1->value();
     if (auto r = CheckCancellation(CustomerNo, refund)) {
         refuse(this, *r);
         return;

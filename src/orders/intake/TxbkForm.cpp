@@ -7,7 +7,6 @@
 #include "Refuse.h"
 #include "TopUps.h"
 #include "Ui.h"
-#include "Values.h"
 #include "WindowRegistry.h"
 #include "Wire.h"
 
@@ -50,16 +49,16 @@ TtxbkForm::TtxbkForm(QWidget* parent) : QDialog(parent)
     EnterAsTab(this);
 }
 
-void TtxbkForm::Prepare(const OrderContext& order, double paidBefore, const QString& salesperson)
+void TtxbkForm::Prepare(const OrderContext& order, Money paidBefore, const QString& salesperson)
 {
     CustomerNo = order.CustomerNo;
     MemberCardNo = order.MemberCardNo;
     GroomName = order.GroomName;
     BrideName = order.BrideName;
     PackageName = order.PackageName;
-    PackageTopUpBase = roundMoney(paidBefore);
+    PackageTopUpBase = paidBefore;
     CurrencyEdit1->setValue(PackageTopUpBase);
-    CurrencyEdit2->setValue(0);
+    CurrencyEdit2->setValue(Money());
     DateEdit1->setDate(ui::today());
     Edit1->setText(salesperson);
     CurrencyEdit2->setFocus();
@@ -72,17 +71,17 @@ OrderContext TtxbkForm::Context() const
 
 void TtxbkForm::CurrencyEdit2Change()
 {
-    CurrencyEdit1->setValue(roundMoney(CurrencyEdit2->value() + PackageTopUpBase));
+    CurrencyEdit1->setValue(CurrencyEdit2->value() + PackageTopUpBase);
 }
 
 void TtxbkForm::BitBtn1Click()
 {
-    const double amount = CurrencyEdit2->value();
+    const Money amount = CurrencyEdit2->value();
     if (auto r = CheckPackageTopUp(amount)) {
         refuse(this, *r);
         return;
     }
-    const double total = roundMoney(amount + PackageTopUpBase);
+    const Money total = amount + PackageTopUpBase;
     const OrderContext order = Context();
     const QString salesperson = Edit1->text();
     const QDate paidOn = DateEdit1->date();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Money.h"
 #include "OrderContext.h"
 
 #include <QDialog>
@@ -32,10 +33,10 @@ public:
     QString GroomName;
     QString BrideName;
     QString PackageName;
-    double PackageTopUpBase = 0;  // the package top-ups paid before
+    Money PackageTopUpBase;       // the package top-ups paid before
 
     // The preparation by the shoot window: the order, what was paid so far, today, amount 0, the salesperson.
-    void Prepare(const OrderContext& order, double paidBefore, const QString& salesperson);
+    void Prepare(const OrderContext& order, Money paidBefore, const QString& salesperson);
     OrderContext Context() const;
 
 public slots:

@@ -18,7 +18,7 @@ class CurrencyEdit;
 struct GoodsItem {
     QString code;
     QString name;
-    double listPrice = 0;
+    Money listPrice;
 };
 
 // What the caller does once the line is in its work table: its amounts on screen (the booking
@@ -42,7 +42,7 @@ public:
     explicit TxgspForm(QWidget* parent = nullptr);
 
     int GoodsEntryMode = 0;
-    double ListPrice = 0;        // the reference of the discount-right check
+    Money ListPrice;             // the reference of the discount-right check
     double RemainingPoints = 0;  // mode 4: the member's remaining points
     GoodsEntered OnEntered;
 

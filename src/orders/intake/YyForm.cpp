@@ -16,7 +16,6 @@
 #include "Session.h"
 #include "TxmcszForm.h"
 #include "Ui.h"
-#include "Values.h"
 #include "WindowRegistry.h"
 #include "Wire.h"
 #include "XzspForm.h"
@@ -282,7 +281,7 @@ void TyyForm::Reset()
     for (QLineEdit* e : {Edit1, Edit2, Edit4, Edit5, Edit6, Edit7})
         e->clear();
     for (CurrencyEdit* e : {CurrencyEdit1, CurrencyEdit2, CurrencyEdit3})
-        e->setValue(0);
+        e->setValue(Money());
     DateEdit1->setDate(ui::today());
     DateEdit2->setDate(QDate());
     DateEdit3->setDate(QDate());
@@ -379,14 +378,14 @@ void TyyForm::ComboBox1Change()
     if (package.isEmpty())
         return;
     const QSignalBlocker quiet1(CurrencyEdit1), quiet2(CurrencyEdit2), quiet3(CurrencyEdit3);
-    CurrencyEdit1->setValue(0);
+    CurrencyEdit1->setValue(Money());
     if (const auto row = DM().ADOQ_txmcxx.first({{QStringLiteral("txmc"), package}})) {
         CurrencyEdit1->setValue(row->money(QStringLiteral("套系价格")));
         Edit6->setText(QString::number(row->integer(QStringLiteral("赠送张数"))));
     }
     EmptyBookingWorkTables();
-    CurrencyEdit2->setValue(0);
-    CurrencyEdit3->setValue(0);
+    CurrencyEdit2->setValue(Money());
+    CurrencyEdit3->setValue(Money());
     LoadPackageGoods(package);
     DM().ADODS_tmpxstxsp.first();
     RecomputeAmounts();

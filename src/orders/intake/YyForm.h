@@ -74,8 +74,8 @@ public:
 
     // The credit for goods taken out of the package and the price of the extra goods: Σ 数量 × 单价
     // of the two work tables, as of the last recomputation.
-    double ReplacedGoodsTotal = 0;
-    double AddedGoodsTotal = 0;
+    Money ReplacedGoodsTotal;
+    Money AddedGoodsTotal;
 
     // The main window's "预约" (its table checks the right): prepare, then modally.
     static void OpenFrom(QWidget* from);

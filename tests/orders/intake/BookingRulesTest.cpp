@@ -20,7 +20,7 @@ protected:
         b.groom = QStringLiteral("张伟");
         b.bride = QStringLiteral("李娜");
         b.package = QStringLiteral("浪漫套系");
-        b.packagePrice = 1200;
+        b.packagePrice = yuan(1200);
         b.bookedOn = QDate(2026, 6, 15);
         b.department = QStringLiteral("门市部");
         b.staff = QStringLiteral("王芳");
@@ -71,23 +71,23 @@ TEST_F(BookingRules, TheNextNumberSkipsNumbersStillHeldByOrdersRequirementsOrSur
 
 TEST_F(BookingRules, AmountsFollowPackageDiscountGoodsAndDeposit)
 {
-    const BookingAmounts a = BookingAmountsOf(1200, 200, 80, 100, 500);
-    EXPECT_EQ(formatMoney(a.receivable), QStringLiteral("1020.00"));
-    EXPECT_EQ(formatMoney(a.received), QStringLiteral("500.00"));
-    EXPECT_EQ(formatMoney(a.owed), QStringLiteral("520.00"));
+    const BookingAmounts a = BookingAmountsOf(yuan(1200), yuan(200), yuan(80), yuan(100), yuan(500));
+    EXPECT_EQ(a.receivable.text(), QStringLiteral("1020.00"));
+    EXPECT_EQ(a.received.text(), QStringLiteral("500.00"));
+    EXPECT_EQ(a.owed.text(), QStringLiteral("520.00"));
 
     // The same from the work tables, as the window and the save see them.
     exampleGoods();
     Booking b = booking();
-    b.discount = 200;
-    b.deposit = 500;
+    b.discount = yuan(200);
+    b.deposit = yuan(500);
     const BookingAmounts fromTables = BookingAmountsFor(b);
-    EXPECT_DOUBLE_EQ(fromTables.receivable, 1020);
-    EXPECT_DOUBLE_EQ(fromTables.owed, 520);
+    EXPECT_EQ(fromTables.receivable, yuan(1020));
+    EXPECT_EQ(fromTables.owed, yuan(520));
 
     // A deposit above the receivable leaves a negative amount owing; cents do not drift.
-    EXPECT_DOUBLE_EQ(BookingAmountsOf(100, 0, 0, 0, 150).owed, -50);
-    EXPECT_EQ(formatMoney(BookingAmountsOf(0.1, 0, 0, 0.2, 0).receivable), QStringLiteral("0.30"));
+    EXPECT_EQ(BookingAmountsOf(yuan(100), {}, {}, {}, yuan(150)).owed, yuan(-50));
+    EXPECT_EQ(BookingAmountsOf(yuan(0.1), {}, {}, yuan(0.2), {}).receivable.text(), QStringLiteral("0.30"));
 }
 
 TEST_F(BookingRules, APriceWithinTheRightPassesAtTheLimitAndFailsACentBelow)
@@ -97,9 +97,11 @@ TEST_F(BookingRules, APriceWithinTheRightPassesAtTheLimitAndFailsACentBelow)
         {80.00, 100, 0.80, true},   {79.99, 100, 0.80, false}, {810, 1000, 0.80, true}, {790, 1000, 0.80, false},
         {100, 100, 1.00, true},     {99.99, 100, 1.00, false}, {0.01, 100, 0, true},    {18.00, 19.99, 0.9, true},
         {17.99, 19.99, 0.9, false}, {27, 30, 0.9, true},
+        // A right of four decimals puts the limit at 1057.0001 fen: 10.57 is a share of 0.880099..., below it.
+        {10.57, 12.01, 0.8801, false}, {10.58, 12.01, 0.8801, true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(WithinDiscountRight(c.charged, c.list, c.right), c.ok) << c.charged << " of " << c.list << " at " << c.right;
+        EXPECT_EQ(WithinDiscountRight(yuan(c.charged), yuan(c.list), c.right), c.ok) << c.charged << " of " << c.list << " at " << c.right;
     EXPECT_EQ(DiscountRightExceeded(0.8), QStringLiteral("当前操作人员最高打折权限为0.80，优惠金额超标！"));
 }
 
@@ -124,7 +126,7 @@ TEST_F(BookingRules, TheSaveChecksItsFieldsInOrder)
         {[](Booking& b) { b.referrer = b.card; }, "推荐人不能为自身！", "Edit7"},
         {[](Booking& b) { b.referrer = QStringLiteral("OPEN1"); }, "推荐人卡号不存在！", "Edit7"},
         {[](Booking& b) { b.card = QStringLiteral("OPEN1"); b.referrer = QStringLiteral("VIP9"); }, "该卡号的客户没有完成取件操作，\n不能再进行预约！", "Edit1"},
-        {[](Booking& b) { b.discount = 240.01; }, "当前操作人员最高打折权限为0.80，优惠金额超标！", "CurrencyEdit2"},
+        {[](Booking& b) { b.discount = yuan(240.01); }, "当前操作人员最高打折权限为0.80，优惠金额超标！", "CurrencyEdit2"},
     };
     for (const Case& c : cases) {
         Booking b = booking();
@@ -137,17 +139,17 @@ TEST_F(BookingRules, TheSaveChecksItsFieldsInOrder)
 
     Booking b = booking();
     b.referrer = QStringLiteral("VIP9");
-    b.discount = 240;  // exactly 20 % off
+    b.discount = yuan(240);  // exactly 20 % off
     EXPECT_FALSE(CheckBooking(b, 0.80));
     // With no right to discount, a discount of 0 still saves; a price of 0 skips the check; 超级用户 is never refused.
-    b.discount = 0;
+    b.discount = yuan(0);
     EXPECT_FALSE(CheckBooking(b, 1.0));
-    b.discount = 0.01;
+    b.discount = yuan(0.01);
     EXPECT_TRUE(CheckBooking(b, 1.0));
-    b.packagePrice = 0;
+    b.packagePrice = yuan(0);
     EXPECT_FALSE(CheckBooking(b, 1.0));
-    b.packagePrice = 1200;
-    b.discount = 1200;
+    b.packagePrice = yuan(1200);
+    b.discount = yuan(1200);
     b.operatorName = kSuperUser;
     EXPECT_FALSE(CheckBooking(b, 1.0));
 }
@@ -157,8 +159,8 @@ TEST_F(BookingRules, ASaveWritesTheOrderItsStepsItsDepositAndItsGoods)
     addOrder(QStringLiteral("KH4"), QStringLiteral("OLD"));
     exampleGoods();
     Booking b = booking();
-    b.discount = 200;
-    b.deposit = 500;
+    b.discount = yuan(200);
+    b.deposit = yuan(500);
     b.shootOn = QDate(2026, 7, 1);
     b.photoCount = QStringLiteral("30");
     b.referrer.clear();
@@ -172,12 +174,12 @@ TEST_F(BookingRules, ASaveWritesTheOrderItsStepsItsDepositAndItsGoods)
     EXPECT_EQ(o.text(QStringLiteral("手工编号")), QStringLiteral("S-17"));
     EXPECT_EQ(o.text(QStringLiteral("男宾姓名")), QStringLiteral("张伟"));
     EXPECT_EQ(o.text(QStringLiteral("女宾姓名")), QStringLiteral("李娜"));
-    EXPECT_EQ(o.money(QStringLiteral("套系价格")), 1200);
-    EXPECT_EQ(o.money(QStringLiteral("套系打折")), 200);
-    EXPECT_EQ(o.money(QStringLiteral("预约收款")), 500);
-    EXPECT_EQ(o.money(QStringLiteral("应收款")), 1020);
-    EXPECT_EQ(o.money(QStringLiteral("已收款")), 500);
-    EXPECT_EQ(o.money(QStringLiteral("欠款")), 520);
+    EXPECT_EQ(o.money(QStringLiteral("套系价格")), yuan(1200));
+    EXPECT_EQ(o.money(QStringLiteral("套系打折")), yuan(200));
+    EXPECT_EQ(o.money(QStringLiteral("预约收款")), yuan(500));
+    EXPECT_EQ(o.money(QStringLiteral("应收款")), yuan(1020));
+    EXPECT_EQ(o.money(QStringLiteral("已收款")), yuan(500));
+    EXPECT_EQ(o.money(QStringLiteral("欠款")), yuan(520));
     EXPECT_TRUE(o.boolean(QStringLiteral("预约")));
     EXPECT_FALSE(o.boolean(QStringLiteral("拍照")));
     EXPECT_FALSE(o.boolean(QStringLiteral("选片")));
@@ -202,7 +204,7 @@ TEST_F(BookingRules, ASaveWritesTheOrderItsStepsItsDepositAndItsGoods)
 
     const auto paid = db.dm().allOf(QStringLiteral("select * from [交款明细] where [客户编号]='KH5'"));
     ASSERT_EQ(paid.size(), 1u);
-    EXPECT_EQ(paid[0].money(QStringLiteral("金额")), 500);
+    EXPECT_EQ(paid[0].money(QStringLiteral("金额")), yuan(500));
     EXPECT_EQ(paid[0].text(QStringLiteral("交款项目")), QStringLiteral("预约收款"));
     EXPECT_EQ(paid[0].text(QStringLiteral("业绩项目")), QStringLiteral("一次业绩"));
     EXPECT_EQ(paid[0].text(QStringLiteral("门市人员")), QStringLiteral("王芳"));
@@ -238,12 +240,12 @@ TEST_F(BookingRules, AReceivableThatReachesTheThresholdMakesTheCardAMember)
 {
     ASSERT_EQ(number(QStringLiteral("select [消费金额] from [贵宾条件]")), 5000);
     Booking b = booking();
-    b.packagePrice = 4999.99;
+    b.packagePrice = yuan(4999.99);
     EXPECT_FALSE(SaveBooking(b).promoted);
     EXPECT_EQ(rows(QStringLiteral("贵宾信息")), 0);
 
     b.card = QStringLiteral("C002");
-    b.packagePrice = 5000;
+    b.packagePrice = yuan(5000);
     EXPECT_TRUE(SaveBooking(b).promoted);
     const auto member = db.dm().ADOQ_gbkhxx.first({{QStringLiteral("hykh"), QStringLiteral("C002")}});
     ASSERT_TRUE(member);
@@ -254,7 +256,7 @@ TEST_F(BookingRules, AReceivableThatReachesTheThresholdMakesTheCardAMember)
 
     // Extra goods count towards the threshold; a card that is a member already gets no second row.
     db.exec(QStringLiteral("update [摄影流程] set [取件]=1"));
-    b.packagePrice = 4900;
+    b.packagePrice = yuan(4900);
     db.dm().insert(QStringLiteral("临时增加商品"), {{QStringLiteral("单价"), 100}, {QStringLiteral("数量"), 1}});
     EXPECT_FALSE(SaveBooking(b).promoted);
     b.card = QStringLiteral("C003");
@@ -266,7 +268,7 @@ TEST_F(BookingRules, ASaveThatFailsPartWayLeavesNothingBehind)
 {
     exampleGoods();
     Booking b = booking();
-    b.deposit = 300;
+    b.deposit = yuan(300);
     // The extra goods cannot be written: the order, its steps, its payment and its other goods go too.
     db.exec(QStringLiteral("drop table [摄影增加商品]"));
     EXPECT_THROW(SaveBooking(b), DbError);
@@ -292,35 +294,35 @@ TEST_F(BookingRules, OpeningAnOrderNeedsACardWithoutAnOpenOrder)
 
 TEST_F(BookingRules, GoodsEntryChecksTheRightTheSalespersonAndThePoints)
 {
-    GoodsLine line{QStringLiteral("XK01"), QStringLiteral("相框"), 80, 1, QString()};
+    GoodsLine line{QStringLiteral("XK01"), QStringLiteral("相框"), yuan(80), 1, QString()};
     using namespace GoodsEntryMode;
     // The right applies in every mode, free gifts included; 超级用户 and goods listed at 0 are free.
-    EXPECT_FALSE(CheckGoodsEntry(GiftIntoPackage, line, 100, 0, QStringLiteral("小李"), 0.8));
-    line.unitPrice = 79.99;
-    const Check low = CheckGoodsEntry(GiftIntoPackage, line, 100, 0, QStringLiteral("小李"), 0.8);
+    EXPECT_FALSE(CheckGoodsEntry(GiftIntoPackage, line, yuan(100), 0, QStringLiteral("小李"), 0.8));
+    line.unitPrice = yuan(79.99);
+    const Check low = CheckGoodsEntry(GiftIntoPackage, line, yuan(100), 0, QStringLiteral("小李"), 0.8);
     ASSERT_TRUE(low);
     EXPECT_EQ(low->message, QStringLiteral("当前操作人员最高打折权限为0.80，优惠金额超标！"));
     EXPECT_EQ(low->focus, QStringLiteral("CurrencyEdit1"));
-    EXPECT_FALSE(CheckGoodsEntry(GiftIntoPackage, line, 100, 0, kSuperUser, 1.0));
-    EXPECT_FALSE(CheckGoodsEntry(GiftIntoPackage, line, 0, 0, QStringLiteral("小李"), 1.0));
+    EXPECT_FALSE(CheckGoodsEntry(GiftIntoPackage, line, yuan(100), 0, kSuperUser, 1.0));
+    EXPECT_FALSE(CheckGoodsEntry(GiftIntoPackage, line, yuan(0), 0, QStringLiteral("小李"), 1.0));
 
     for (int mode : {BookingExtra, PointsRebate, ShootExtra, SelectionExtra, SingleItem}) {
-        const Check r = CheckGoodsEntry(mode, line, 0, 1000, kSuperUser, 1.0);
+        const Check r = CheckGoodsEntry(mode, line, yuan(0), 1000, kSuperUser, 1.0);
         ASSERT_TRUE(r) << mode;
         EXPECT_EQ(r->message, QStringLiteral("请选择服务人员！"));
         EXPECT_EQ(r->focus, QStringLiteral("ComboBox1"));
     }
     line.staff = QStringLiteral("王芳");
-    line.unitPrice = 25;
+    line.unitPrice = yuan(25);
     line.quantity = 4;
-    EXPECT_FALSE(CheckGoodsEntry(PointsRebate, line, 25, 100, kSuperUser, 1.0));  // exactly the points left
-    EXPECT_EQ(CheckGoodsEntry(PointsRebate, line, 25, 99.99, kSuperUser, 1.0)->message, QStringLiteral("会员剩余积分不足，不能兑换！"));
-    EXPECT_FALSE(CheckGoodsEntry(SingleItem, line, 25, 0, kSuperUser, 1.0));  // points are the rebate's alone
+    EXPECT_FALSE(CheckGoodsEntry(PointsRebate, line, yuan(25), 100, kSuperUser, 1.0));  // exactly the points left
+    EXPECT_EQ(CheckGoodsEntry(PointsRebate, line, yuan(25), 99.99, kSuperUser, 1.0)->message, QStringLiteral("会员剩余积分不足，不能兑换！"));
+    EXPECT_FALSE(CheckGoodsEntry(SingleItem, line, yuan(25), 0, kSuperUser, 1.0));  // points are the rebate's alone
 }
 
 TEST_F(BookingRules, EachModeWritesItsOwnWorkTable)
 {
-    const GoodsLine line{QStringLiteral("XK01"), QStringLiteral("相框"), 45.5, 3, QStringLiteral("王芳")};
+    const GoodsLine line{QStringLiteral("XK01"), QStringLiteral("相框"), yuan(45.5), 3, QStringLiteral("王芳")};
     struct Case { int mode; const char* table; const char* codeColumn; bool priced; };
     const Case cases[] = {
         {GoodsEntryMode::GiftIntoPackage, "临时销售套系商品", "商品编号", false},
@@ -423,7 +425,7 @@ TEST_F(BookingRules, TheRequirementIsInsertedOnceWithTheOrdersHeadAndThenOnlyCha
     EXPECT_EQ(stored[0].date(QStringLiteral("调查日期")), QDate(2026, 6, 15));
     EXPECT_EQ(stored[0].text(QStringLiteral("手工编号")), QStringLiteral("S-1"));
     EXPECT_EQ(stored[0].text(QStringLiteral("套系名称")), QStringLiteral("浪漫套系"));
-    EXPECT_EQ(stored[0].money(QStringLiteral("套系价格")), 1200);
+    EXPECT_EQ(stored[0].money(QStringLiteral("套系价格")), yuan(1200));
     EXPECT_EQ(StoredShootingRequirement(no), QStringLiteral("外景；海边；"));
     EXPECT_FALSE(StoredShootingRequirement(QStringLiteral("KH99")));
 }
@@ -450,10 +452,10 @@ TEST_F(BookingRules, APackageFillsThePackageGoodsAndAReplacementCreditsTheCurren
     AppendReplacedLine(lines[0]);
     const auto replaced = db.dm().ADODS_tmpthsp.all();
     ASSERT_EQ(replaced.size(), 2u);
-    EXPECT_EQ(replaced[0].money(QStringLiteral("单价")), 90);
-    EXPECT_EQ(replaced[1].money(QStringLiteral("单价")), 0);
+    EXPECT_EQ(replaced[0].money(QStringLiteral("单价")), yuan(90));
+    EXPECT_EQ(replaced[1].money(QStringLiteral("单价")), yuan(0));
     EXPECT_EQ(replaced[1].text(QStringLiteral("商品名称")), QStringLiteral("水晶相册"));
-    EXPECT_EQ(GoodsLinesTotal(replaced), 180);
+    EXPECT_EQ(GoodsLinesTotal(replaced), yuan(180));
 
     EmptyBookingWorkTables();
     EXPECT_EQ(rows(QStringLiteral("临时销售套系商品")) + rows(QStringLiteral("临时替换商品")) + rows(QStringLiteral("临时增加商品")), 0);

@@ -250,8 +250,8 @@ TEST_F(ShootWindow, GoodsMenusMoveTheAmountsAndTheSaveStoresThem)
     ui.messages.clear();
     QTest::mouseClick(pz->BitBtn4, Qt::LeftButton);
     EXPECT_EQ(texts(), std::vector<QString>{"拍照信息保存成功！"});
-    EXPECT_EQ(order().money("应收款"), 3130.0);
-    EXPECT_EQ(order().money("欠款"), 1130.0);
+    EXPECT_EQ(order().money("应收款"), yuan(3130.0));
+    EXPECT_EQ(order().money("欠款"), yuan(1130.0));
     EXPECT_EQ(number("select count(*) from [摄影套系商品] where [客户编号]='KH1'"), 2);  // 相册 kept, 水晶摆台 new
     EXPECT_EQ(number("select count(*) from [摄影套系商品] where [客户编号]='KH1' and [出库]<>0"), 1);
     EXPECT_EQ(number("select count(*) from [摄影替换商品] where [客户编号]='KH1'"), 0);
@@ -414,7 +414,7 @@ TEST_F(ShootWindow, GoodsTopUpMovesTheOpenerItIsGiven)
         TspbkForm::OpenGoodsTopUp(nullptr, caller, {"KH2", "C2", "赵六", "钱七", "浪漫套系"}, &selection);
     }
     EXPECT_EQ(selection.moved, 25.0);
-    EXPECT_EQ(order("KH2").money("补款总额"), 50.0);  // both payments are stored
+    EXPECT_EQ(order("KH2").money("补款总额"), yuan(50.0));  // both payments are stored
 }
 
 TEST_F(ShootWindow, PackageChangeRebuildsTheGridAndMovesTheAmounts)
@@ -426,7 +426,7 @@ TEST_F(ShootWindow, PackageChangeRebuildsTheGridAndMovesTheAmounts)
         auto* f = static_cast<TghtxForm*>(d);
         EXPECT_EQ(f->ComboBox1->currentIndex(), -1);
         EXPECT_FALSE(f->CurrencyEdit2->isVisibleTo(f));
-        EXPECT_EQ(f->OldPackagePrice, 3000.0);
+        EXPECT_EQ(f->OldPackagePrice, yuan(3000.0));
         EXPECT_EQ(f->FreePhotoCount, 30);
         choose(f->ComboBox1, "豪华套系");
         EXPECT_EQ(f->CurrencyEdit1->text(), "3800.00");
@@ -451,7 +451,7 @@ TEST_F(ShootWindow, PackageChangeRebuildsTheGridAndMovesTheAmounts)
     EXPECT_EQ(column(DM().ADODS_tmpxstxsp, "商品编号"), QStringList({"G1", "G4"}));
     EXPECT_EQ(ui.printouts.back().text("QRLabel7"), "交费项目：更换套系补款");
     EXPECT_EQ(ui.printouts.back().text("QRLabel9"), "欠款：1000.00");
-    EXPECT_EQ(order().money("欠款"), 1000.0);
+    EXPECT_EQ(order().money("欠款"), yuan(1000.0));
 
     // An issued package line stops the change before anything is looked at.
     dm().exec("update [摄影套系商品] set [出库]=1");
@@ -495,7 +495,7 @@ TEST_F(ShootWindow, VoidingCancellationClosesTheShootWindow)
     EXPECT_EQ(pay.text("金额"), "-1000.00");
     EXPECT_EQ(number("select count(*) from [退单客户] where [客户编号]='KH1'"), 2);
     EXPECT_FALSE(order().boolean("预约"));
-    EXPECT_EQ(order().money("已收款"), 0.0);
+    EXPECT_EQ(order().money("已收款"), yuan(0.0));
     EXPECT_EQ(ui.printouts.back().text("QRLabel8"), "退款金额：1000.00");
     EXPECT_EQ(ui.printouts.back().text("QRLabel9"), "欠款：0.00");
 }

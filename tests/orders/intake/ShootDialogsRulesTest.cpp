@@ -22,15 +22,15 @@ protected:
 TEST_F(ShootDialogRules, PackageTopUpMovesTheStoredMoneyAndPostsFirstPerformance)
 {
     addOrder({.received = 2000, .owed = 1000, .packageTopUps = 300, .goodsTopUps = 40});
-    const TopUpPosted p = RecordPackageTopUp(context("  C1 "), 500, 800, QDate(2026, 6, 15), "王门市");
+    const TopUpPosted p = RecordPackageTopUp(context("  C1 "), yuan(500), yuan(800), QDate(2026, 6, 15), "王门市");
 
-    EXPECT_EQ(p.owedAfter, 500.0);
+    EXPECT_EQ(p.owedAfter, yuan(500.0));
     const Record o = order();
-    EXPECT_EQ(o.money("拍照收款"), 800.0);
-    EXPECT_EQ(o.money("套系补款"), 800.0);
-    EXPECT_EQ(o.money("已收款"), 2500.0);
-    EXPECT_EQ(o.money("欠款"), 500.0);
-    EXPECT_EQ(o.money("补款总额"), 40.0);  // a package top-up leaves the goods top-ups alone
+    EXPECT_EQ(o.money("拍照收款"), yuan(800.0));
+    EXPECT_EQ(o.money("套系补款"), yuan(800.0));
+    EXPECT_EQ(o.money("已收款"), yuan(2500.0));
+    EXPECT_EQ(o.money("欠款"), yuan(500.0));
+    EXPECT_EQ(o.money("补款总额"), yuan(40.0));  // a package top-up leaves the goods top-ups alone
     EXPECT_EQ(o.text("拍照收款人"), "王门市");
     const auto rows = payments();
     ASSERT_EQ(rows.size(), 1u);
@@ -42,7 +42,7 @@ TEST_F(ShootDialogRules, PackageTopUpMovesTheStoredMoneyAndPostsFirstPerformance
     EXPECT_EQ(rows[0].text("操作人员"), "超级用户");
     EXPECT_EQ(rows[0].text("交款时间"), "2026-06-15");
 
-    const Printout r = TopUpReceipt(context(), TopUpText::PackageItem, 500, p.owedAfter, "王门市", QDate(2026, 6, 15));
+    const Printout r = TopUpReceipt(context(), TopUpText::PackageItem, yuan(500), p.owedAfter, "王门市", QDate(2026, 6, 15));
     EXPECT_EQ(r.text("QRLabel7"), "交费项目：套系补款");
     EXPECT_EQ(r.text("QRLabel8"), "交费金额：500.00");
     EXPECT_EQ(r.text("QRLabel9"), "欠款：500.00");
@@ -52,35 +52,35 @@ TEST_F(ShootDialogRules, PackageTopUpMovesTheStoredMoneyAndPostsFirstPerformance
 
 TEST_F(ShootDialogRules, TopUpRefusalsAndNegativeAmounts)
 {
-    ASSERT_TRUE(CheckPackageTopUp(0));
-    EXPECT_EQ(CheckPackageTopUp(0.001)->message, "补款金额不能为零！");
-    EXPECT_EQ(CheckPackageTopUp(0)->focus, "CurrencyEdit2");
-    EXPECT_FALSE(CheckPackageTopUp(-50));
-    EXPECT_EQ(CheckGoodsTopUp("", 0)->message, "定单人不能为空！");
-    EXPECT_EQ(CheckGoodsTopUp("", 10)->focus, "ComboBox1");
-    EXPECT_EQ(CheckGoodsTopUp("王门市", 0)->focus, "CurrencyEdit1");
-    EXPECT_FALSE(CheckGoodsTopUp("王门市", -1));
+    ASSERT_TRUE(CheckPackageTopUp(yuan(0)));
+    EXPECT_EQ(CheckPackageTopUp(yuan(0.001))->message, "补款金额不能为零！");
+    EXPECT_EQ(CheckPackageTopUp(yuan(0))->focus, "CurrencyEdit2");
+    EXPECT_FALSE(CheckPackageTopUp(yuan(-50)));
+    EXPECT_EQ(CheckGoodsTopUp("", yuan(0))->message, "定单人不能为空！");
+    EXPECT_EQ(CheckGoodsTopUp("", yuan(10))->focus, "ComboBox1");
+    EXPECT_EQ(CheckGoodsTopUp("王门市", yuan(0))->focus, "CurrencyEdit1");
+    EXPECT_FALSE(CheckGoodsTopUp("王门市", yuan(-1)));
 
     // A negative top-up sets an over-payment right: received falls, owing rises.
     addOrder({.received = 2000, .owed = 1000, .packageTopUps = 300});
-    RecordPackageTopUp(context(), -100, 200, QDate(2026, 6, 15), "王门市");
-    EXPECT_EQ(order().money("已收款"), 1900.0);
-    EXPECT_EQ(order().money("欠款"), 1100.0);
-    EXPECT_EQ(order().money("套系补款"), 200.0);
-    EXPECT_EQ(payments().back().money("金额"), -100.0);
+    RecordPackageTopUp(context(), yuan(-100), yuan(200), QDate(2026, 6, 15), "王门市");
+    EXPECT_EQ(order().money("已收款"), yuan(1900.0));
+    EXPECT_EQ(order().money("欠款"), yuan(1100.0));
+    EXPECT_EQ(order().money("套系补款"), yuan(200.0));
+    EXPECT_EQ(payments().back().money("金额"), yuan(-100.0));
 }
 
 TEST_F(ShootDialogRules, GoodsTopUpPostsSecondPerformanceAndLeavesPackageTopUps)
 {
     addOrder({.received = 2000, .owed = 1000, .packageTopUps = 300, .goodsTopUps = 40});
-    const TopUpPosted p = RecordGoodsTopUp(context(" C1"), 60, QDate(2026, 6, 15), "赵二次");
-    EXPECT_EQ(p.owedAfter, 940.0);
+    const TopUpPosted p = RecordGoodsTopUp(context(" C1"), yuan(60), QDate(2026, 6, 15), "赵二次");
+    EXPECT_EQ(p.owedAfter, yuan(940.0));
     const Record o = order();
-    EXPECT_EQ(o.money("补款总额"), 100.0);
-    EXPECT_EQ(o.money("已收款"), 2060.0);
-    EXPECT_EQ(o.money("欠款"), 940.0);
-    EXPECT_EQ(o.money("套系补款"), 300.0);
-    EXPECT_EQ(o.money("拍照收款"), 300.0);
+    EXPECT_EQ(o.money("补款总额"), yuan(100.0));
+    EXPECT_EQ(o.money("已收款"), yuan(2060.0));
+    EXPECT_EQ(o.money("欠款"), yuan(940.0));
+    EXPECT_EQ(o.money("套系补款"), yuan(300.0));
+    EXPECT_EQ(o.money("拍照收款"), yuan(300.0));
     const Record pay = payments().back();
     EXPECT_EQ(pay.text("交款项目"), "商品补款");
     EXPECT_EQ(pay.text("业绩项目"), "二次业绩");
@@ -91,8 +91,8 @@ TEST_F(ShootDialogRules, GoodsTopUpPostsSecondPerformanceAndLeavesPackageTopUps)
 TEST_F(ShootDialogRules, TopUpsOfAMissingOrderWriteNothing)
 {
     addOrder({.no = "KH2"});  // the card's order under another number: never computed from
-    for (auto post : {+[](const OrderContext& c) { RecordPackageTopUp(c, 500, 500, QDate(2026, 6, 15), "王门市"); },
-                      +[](const OrderContext& c) { RecordGoodsTopUp(c, 500, QDate(2026, 6, 15), "王门市"); }}) {
+    for (auto post : {+[](const OrderContext& c) { RecordPackageTopUp(c, yuan(500), yuan(500), QDate(2026, 6, 15), "王门市"); },
+                      +[](const OrderContext& c) { RecordGoodsTopUp(c, yuan(500), QDate(2026, 6, 15), "王门市"); }}) {
         try {
             post(context());
             FAIL() << "posted to a missing order";
@@ -101,7 +101,7 @@ TEST_F(ShootDialogRules, TopUpsOfAMissingOrderWriteNothing)
         }
     }
     EXPECT_EQ(number("select count(*) from [交款明细]"), 0);
-    EXPECT_EQ(order("KH2").money("已收款"), 2000.0);
+    EXPECT_EQ(order("KH2").money("已收款"), yuan(2000.0));
 }
 
 TEST_F(ShootDialogRules, PackageChangeMovesMoneyRebuildsGoodsAndTakesThePayment)
@@ -113,21 +113,21 @@ TEST_F(ShootDialogRules, PackageChangeMovesMoneyRebuildsGoodsAndTakesThePayment)
     addReplacedLine("台历", 30, 1, "G3");
     addExtraLine("水晶", 50, 2, "G4", /*issued*/ true);  // an issued extra line does not block the change
     LoadShootWorkTables("KH1");
-    const PackageChangeEntry e{.package = "豪华套系", .price = 3800, .photoCount = 60, .payNow = true, .payment = 800, .staff = "推甲"};
+    const PackageChangeEntry e{.package = "豪华套系", .price = yuan(3800), .photoCount = 60, .payNow = true, .payment = yuan(800), .staff = "推甲"};
     ASSERT_FALSE(CheckPackageChange("KH1", e));
 
-    const PackageChanged c = ChangePackage(context(" C1 "), 3000, e);
+    const PackageChanged c = ChangePackage(context(" C1 "), yuan(3000), e);
 
     EXPECT_TRUE(c.paid);
-    EXPECT_EQ(c.owedAfter, 1500.0);
+    EXPECT_EQ(c.owedAfter, yuan(1500.0));
     const Record o = order();
     EXPECT_EQ(o.text("套系名称"), "豪华套系");
-    EXPECT_EQ(o.money("套系价格"), 3800.0);
+    EXPECT_EQ(o.money("套系价格"), yuan(3800.0));
     EXPECT_EQ(o.integer("套系张数"), 60);
-    EXPECT_EQ(o.money("应收款"), 4300.0);
-    EXPECT_EQ(o.money("已收款"), 2800.0);
-    EXPECT_EQ(o.money("欠款"), 1500.0);
-    EXPECT_EQ(o.money("补款总额"), 840.0);
+    EXPECT_EQ(o.money("应收款"), yuan(4300.0));
+    EXPECT_EQ(o.money("已收款"), yuan(2800.0));
+    EXPECT_EQ(o.money("欠款"), yuan(1500.0));
+    EXPECT_EQ(o.money("补款总额"), yuan(840.0));
     const auto lines = dm().allOf("select * from [摄影套系商品] where [客户编号]='KH1' order by [编号]");
     ASSERT_EQ(lines.size(), 2u);  // the new package's goods; the free gift went with the old one
     EXPECT_EQ(lines[0].text("商品编号"), "G1");
@@ -142,7 +142,7 @@ TEST_F(ShootDialogRules, PackageChangeMovesMoneyRebuildsGoodsAndTakesThePayment)
     EXPECT_EQ(count("摄影增加商品"), 1);
     const Record pay = payments().back();
     EXPECT_EQ(pay.text("交款项目"), "更换套系补款");
-    EXPECT_EQ(pay.money("金额"), 800.0);
+    EXPECT_EQ(pay.money("金额"), yuan(800.0));
     EXPECT_EQ(pay.text("业绩项目"), "二次业绩");
     EXPECT_EQ(pay.text("门市人员"), "推甲");
     EXPECT_EQ(pay.text("会员编号"), "C1");
@@ -154,12 +154,12 @@ TEST_F(ShootDialogRules, CheaperPackageWithoutPaymentWritesNoLedgerRow)
     addOrder({.packagePrice = 3000, .receivable = 3500, .received = 2000, .owed = 1500});
     addPackage("简约套系", 2000, 10, {{"G1", 1}});
     for (const bool ticked : {false, true}) {
-        const PackageChangeEntry e{.package = "简约套系", .price = 2000, .photoCount = 10, .payNow = ticked, .payment = 0, .staff = "推甲"};
+        const PackageChangeEntry e{.package = "简约套系", .price = yuan(2000), .photoCount = 10, .payNow = ticked, .payment = yuan(0), .staff = "推甲"};
         const PackageChanged c = ChangePackage(context(), order().money("套系价格"), e);
         EXPECT_FALSE(c.paid);
     }
-    EXPECT_EQ(order().money("应收款"), 2500.0);
-    EXPECT_EQ(order().money("欠款"), 500.0);
+    EXPECT_EQ(order().money("应收款"), yuan(2500.0));
+    EXPECT_EQ(order().money("欠款"), yuan(500.0));
     EXPECT_EQ(payments().size(), 0u);
 }
 
@@ -167,7 +167,7 @@ TEST_F(ShootDialogRules, PackageChangeRefusals)
 {
     addOrder();
     addPackage("豪华套系", 3800, 60);
-    const PackageChangeEntry good{.package = "豪华套系", .price = 3800, .photoCount = 60};
+    const PackageChangeEntry good{.package = "豪华套系", .price = yuan(3800), .photoCount = 60};
     EXPECT_EQ(CheckPackageChange("KH1", {.package = ""})->message, "套系名称不能为空！");
     EXPECT_EQ(CheckPackageChange("KH1", {.package = ""})->focus, "ComboBox1");
     const Check noStaff = CheckPackageChange("KH1", {.package = "豪华套系", .payNow = true});
@@ -181,12 +181,12 @@ TEST_F(ShootDialogRules, PackageChangeRefusals)
     ASSERT_TRUE(issued);
     EXPECT_EQ(issued->message, "套系中有部分商品已出库，不能再更换套系！");
     EXPECT_EQ(issued->icon, Icon::Exclamation);
-    EXPECT_THROW(ChangePackage(context(), 3000, good), UserError);
+    EXPECT_THROW(ChangePackage(context(), yuan(3000), good), UserError);
     EXPECT_EQ(order().text("套系名称"), "浪漫套系");
     EXPECT_EQ(count("摄影套系商品"), 1);
 
     // A missing order is refused before anything is written.
-    EXPECT_THROW(ChangePackage({"KH9", "C1", "", "", ""}, 3000, good), UserError);
+    EXPECT_THROW(ChangePackage({"KH9", "C1", "", "", ""}, yuan(3000), good), UserError);
 }
 
 TEST_F(ShootDialogRules, VoidingKeepsTheOrderEmptiedWithItsRefundAndReasons)
@@ -198,16 +198,16 @@ TEST_F(ShootDialogRules, VoidingKeepsTheOrderEmptiedWithItsRefundAndReasons)
     addReplacedLine("台历", 30, 1, "G3");
     addExtraLine("水晶", 50, 2, "G4");
     dm().insert("拍照服务人员", {{"客户编号", "KH1"}, {"摄影师", "摄甲"}});
-    ASSERT_FALSE(CheckCancellation("KH1", 1000));
+    ASSERT_FALSE(CheckCancellation("KH1", yuan(1000)));
 
-    CancelOrder(context("C1 "), {.voidOrder = true, .refund = 1000, .note = " 退了 ", .reason1 = "价格", .reason2 = "价格",
+    CancelOrder(context("C1 "), {.voidOrder = true, .refund = yuan(1000), .note = " 退了 ", .reason1 = "价格", .reason2 = "价格",
                                  .date = QDate(2026, 6, 15)});
 
     const Record o = order();
     for (const char* flag : {"预约", "拍照", "选片", "取件"})
         EXPECT_FALSE(o.boolean(flag)) << flag;
     for (const char* money : {"应收款", "已收款", "欠款"})
-        EXPECT_EQ(o.money(money), 0.0) << money;
+        EXPECT_EQ(o.money(money), yuan(0.0)) << money;
     EXPECT_EQ(o.text("推荐人员"), "");
     const auto rows = payments();
     ASSERT_EQ(rows.size(), 2u);  // the deposit stays beside the refund
@@ -225,7 +225,7 @@ TEST_F(ShootDialogRules, VoidingKeepsTheOrderEmptiedWithItsRefundAndReasons)
     for (const char* table : {"客户状态", "拍照服务人员", "摄影套系商品", "摄影替换商品", "摄影增加商品"})
         EXPECT_EQ(count(QString::fromUtf8(table)), 0) << table;
 
-    const Printout slip = CancellationSlip(context(), "王门市", 1000, QDate(2026, 6, 15));
+    const Printout slip = CancellationSlip(context(), "王门市", yuan(1000), QDate(2026, 6, 15));
     EXPECT_EQ(slip.text("QRLabel1"), "示例婚纱摄影收款凭证");
     EXPECT_EQ(slip.text("QRLabel7"), "交费项目：客户退单");
     EXPECT_EQ(slip.text("QRLabel8"), "退款金额：1000.00");
@@ -238,7 +238,7 @@ TEST_F(ShootDialogRules, VoidingKeepsTheOrderEmptiedWithItsRefundAndReasons)
 TEST_F(ShootDialogRules, VoidingWithoutRefundRecordsOnlyTheReasons)
 {
     addOrder();
-    CancelOrder(context(), {.voidOrder = true, .refund = 0, .reason1 = "", .reason2 = "服务", .date = QDate(2026, 6, 15)});
+    CancelOrder(context(), {.voidOrder = true, .refund = yuan(0), .reason1 = "", .reason2 = "服务", .date = QDate(2026, 6, 15)});
     EXPECT_EQ(payments().size(), 0u);
     EXPECT_EQ(number("select count(*) from [退单客户]"), 1);
     EXPECT_FALSE(order().boolean("预约"));
@@ -251,7 +251,7 @@ TEST_F(ShootDialogRules, DeletingRemovesTheOrderAndItsPayments)
     dm().insert("交款明细", {{"客户编号", "KH1"}, {"交款项目", "预约收款"}, {"金额", 2000}});
     dm().insert("交款明细", {{"客户编号", "KH2"}, {"交款项目", "预约收款"}, {"金额", 100}});
     addPackageLine("相册", 1, "G2");
-    CancelOrder(context(), {.voidOrder = false, .refund = 300, .reason1 = "价格", .date = QDate(2026, 6, 15)});
+    CancelOrder(context(), {.voidOrder = false, .refund = yuan(300), .reason1 = "价格", .date = QDate(2026, 6, 15)});
     EXPECT_EQ(count("摄影流程"), 0);
     EXPECT_EQ(count("交款明细"), 0);
     EXPECT_EQ(count("摄影套系商品"), 0);
@@ -264,18 +264,18 @@ TEST_F(ShootDialogRules, DeletingRemovesTheOrderAndItsPayments)
 TEST_F(ShootDialogRules, CancellationRefusals)
 {
     addOrder();
-    const Check negative = CheckCancellation("KH1", -10);
+    const Check negative = CheckCancellation("KH1", yuan(-10));
     ASSERT_TRUE(negative);
     EXPECT_EQ(negative->message, "退款金额不能为负数！");
     EXPECT_EQ(negative->focus, "CurrencyEdit1");
-    EXPECT_THROW(CancelOrder(context(), {.voidOrder = true, .refund = -10}), UserError);
+    EXPECT_THROW(CancelOrder(context(), {.voidOrder = true, .refund = yuan(-10)}), UserError);
     EXPECT_TRUE(order().boolean("预约"));
 
     EXPECT_THROW(CancelOrder({"KH9", "C1", "", "", ""}, {.voidOrder = false}), UserError);
 
     // An issued extra line blocks as an issued package line does; nothing is written.
     addExtraLine("水晶", 50, 2, "G4", /*issued*/ true);
-    const Check issued = CheckCancellation("KH1", 0);
+    const Check issued = CheckCancellation("KH1", yuan(0));
     ASSERT_TRUE(issued);
     EXPECT_EQ(issued->message, "套系中有部分商品已出库，不能再退单！");
     EXPECT_EQ(issued->icon, Icon::Exclamation);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Money.h"
 #include "PelmarDM.h"
 #include "ScriptedUi.h"
 #include "Session.h"
@@ -12,6 +13,9 @@
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
 namespace pelm::test {
+
+// An amount written as the tests write figures, in yuan.
+inline Money yuan(double y) { return Money::fromYuan(y); }
 
 // A booked photo order as the shoot finds it.
 struct OrderRow {

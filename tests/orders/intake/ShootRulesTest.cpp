@@ -68,11 +68,11 @@ TEST_F(ShootRules, LoadFillsTheWorkTablesWithTheOrdersLinesOnly)
     EXPECT_EQ(package[0].text("当前时间"), "2026-06-15 10:00:00");
     const auto replaced = dm().allOf("select * from [临时替换商品]");
     ASSERT_EQ(replaced.size(), 1u);
-    EXPECT_EQ(replaced[0].money("单价"), 30.0);
+    EXPECT_EQ(replaced[0].money("单价"), yuan(30.0));
     const auto extra = dm().allOf("select * from [临时增加商品]");
     ASSERT_EQ(extra.size(), 1u);
     EXPECT_EQ(extra[0].text("服务人员"), "王门市");
-    EXPECT_EQ(extra[0].money("单价"), 50.0);
+    EXPECT_EQ(extra[0].money("单价"), yuan(50.0));
     EXPECT_TRUE(extra[0].boolean("出库"));
 }
 
@@ -108,21 +108,21 @@ TEST_F(ShootRules, FinderMatchesAnyOfSixColumnsLiterally)
 TEST_F(ShootRules, GoodsMenusMoneyAndIssuedLines)
 {
     addGoods("G1", "放大框", 50);
-    EXPECT_EQ(ReplacementCredit("G1"), 50.0);
-    EXPECT_EQ(ReplacementCredit("gone"), 0.0);
+    EXPECT_EQ(ReplacementCredit("G1"), yuan(50.0));
+    EXPECT_EQ(ReplacementCredit("gone"), yuan(0.0));
 
     // Replacing a 2-piece line at 50.00 lowers receivable and owing by 100.00.
-    const double credit = ReplacementCredit("G1") * 2;
+    const Money credit = ReplacementCredit("G1").times(2);
     EXPECT_EQ(MovedAmountText("3000.00", -credit), "2900.00");
     EXPECT_EQ(MovedAmountText("1000.00", -credit), "900.00");
-    EXPECT_EQ(MovedAmountText("", 100), "100.00");
-    EXPECT_EQ(MovedAmountText("abc", -0.5), "-0.50");
+    EXPECT_EQ(MovedAmountText("", yuan(100)), "100.00");
+    EXPECT_EQ(MovedAmountText("abc", yuan(-0.5)), "-0.50");
 
     dm().insert("临时增加商品", {{"商品名称", "水晶"}, {"单价", 30}, {"数量", 2}, {"出库", true}});
     dm().insert("临时增加商品", {{"商品名称", "台历"}, {"单价", 19.99}, {"数量", 3}, {"出库", false}});
     const auto lines = dm().ADODS_tmpzjsp.all();
-    EXPECT_EQ(LineAmount(lines[0]), 60.0);
-    EXPECT_EQ(LineAmount(lines[1]), 59.97);
+    EXPECT_EQ(LineAmount(lines[0]), yuan(60.0));
+    EXPECT_EQ(LineAmount(lines[1]), yuan(59.97));
     ASSERT_TRUE(CheckDeletable(lines[0]));
     EXPECT_EQ(CheckDeletable(lines[0])->message, "该商品已出库，不能再删除！");
     EXPECT_EQ(CheckDeletable(lines[0])->icon, Icon::Exclamation);
@@ -171,9 +171,9 @@ TEST_F(ShootRules, GoodsSaveKeepsIssuedLinesAndWritesTheOthersAnew)
     EXPECT_EQ(replaced[1].text("商品名称"), "镜框");
     EXPECT_EQ(replaced[1].text("会员编号"), "C1");
     const Record o = order();
-    EXPECT_EQ(o.money("应收款"), 3100.0);
-    EXPECT_EQ(o.money("已收款"), 2000.0);
-    EXPECT_EQ(o.money("欠款"), 1100.0);
+    EXPECT_EQ(o.money("应收款"), yuan(3100.0));
+    EXPECT_EQ(o.money("已收款"), yuan(2000.0));
+    EXPECT_EQ(o.money("欠款"), yuan(1100.0));
     EXPECT_EQ(count("摄影套系商品", "KH2"), 1);  // another order is untouched
 
     // Empty work tables: every unissued and replaced line goes, the amounts are still written.
@@ -182,7 +182,7 @@ TEST_F(ShootRules, GoodsSaveKeepsIssuedLinesAndWritesTheOthersAnew)
     EXPECT_EQ(count("摄影套系商品"), 1);
     EXPECT_EQ(count("摄影增加商品"), 1);
     EXPECT_EQ(count("摄影替换商品"), 0);
-    EXPECT_EQ(order().money("欠款"), 900.0);
+    EXPECT_EQ(order().money("欠款"), yuan(900.0));
 }
 
 TEST_F(ShootRules, GoodsSaveOfAMissingOrderWritesNothing)
@@ -292,7 +292,7 @@ TEST_F(ShootRules, ReprintShowsTheRunningTotalOfPackageTopUps)
 {
     dm().exec("update [用户信息] set [联系电话]='0571-88886666'");
     const ShootReprint s{.bride = " 李四 ", .groom = "张三", .card = " C1", .customerNo = "KH1", .package = "浪漫套系",
-                         .packageTopUps = 0, .owedText = "1000.00", .staff = "王门市", .shootDateText = ""};
+                         .packageTopUps = {}, .owedText = "1000.00", .staff = "王门市", .shootDateText = ""};
     const Printout r = ShootReprintReceipt(s);
     EXPECT_EQ(r.text("QRLabel1"), "示例婚纱摄影收款凭证");
     EXPECT_EQ(r.text("QRLabel2"), "电话：0571-88886666  ");

@@ -181,7 +181,7 @@ TEST_F(BookingWindow, ACoupleIsBookedThroughTheWindowFromCardToSlip)
     yy->N5->trigger();
     EXPECT_EQ(ui.messages.back().text, QStringLiteral("请选择服务人员！"));
     EXPECT_EQ(column(DM().ADODS_tmpzjsp, "服务人员"), QStringList{QStringLiteral("王芳")});
-    EXPECT_EQ(yy->AddedGoodsTotal, 100);
+    EXPECT_EQ(yy->AddedGoodsTotal, yuan(100));
     EXPECT_EQ(yy->CurrencyEdit4->text(), QStringLiteral("1220.00"));
 
     retype(yy->CurrencyEdit2, QStringLiteral("200"));
@@ -241,15 +241,15 @@ TEST_F(BookingWindow, ACoupleIsBookedThroughTheWindowFromCardToSlip)
     const auto order = DM().ADOQ_sylckhbhxx.first({{QStringLiteral("khbh"), QStringLiteral("KH1")}});
     ASSERT_TRUE(order);
     EXPECT_EQ(order->text(QStringLiteral("会员编号")), QStringLiteral("C001"));
-    EXPECT_EQ(order->money(QStringLiteral("应收款")), 1020);
-    EXPECT_EQ(order->money(QStringLiteral("欠款")), 520);
-    EXPECT_EQ(order->money(QStringLiteral("套系打折")), 200);
+    EXPECT_EQ(order->money(QStringLiteral("应收款")), yuan(1020));
+    EXPECT_EQ(order->money(QStringLiteral("欠款")), yuan(520));
+    EXPECT_EQ(order->money(QStringLiteral("套系打折")), yuan(200));
     EXPECT_EQ(order->text(QStringLiteral("男宾手机")), QStringLiteral("13800000001"));
     EXPECT_EQ(order->text(QStringLiteral("客源地")), QStringLiteral("本市"));
     EXPECT_EQ(order->text(QStringLiteral("操作人员")), QStringLiteral("小李"));
     const auto paid = DM().allOf(QStringLiteral("select * from [交款明细]"));
     ASSERT_EQ(paid.size(), 1u);
-    EXPECT_EQ(paid[0].money(QStringLiteral("金额")), 500);
+    EXPECT_EQ(paid[0].money(QStringLiteral("金额")), yuan(500));
     EXPECT_EQ(paid[0].text(QStringLiteral("门市人员")), QStringLiteral("王芳"));
     EXPECT_EQ(paid[0].text(QStringLiteral("操作人员")), QStringLiteral("小李"));
     EXPECT_EQ(paid[0].text(QStringLiteral("交款项目")), QStringLiteral("预约收款"));
@@ -388,7 +388,7 @@ TEST_F(BookingWindow, AnOperatorSellsWithinThePositionsDiscountRightOnly)
         entry->show();
         entry->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(entry));
-        EXPECT_EQ(entry->ListPrice, 100);
+        EXPECT_EQ(entry->ListPrice, yuan(100));
         choose(entry->ComboBox1, QStringLiteral("王芳"));
         retype(entry->CurrencyEdit1, QStringLiteral("79.99"));
         QTest::mouseClick(entry->BitBtn1, Qt::LeftButton);
@@ -489,7 +489,7 @@ TEST_F(BookingWindow, GoodsChangesMoveTheAmountsAndAnotherPackageStartsAfresh)
 
     // Deleting goods needs its right.
     grant("删除增加商品", false);
-    AppendGoodsLine(GoodsEntryMode::BookingExtra, {QStringLiteral("BT01"), QStringLiteral("摆台"), 50, 3, QStringLiteral("王芳")});
+    AppendGoodsLine(GoodsEntryMode::BookingExtra, {QStringLiteral("BT01"), QStringLiteral("摆台"), yuan(50), 3, QStringLiteral("王芳")});
     yy->RecomputeAmounts();
     EXPECT_EQ(yy->CurrencyEdit4->text(), QStringLiteral("1350.00"));
     yy->N6->trigger();
