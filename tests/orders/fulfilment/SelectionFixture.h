@@ -1,6 +1,7 @@
 #pragma once
 
 #include "InstallSettings.h"
+#include "Money.h"
 #include "PelmarDM.h"
 #include "ScriptedUi.h"
 #include "Session.h"
@@ -11,6 +12,9 @@
 #include <gtest/gtest.h>
 
 namespace pelm::test {
+
+// An amount written as the tests write figures, in yuan.
+inline Money yuan(double y) { return Money::fromYuan(y); }
 
 // A fresh delivered database, the scripted dialogs and 超级用户 at the counter, with helpers for the
 // orders, goods lines, staff and rights a selection works on. Every window is registered, none is
