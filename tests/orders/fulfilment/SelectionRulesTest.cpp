@@ -35,6 +35,21 @@ TEST(MemberPoints, HundredthsRoundedHalfToEvenAndNothingAtRateZero)
         EXPECT_DOUBLE_EQ(PointsFromAmount(yuan(c.amount), c.rate), c.points) << c.amount << " at " << c.rate;
 }
 
+TEST(MemberPoints, BalancesKeepHundredthsWithHalvesAwayFromZero)
+{
+    const struct {
+        double balance, points, after;
+    } cases[] = {
+        {0.29, 0, 0.29},  // 28.999999999999996 hundredths: not truncated to 0.28
+        {1.005, 0, 1.01}, // a stored half held just below it in binary
+        {-0.125, 0, -0.13},
+        {100, 0.33, 100.33},
+        {0.1, -0.3, -0.2},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PointsAdded(c.balance, c.points), c.after) << c.balance << " + " << c.points;
+}
+
 TEST_F(SelectionRules, TheWorkTablesTakeEveryLineOfTheOrderIssuedOnesIncluded)
 {
     addOrder("KH1", "C1", 1200, 500);
