@@ -95,7 +95,7 @@ int run(const QString& path, int runs)
             p.selectedOnText = QStringLiteral("2026-06-15");
             p.staff = QStringLiteral("王芳");
             p.pickupOnText = QStringLiteral("2026-07-15");
-            p.amount = 500;
+            p.amount = pelm::Money::fromYuan(500);
             p.paidOn = QDate(2026, 6, 15);
             p.operatorName = pelm::kSuperUser;
             t0 = Clock::now();

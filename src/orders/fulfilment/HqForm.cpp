@@ -180,7 +180,7 @@ void ThqForm::Reset()
     for (DateEdit* e : {DateEdit1, DateEdit2, DateEdit3, DateEdit4})
         e->setDate(QDate());
     for (CurrencyEdit* e : {CurrencyEdit1, CurrencyEdit2, CurrencyEdit3, CurrencyEdit4, CurrencyEdit5})
-        e->setValue(0);
+        e->setValue(Money());
     EmptyPostProductionWorkTables();
     ShowWorkTables();
     Edit1->setReadOnly(false);

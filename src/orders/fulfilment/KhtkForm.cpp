@@ -59,14 +59,14 @@ void TkhtkForm::Prepare(TxpForm* opener)
     PackageName = opener->Edit8->text();
     Edit1->setText(CustomerNo);
     FillStaffList(ComboBox1);
-    CurrencyEdit1->setValue(0);
+    CurrencyEdit1->setValue(Money());
     DateEdit1->setDate(ui::today());
 }
 
 void TkhtkForm::BitBtn1Click()
 {
     const QString staff = ComboBox1->currentIndex() >= 0 ? ComboBox1->currentText() : QString();
-    const double amount = CurrencyEdit1->value();
+    const Money amount = CurrencyEdit1->value();
     if (Check refused = CheckRefund(staff, amount)) {
         refuse(this, *refused);
         return;

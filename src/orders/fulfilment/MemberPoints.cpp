@@ -7,18 +7,27 @@
 
 namespace pelm {
 
-double PointsFromAmount(double amount, double rate)
+double PointsFromAmount(Money amount, double rate)
 {
     if (rate == 0)
         return 0;
-    // Stored balances were computed this way: keep the extended product and quotient, and the
-    // banker's rounding of the hundredths.
-    const long double q = static_cast<long double>(amount) * 100.0L / static_cast<long double>(rate);
+    // Stored balances were computed this way: from the amount's yuan as a double, the extended
+    // product and quotient, and the banker's rounding of the hundredths.
+    const long double q = static_cast<long double>(amount.yuan()) * 100.0L / static_cast<long double>(rate);
     const int previous = std::fegetround();
     std::fesetround(FE_TONEAREST);
     const long double n = std::nearbyintl(q);
     std::fesetround(previous);
     return static_cast<double>(n / 100.0L);
+}
+
+double PointsAdded(double balance, double points)
+{
+    const double hundredths = (balance + points) * 100.0;
+    if (!std::isfinite(hundredths))
+        return 0;
+    // The nudge absorbs the binary noise of a value such as 0.29 (28.999999999999996 hundredths).
+    return static_cast<double>(std::llround(hundredths + (hundredths >= 0 ? 1e-7 : -1e-7))) / 100.0;
 }
 
 double MoneyPerPoint()

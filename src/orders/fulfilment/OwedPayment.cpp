@@ -17,35 +17,34 @@ Check CheckOwedPayment(const OwedPayment& p)
     return std::nullopt;
 }
 
-double RecordOwedPayment(const OwedPayment& p)
+Money RecordOwedPayment(const OwedPayment& p)
 {
-    const double amount = roundMoney(p.amount);
     Transaction tx(DM().mainADOC);
     const auto order = DM().ADOQ_sylckhbhxx.first({{QStringLiteral("khbh"), p.customerNo}});
     if (!order)
         throw UserError(QStringLiteral("没有找到该客户的定单，补款没有保存。"));
-    const double owed = order->money(QStringLiteral("欠款"));
-    if (amount == 0)
+    const Money owed = order->money(QStringLiteral("欠款"));
+    if (p.amount.isZero())
         return owed;
     DM().insert(QStringLiteral("交款明细"), {{QStringLiteral("会员编号"), p.card},
                                              {QStringLiteral("客户编号"), p.customerNo},
                                              {QStringLiteral("交款项目"), OwedPaymentText::Item},
-                                             {QStringLiteral("金额"), amount},
+                                             {QStringLiteral("金额"), p.amount},
                                              {QStringLiteral("交款时间"), p.paidOn},
                                              {QStringLiteral("门市人员"), p.staff},
                                              {QStringLiteral("业绩项目"), p.performance},
                                              {QStringLiteral("操作人员"), p.operatorName}});
-    const double owedAfter = roundMoney(owed - amount);
+    const Money owedAfter = owed - p.amount;
     DM().updateOne(QStringLiteral("摄影流程"),
-                   {{QStringLiteral("取件收款"), roundMoney(order->money(QStringLiteral("取件收款")) + amount)},
-                    {QStringLiteral("已收款"), roundMoney(order->money(QStringLiteral("已收款")) + amount)},
+                   {{QStringLiteral("取件收款"), order->money(QStringLiteral("取件收款")) + p.amount},
+                    {QStringLiteral("已收款"), order->money(QStringLiteral("已收款")) + p.amount},
                     {QStringLiteral("欠款"), owedAfter}},
                    {{QStringLiteral("客户编号"), p.customerNo}});
     tx.commit();
     return owedAfter;
 }
 
-Printout OwedPaymentReceipt(const OwedPayment& p, double owedAfter)
+Printout OwedPaymentReceipt(const OwedPayment& p, Money owedAfter)
 {
     ReceiptValues v;
     v.studioName = StudioName;
@@ -56,7 +55,7 @@ Printout OwedPaymentReceipt(const OwedPayment& p, double owedAfter)
     v.groom = p.groom;
     v.card = p.card;
     v.customerNo = p.customerNo;
-    v.amount = roundMoney(p.amount);
+    v.amount = p.amount;
     v.owed = owedAfter;
     v.staff = p.staff;
     v.paymentDate = dateText(p.paidOn);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Money.h"
 #include "Printout.h"
 #include "Refusal.h"
 
@@ -27,8 +28,8 @@ struct OwedPayment {
     QString groom;         // 男宾姓名
     QString bride;         // 女宾姓名
     QString package;       // 套系名称
-    double owed = 0;       // 客户欠款 as the pickup window shows it
-    double amount = 0;     // 补交金额 (may be negative: money handed back)
+    Money owed;            // 客户欠款 as the pickup window shows it
+    Money amount;          // 补交金额 (may be negative: money handed back)
     QDate paidOn;          // 补款时间
     QString staff;         // 门市负责 ('' when none is chosen)
     QString performance;   // 一次业绩 / 二次业绩 ('' when none is chosen)
@@ -42,9 +43,9 @@ Check CheckOwedPayment(const OwedPayment& p);
 // 已收款 raised by it, 欠款 lowered, from the stored values. An amount of 0 writes nothing. Returns
 // the order's 欠款 after it (for 0, the stored 欠款); an order no longer in the file is an error and
 // nothing is written.
-double RecordOwedPayment(const OwedPayment& p);
+Money RecordOwedPayment(const OwedPayment& p);
 
 // The receipt of the payment, with what the order owes after it.
-Printout OwedPaymentReceipt(const OwedPayment& p, double owedAfter);
+Printout OwedPaymentReceipt(const OwedPayment& p, Money owedAfter);
 
 } // namespace pelm

@@ -88,15 +88,16 @@ Check CheckOrderHasShootStaff(const QString& customerNo)
 PointsAward PickupPointsAward(const QString& card, const QString& customerNo)
 {
     PointsAward award;
-    award.totalPaid = roundMoney(DM().sum(QStringLiteral("select sum([金额]) from [交款明细] where [客户编号]=:khbh"),
-                                          {{QStringLiteral("khbh"), customerNo}}));
+    // The column's yuan summed by SQL and rounded once, as the credit has always been reckoned.
+    award.totalPaid = Money::fromYuan(DM().sum(QStringLiteral("select sum([金额]) from [交款明细] where [客户编号]=:khbh"),
+                                               {{QStringLiteral("khbh"), customerNo}}));
     award.points = PointsFromAmount(award.totalPaid, MoneyPerPoint());
 
     if (const auto member = DM().ADOQ_gbkhxx.first({{QStringLiteral("hykh"), card}})) {
         DM().updateOne(QStringLiteral("贵宾信息"),
-                       {{QStringLiteral("消费汇总"), roundMoney(member->money(QStringLiteral("消费汇总")) + award.totalPaid)},
-                        {QStringLiteral("会员积分"), roundMoney(member->real(QStringLiteral("会员积分")) + award.points)},
-                        {QStringLiteral("剩余积分"), roundMoney(member->real(QStringLiteral("剩余积分")) + award.points)}},
+                       {{QStringLiteral("消费汇总"), member->money(QStringLiteral("消费汇总")) + award.totalPaid},
+                        {QStringLiteral("会员积分"), PointsAdded(member->real(QStringLiteral("会员积分")), award.points)},
+                        {QStringLiteral("剩余积分"), PointsAdded(member->real(QStringLiteral("剩余积分")), award.points)}},
                        {{QStringLiteral("编号"), member->integer(QStringLiteral("编号"))}});
     }
 
@@ -105,8 +106,8 @@ PointsAward PickupPointsAward(const QString& card, const QString& customerNo)
     if (!referrer.isEmpty()) {
         if (const auto member = DM().ADOQ_gbkhxx.first({{QStringLiteral("hykh"), referrer}})) {
             DM().updateOne(QStringLiteral("贵宾信息"),
-                           {{QStringLiteral("会员积分"), roundMoney(member->real(QStringLiteral("会员积分")) + award.points)},
-                            {QStringLiteral("剩余积分"), roundMoney(member->real(QStringLiteral("剩余积分")) + award.points)}},
+                           {{QStringLiteral("会员积分"), PointsAdded(member->real(QStringLiteral("会员积分")), award.points)},
+                            {QStringLiteral("剩余积分"), PointsAdded(member->real(QStringLiteral("剩余积分")), award.points)}},
                            {{QStringLiteral("编号"), member->integer(QStringLiteral("编号"))}});
         }
     }

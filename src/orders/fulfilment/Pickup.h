@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Money.h"
 #include "Record.h"
 #include "Refusal.h"
 
@@ -50,7 +51,7 @@ Check CheckOrderHasShootStaff(const QString& customerNo);
 
 // What the closing credits: the order's payments (refunds negative) and the points they make.
 struct PointsAward {
-    double totalPaid = 0;
+    Money totalPaid;
     double points = 0;
 };
 

@@ -89,7 +89,7 @@ bool StockOutOnCompletion(const QString& lineTable, const PostProductionLine& li
         return false;
 
     qint64 stock = 0;
-    double price = 0;
+    Money price;
     QString kind;
     if (const auto goods = DM().ADOQ_spbhxx.first({{QStringLiteral("spbh"), line.code}})) {
         stock = goods->integer(QStringLiteral("数量"));
@@ -103,7 +103,7 @@ bool StockOutOnCompletion(const QString& lineTable, const PostProductionLine& li
                                                {QStringLiteral("商品名称"), line.name},
                                                {QStringLiteral("数量"), line.quantity},
                                                {QStringLiteral("单价"), price},
-                                               {QStringLiteral("总金额"), roundMoney(static_cast<double>(line.quantity) * price)},
+                                               {QStringLiteral("总金额"), price.times(line.quantity)},
                                                {QStringLiteral("客户编号"), order.customerNo.trimmed()},
                                                {QStringLiteral("客户姓名"), order.groom.trimmed()},
                                                {QStringLiteral("门市人员"), order.salesperson.trimmed()},

@@ -202,7 +202,7 @@ void TqjForm::Reset()
     for (DateEdit* e : {DateEdit1, DateEdit2, DateEdit3, DateEdit4})
         e->setDate(QDate());
     for (CurrencyEdit* e : {CurrencyEdit1, CurrencyEdit2, CurrencyEdit3, CurrencyEdit4})
-        e->setValue(0);
+        e->setValue(Money());
     Label25->setText(QStringLiteral("0.00"));
     loadedPackage_.clear();
     loadedExtra_.clear();
@@ -273,7 +273,7 @@ void TqjForm::ShowOrder(const Record& order)
     CurrencyEdit3->setValue(order.money(QStringLiteral("拍照收款")));
     CurrencyEdit4->setValue(order.money(QStringLiteral("选片收款")));
     Edit9->setText(order.text(QStringLiteral("二次制单")));
-    Label25->setText(formatMoney(order.money(QStringLiteral("欠款"))));
+    Label25->setText(order.money(QStringLiteral("欠款")).text());
     LoadPickupLines(customerNo);
     ShowWorkTables(true);
     loadedPackage_ = VoucherLines(DM().ADODS_tmpqjtxsp.rows());
@@ -349,8 +349,8 @@ void TqjForm::BitBtn2Click()
         refuse(this, *r);
         return;
     }
-    const double owed = roundMoney(Label25->text().toDouble());
-    if (owed != 0 && ui::confirm(this, PickupText::AskOwed)) {
+    const Money owed = Money::parse(Label25->text()).value_or(Money());
+    if (!owed.isZero() && ui::confirm(this, PickupText::AskOwed)) {
         TqjbkForm* payment = qjbkForm();
         payment->Prepare(owed, {Edit2->text().trimmed(), Edit1->text().trimmed(), Edit4->text(), Edit5->text(), Edit6->text()});
         ui::execModal(payment);

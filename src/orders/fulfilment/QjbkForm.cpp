@@ -8,7 +8,6 @@
 #include "Refuse.h"
 #include "Session.h"
 #include "Ui.h"
-#include "Values.h"
 #include "WindowRegistry.h"
 #include "Wire.h"
 
@@ -91,12 +90,12 @@ TqjbkForm::TqjbkForm(QWidget* parent) : QDialog(parent)
     EnterAsTab(this);
 }
 
-void TqjbkForm::Prepare(double owed, const OrderContext& order)
+void TqjbkForm::Prepare(Money owed, const OrderContext& order)
 {
     FillStaffList(ComboBox1);
     ComboBox2->setCurrentIndex(-1);
     CurrencyEdit1->setValue(owed);
-    CurrencyEdit2->setValue(0);
+    CurrencyEdit2->setValue(Money());
     DateEdit1->setDate(ui::today());
     Order = order;
     CurrencyEdit2->setFocus();
@@ -120,10 +119,10 @@ void TqjbkForm::BitBtn1Click()
         refuse(this, *r);
         return;
     }
-    const double owedAfter = RecordOwedPayment(p);
+    const Money owedAfter = RecordOwedPayment(p);
     if (ui::confirm(this, OwedPaymentText::AskReceipt))
         ui::preview(this, OwedPaymentReceipt(p, owedAfter));
-    qjForm()->Label25->setText(formatMoney(p.owed - p.amount));
+    qjForm()->Label25->setText((p.owed - p.amount).text());
     accept();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Money.h"
 #include "OrderContext.h"
 
 #include <QDialog>
@@ -34,7 +35,7 @@ public:
 
     // The pickup save's preparation: the staff list refilled with nothing chosen, no performance
     // class chosen, the owed amount, 0 to pay, today's date and the order.
-    void Prepare(double owed, const OrderContext& order);
+    void Prepare(Money owed, const OrderContext& order);
 
 public slots:
     void BitBtn1Click();

@@ -1,7 +1,5 @@
 #include "SelectionOrder.h"
 
-#include "Values.h"
-
 namespace pelm {
 
 SelectionFigures SelectionFigures::of(const Record& order)
@@ -9,16 +7,16 @@ SelectionFigures SelectionFigures::of(const Record& order)
     return {order.money(QStringLiteral("应收款")), order.money(QStringLiteral("已收款")), order.money(QStringLiteral("欠款"))};
 }
 
-void SelectionFigures::moveGoods(double amount)
+void SelectionFigures::moveGoods(Money amount)
 {
-    receivable = roundMoney(receivable + amount);
-    owed = roundMoney(owed + amount);
+    receivable += amount;
+    owed += amount;
 }
 
-void SelectionFigures::movePaid(double amount)
+void SelectionFigures::movePaid(Money amount)
 {
-    received = roundMoney(received + amount);
-    owed = roundMoney(owed - amount);
+    received += amount;
+    owed -= amount;
 }
 
 } // namespace pelm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Money.h"
 #include "Record.h"
 
 #include <QString>
@@ -17,19 +18,19 @@ inline const QString GoodsSaved = QStringLiteral("选片信息保存成功！");
 } // namespace SelectionText
 
 // The selection window's three working figures: what the order comes to, what has been paid and what
-// is owed, in yuan to the cent. The goods actions and the goods-entry dialog move the receivable and
+// is owed. The goods actions and the goods-entry dialog move the receivable and
 // the debt together; payments, top-ups and refunds move the paid amount against the debt. The goods
 // save writes all three to the order.
 struct SelectionFigures {
-    double receivable = 0;  // 应收款
-    double received = 0;    // 已收款
-    double owed = 0;        // 欠款
+    Money receivable;  // 应收款
+    Money received;    // 已收款
+    Money owed;        // 欠款
 
     static SelectionFigures of(const Record& order);
     // Goods worth `amount` added to the order (negative: taken off).
-    void moveGoods(double amount);
+    void moveGoods(Money amount);
     // `amount` paid (negative: refunded).
-    void movePaid(double amount);
+    void movePaid(Money amount);
 };
 
 } // namespace pelm

@@ -66,13 +66,13 @@ SelectionPaid RecordSelectionPayment(const SelectionPayment& p)
     paid.pickupOn = parseDateText(p.pickupOnText);
     paid.extraGifts = *countOf(p.extraGiftText);
     paid.sold = *countOf(p.soldText);
-    paid.runningTotal = roundMoney(p.priorTotal + p.amount);
+    paid.runningTotal = p.priorTotal + p.amount;
     paid.staff = p.staff;
     const Params ofOrder{{QStringLiteral("客户编号"), p.customerNo}};
 
     Transaction tx(DM().mainADOC);
     const Record order = RequireOrder(p.customerNo);
-    if (roundMoney(p.amount) != 0) {
+    if (!p.amount.isZero()) {
         DM().insert(QStringLiteral("交款明细"), {
             {QStringLiteral("会员编号"), p.card},
             {QStringLiteral("客户编号"), p.customerNo},
@@ -92,8 +92,8 @@ SelectionPaid RecordSelectionPayment(const SelectionPayment& p)
                     {QStringLiteral("二次制单"), p.staff},
                     {QStringLiteral("取件时间"), dateValue(paid.pickupOn)},
                     {QStringLiteral("选片收款"), paid.runningTotal},
-                    {QStringLiteral("已收款"), roundMoney(order.money(QStringLiteral("已收款")) + p.amount)},
-                    {QStringLiteral("欠款"), roundMoney(order.money(QStringLiteral("欠款")) - p.amount)},
+                    {QStringLiteral("已收款"), order.money(QStringLiteral("已收款")) + p.amount},
+                    {QStringLiteral("欠款"), order.money(QStringLiteral("欠款")) - p.amount},
                     {QStringLiteral("选片收款人"), p.staff}},
                    ofOrder);
     for (const char* lines : {"摄影套系商品", "摄影增加商品"})

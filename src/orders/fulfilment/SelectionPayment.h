@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Money.h"
 #include "Printout.h"
 #include "Refusal.h"
 
@@ -27,8 +28,8 @@ struct SelectionPayment {
     QString pickupOnText;    // 取件时间
     QString extraGiftText;   // 套系外赠送张数 ('' counts 0)
     QString soldText;        // 摄影师卖片张数 ('' counts 0)
-    double priorTotal = 0;   // the order's 选片收款 before this payment
-    double amount = 0;       // 本次收款 (0: no ledger row)
+    Money priorTotal;        // the order's 选片收款 before this payment
+    Money amount;            // 本次收款 (0: no ledger row)
     QDate paidOn;            // 收款时间 (today)
     QString operatorName;    // CurrentOperator
 };
@@ -44,7 +45,7 @@ struct SelectionPaid {
     QDate pickupOn;
     int extraGifts = 0;
     int sold = 0;
-    double runningTotal = 0;  // 选片收款 after the payment
+    Money runningTotal;  // 选片收款 after the payment
     QString staff;
 };
 
@@ -58,8 +59,8 @@ SelectionPaid RecordSelectionPayment(const SelectionPayment& p);
 // The receipt of a selection payment.
 struct SelectionReceiptValues {
     QString package, bride, groom, card, customerNo;
-    double amount = 0;
-    double owed = 0;          // the window's 欠款 after the payment
+    Money amount;
+    Money owed;               // the window's 欠款 after the payment
     QString staff;            // 二次人员
     QString paymentDateText;  // 收款时间 as shown
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Money.h"
 #include "Printout.h"
 #include "Refusal.h"
 
@@ -18,23 +19,23 @@ inline const QString Item = QStringLiteral("客户退款");
 // The refusals of a refund before anything is written (error icon): no counter staff (focus
 // ComboBox1), an amount of 0 (focus CurrencyEdit1). A negative amount is taken: the money then moves
 // the other way.
-Check CheckRefund(const QString& staff, double amount);
+Check CheckRefund(const QString& staff, Money amount);
 
 struct RefundPosted {
-    double owedAfter = 0;  // the order's stored 欠款 after the refund
+    Money owedAfter;  // the order's stored 欠款 after the refund
 };
 
 // A refund, in one transaction: the order read by its customer number (missing: refused, nothing
 // written), a ledger row "客户退款" of −amount ("二次业绩", credited to the counter staff, dated
 // `refundedOn`), and the order's stored 已收款 − amount and 欠款 + amount.
-RefundPosted RecordRefund(const QString& customerNo, const QString& card, double amount, const QDate& refundedOn,
+RefundPosted RecordRefund(const QString& customerNo, const QString& card, Money amount, const QDate& refundedOn,
                           const QString& staff, const QString& operatorName);
 
 // The refund voucher: the payment receipt as a refund ("退款凭证", "退费项目：客户退款").
 struct RefundVoucherValues {
     QString package, bride, groom, card, customerNo;
-    double amount = 0;
-    double owedAfter = 0;
+    Money amount;
+    Money owedAfter;
     QString staff;
     QString refundDateText;  // 退款时间 as shown
 };

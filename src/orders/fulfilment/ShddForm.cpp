@@ -9,7 +9,6 @@
 #include "PelmarDM.h"
 #include "Refuse.h"
 #include "Ui.h"
-#include "Values.h"
 #include "WindowRegistry.h"
 #include "Wire.h"
 
@@ -371,14 +370,14 @@ void TshddForm::clearOrder()
         e->clear();
     for (CurrencyEdit* e : {CurrencyEdit1, CurrencyEdit2, CurrencyEdit3, CurrencyEdit4, CurrencyEdit5, CurrencyEdit6,
                             CurrencyEdit7, CurrencyEdit8, CurrencyEdit9, CurrencyEdit10})
-        e->setValue(0);
+        e->setValue(Money());
     for (DateEdit* e : {DateEdit3, DateEdit4, DateEdit5, DateEdit6})
         e->setDate(QDate());
     Label7->clear();
     for (QCheckBox* flag : {CheckBox1, CheckBox2, CheckBox3, CheckBox4})
         flag->setChecked(false);
     Memo1->clear();
-    showCosts(0, 0, 0);
+    showCosts(Money(), Money(), Money());
     openGrids(kEmptyGridSentinel);
 }
 
@@ -391,11 +390,11 @@ void TshddForm::openGrids(const QString& customerNo)
     }
 }
 
-void TshddForm::showCosts(double package, double extra, double total)
+void TshddForm::showCosts(Money package, Money extra, Money total)
 {
-    Label35->setText(kPackageCost + formatMoney(package));
-    Label36->setText(kExtraCost + formatMoney(extra));
-    Label37->setText(kTotalCost + formatMoney(total));
+    Label35->setText(kPackageCost + package.text());
+    Label36->setText(kExtraCost + extra.text());
+    Label37->setText(kTotalCost + total.text());
 }
 
 // The numbers found go into 审核入口 as they came; the last one, the newest order, is loaded.

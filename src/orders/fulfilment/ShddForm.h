@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Money.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -93,7 +95,7 @@ protected:
 private:
     void clearOrder();
     void openGrids(const QString& customerNo);
-    void showCosts(double package, double extra, double total);
+    void showCosts(Money package, Money extra, Money total);
     void listNumbers(const QStringList& numbers);
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Money.h"
 #include "Refusal.h"
 
 #include <QString>
@@ -19,6 +20,6 @@ Check CheckVipPromotion(const QString& card);
 // the order's working receivable as its total consumption, and PointsFromAmount of it at the
 // studio's rate as points earned and points left; nothing redeemed. Returns the points.
 // A card that became a member meanwhile is refused and nothing is written.
-double PromoteToVip(const QString& card, const QString& groom, const QString& bride, double receivable);
+double PromoteToVip(const QString& card, const QString& groom, const QString& bride, Money receivable);
 
 } // namespace pelm

@@ -14,7 +14,6 @@
 #include "Refuse.h"
 #include "Session.h"
 #include "Ui.h"
-#include "Values.h"
 #include "VipPromotion.h"
 #include "WindowRegistry.h"
 #include "Wire.h"
@@ -318,7 +317,7 @@ void TxpForm::Reset()
     for (DateEdit* e : {DateEdit1, DateEdit2, DateEdit3, DateEdit4})
         e->setDate(QDate());
     for (CurrencyEdit* e : {CurrencyEdit1, CurrencyEdit2, CurrencyEdit3, CurrencyEdit4, CurrencyEdit5, CurrencyEdit6, CurrencyEdit7})
-        e->setValue(0);
+        e->setValue(Money());
     Figures = SelectionFigures{};
     EmptyShootWorkTables();
     OpenWorkTables();
@@ -367,9 +366,9 @@ bool TxpForm::RequireLoaded()
 
 void TxpForm::ShowFigures()
 {
-    Edit3->setText(formatMoney(Figures.receivable));
-    Edit4->setText(formatMoney(Figures.received));
-    Edit5->setText(formatMoney(Figures.owed));
+    Edit3->setText(Figures.receivable.text());
+    Edit4->setText(Figures.received.text());
+    Edit5->setText(Figures.owed.text());
 }
 
 void TxpForm::ShowOrder(const Record& order)
@@ -405,25 +404,26 @@ void TxpForm::ShowOrder(const Record& order)
     DateEdit4->setDate(order.date(QStringLiteral("取件时间")));
 }
 
-void TxpForm::MoveGoods(double amount)
+void TxpForm::MoveGoods(Money amount)
 {
     Figures.moveGoods(amount);
     ShowFigures();
 }
 
-void TxpForm::MovePaid(double amount)
+void TxpForm::MovePaid(Money amount)
 {
     Figures.movePaid(amount);
     ShowFigures();
 }
 
-void TxpForm::GoodsTopUpStored(double amount)
+void TxpForm::GoodsTopUpStored(double yuan)
 {
-    CurrencyEdit7->setValue(roundMoney(CurrencyEdit7->value() + amount));
+    const Money amount = Money::fromYuan(yuan);  // the top-up dialog's opener interface hands over doubles
+    CurrencyEdit7->setValue(CurrencyEdit7->value() + amount);
     MovePaid(amount);
 }
 
-void TxpForm::SelectionPaymentStored(const SelectionPaid& paid, double amount)
+void TxpForm::SelectionPaymentStored(const SelectionPaid& paid, Money amount)
 {
     Edit11->setText(QString::number(paid.sold));
     Edit12->setText(QString::number(paid.extraGifts));
@@ -473,7 +473,7 @@ void TxpForm::N2Click()
         return;
     }
     const QString code = line->text(QStringLiteral("商品编号"));
-    const double price = ReplacementCredit(code);
+    const Money price = Money::fromYuan(ReplacementCredit(code));
     const qint64 quantity = line->integer(QStringLiteral("数量"));
     AppendWorkRow(DM().ADODS_tmpthsp, QStringLiteral("临时替换商品"),
                   {{QStringLiteral("当前时间"), line->value(QStringLiteral("当前时间"))},
@@ -482,7 +482,7 @@ void TxpForm::N2Click()
                    {QStringLiteral("数量"), quantity},
                    {QStringLiteral("商品编号"), code}});
     package.deleteRow();
-    MoveGoods(-roundMoney(price * static_cast<double>(quantity)));
+    MoveGoods(-price.times(quantity));
 }
 
 void TxpForm::N3Click()
@@ -512,7 +512,7 @@ void TxpForm::N4Click()
     const std::optional<Record> line = currentLine(replaced);
     if (!line)
         return;
-    const double credit = LineAmount(*line);
+    const Money credit = Money::fromYuan(LineAmount(*line));
     replaced.deleteRow();  // the credit goes back; the package line does not come back
     MoveGoods(credit);
 }
@@ -521,7 +521,7 @@ void TxpForm::N5Click()
 {
     if (!RequireLoaded())
         return;
-    TxzspForm::OpenGoodsPicker(this, GoodsEntryMode::SelectionExtra, [this](const GoodsLine& line) { MoveGoods(line.amount()); });
+    TxzspForm::OpenGoodsPicker(this, GoodsEntryMode::SelectionExtra, [this](const GoodsLine& line) { MoveGoods(Money::fromYuan(line.amount())); });
 }
 
 void TxpForm::N6Click()
@@ -538,7 +538,7 @@ void TxpForm::N6Click()
         refuse(this, *refused);
         return;
     }
-    const double amount = LineAmount(*line);
+    const Money amount = Money::fromYuan(LineAmount(*line));
     extra.deleteRow();
     MoveGoods(-amount);
 }

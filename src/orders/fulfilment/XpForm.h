@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Money.h"
 #include "OrderContext.h"
 #include "SelectionOrder.h"
 #include "SelectionPayment.h"
@@ -120,14 +121,14 @@ public:
     OrderContext LoadedOrder() const;
 
     // Goods worth `amount` added to the order (negative: taken off): 应收款 and 欠款 move.
-    void MoveGoods(double amount);
+    void MoveGoods(Money amount);
     // `amount` paid (negative: refunded): 已收款 up, 欠款 down.
-    void MovePaid(double amount);
+    void MovePaid(Money amount);
     // A goods top-up of `amount` stored: 补款总额 and 已收款 up, 欠款 down.
     void GoodsTopUpStored(double amount) override;
     // A selection payment of `amount` stored: the counts, dates, second salesperson and running total
     // as stored, and the payment's figures.
-    void SelectionPaymentStored(const SelectionPaid& paid, double amount);
+    void SelectionPaymentStored(const SelectionPaid& paid, Money amount);
 
 public slots:
     void BitBtn1Click();

@@ -7,7 +7,6 @@
 #include "SelectionPayment.h"
 #include "Session.h"
 #include "Ui.h"
-#include "Values.h"
 #include "WindowRegistry.h"
 #include "Wire.h"
 #include "XpForm.h"
@@ -113,7 +112,7 @@ void TxpskForm::Prepare(TxpForm* opener, const QString& photographer)
     PriorSelectionPayment = opener->CurrencyEdit5->value();
     {
         const QSignalBlocker quiet(CurrencyEdit2);
-        CurrencyEdit2->setValue(0);
+        CurrencyEdit2->setValue(Money());
     }
     CurrencyEdit1->setValue(PriorSelectionPayment);
     DateEdit2->setDate(ui::today());
@@ -128,7 +127,7 @@ void TxpskForm::Prepare(TxpForm* opener, const QString& photographer)
 
 void TxpskForm::CurrencyEdit2Change()
 {
-    CurrencyEdit1->setValue(roundMoney(CurrencyEdit2->value() + PriorSelectionPayment));
+    CurrencyEdit1->setValue(CurrencyEdit2->value() + PriorSelectionPayment);
 }
 
 void TxpskForm::BitBtn1Click()
@@ -165,7 +164,7 @@ void TxpskForm::BitBtn1Click()
         v.card = MemberCardNo;
         v.customerNo = CustomerNo;
         v.amount = p.amount;
-        v.owed = opener_ ? opener_->Figures.owed : 0;
+        v.owed = opener_ ? opener_->Figures.owed : Money();
         v.staff = paid.staff;
         v.paymentDateText = DateEdit2->text();
         ui::preview(this, SelectionReceipt(v));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Money.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -36,7 +38,7 @@ public:
 
     // The order's 选片收款 before this payment, and the order it is for (card, 客户编号, 男宾姓名,
     // 女宾姓名, 套系名称 of the loaded order).
-    double PriorSelectionPayment = 0;
+    Money PriorSelectionPayment;
     QString MemberCardNo, CustomerNo, GroomName, BrideName, PackageName;
 
     // The preparation from the selection window: its counts, dates and running total, the staff list

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Money.h"
 #include "PelmarDM.h"
 #include "ScriptedUi.h"
 #include "Session.h"
@@ -9,6 +10,9 @@
 #include <gtest/gtest.h>
 
 namespace pelm::test {
+
+// An amount written as the tests write figures, in yuan.
+inline Money yuan(double y) { return Money::fromYuan(y); }
 
 // A fresh delivered database (rate 10 yuan a point, five satisfaction grades), the scripted
 // dialogs, 超级用户 at the counter, and helpers for the orders, goods lines, goods, staff and members

@@ -72,7 +72,7 @@ TEST_F(PickupRules, ASaveWithLinesLeftWritesTicksAndDatesAndCreditsNothing)
     EXPECT_TRUE(line(s("摄影套系商品"), frame).isNull(s("取件日期")));
     EXPECT_TRUE(line(s("摄影增加商品"), extra).isNull(s("取件日期")));
     EXPECT_FALSE(order(s("KH1")).boolean(s("取件")));
-    EXPECT_EQ(member(s("C1")).money(s("消费汇总")), 100);
+    EXPECT_EQ(member(s("C1")).money(s("消费汇总")), yuan(100));
     EXPECT_TRUE(OpenOrderOf(s("C1")).has_value());
 }
 
@@ -85,23 +85,23 @@ TEST_F(PickupRules, TheSaveThatLeavesNothingClosesTheOrderAndCreditsMemberAndRef
     const PickupSaved saved = SavePickup(visit());
     EXPECT_TRUE(saved.closed);
     EXPECT_TRUE(saved.credited);
-    EXPECT_EQ(saved.award.totalPaid, 1700);  // the refund counts negative
+    EXPECT_EQ(saved.award.totalPaid, yuan(1700));  // the refund counts negative
     EXPECT_EQ(saved.award.points, 170);
     EXPECT_TRUE(order(s("KH1")).boolean(s("取件")));
-    EXPECT_EQ(member(s("C1")).money(s("消费汇总")), 1800);
+    EXPECT_EQ(member(s("C1")).money(s("消费汇总")), yuan(1800));
     EXPECT_EQ(member(s("C1")).real(s("会员积分")), 180);
     EXPECT_EQ(member(s("C1")).real(s("剩余积分")), 174);
     // A Null balance counts as 0; the referrer's consumption stays.
     EXPECT_EQ(member(s("C9")).real(s("会员积分")), 170);
     EXPECT_EQ(member(s("C9")).real(s("剩余积分")), 170);
-    EXPECT_EQ(member(s("C9")).money(s("消费汇总")), 50);
+    EXPECT_EQ(member(s("C9")).money(s("消费汇总")), yuan(50));
     EXPECT_FALSE(OpenOrderOf(s("C1")).has_value());
 
     // 保存 again while the closed order is still in the window: no balance changes.
     const PickupSaved again = SavePickup(visit());
     EXPECT_TRUE(again.closed);
     EXPECT_FALSE(again.credited);
-    EXPECT_EQ(member(s("C1")).money(s("消费汇总")), 1800);
+    EXPECT_EQ(member(s("C1")).money(s("消费汇总")), yuan(1800));
     EXPECT_EQ(member(s("C9")).real(s("会员积分")), 170);
 }
 
@@ -125,7 +125,7 @@ TEST_F(PickupRules, ANonMemberCardStillCreditsAMemberReferrerAndRateZeroGivesNoP
     addPayment(s("KH2"), -300, s("客户退款"));
     const PickupSaved refunded = SavePickup({s("C2"), s("KH2"), {}, {}});  // no goods lines: complete at once
     EXPECT_TRUE(refunded.credited);
-    EXPECT_EQ(member(s("C2")).money(s("消费汇总")), 300);
+    EXPECT_EQ(member(s("C2")).money(s("消费汇总")), yuan(300));
     EXPECT_EQ(member(s("C2")).real(s("会员积分")), 30);
 }
 
@@ -174,8 +174,8 @@ protected:
         p.groom = s("张伟");
         p.bride = s("李娜");
         p.package = s("浪漫套系");
-        p.owed = 300;
-        p.amount = 300;
+        p.owed = yuan(300);
+        p.amount = yuan(300);
         p.paidOn = QDate(2026, 6, 15);
         p.staff = s("王芳");
         p.performance = s("二次业绩");
@@ -187,7 +187,7 @@ protected:
 TEST_F(OwedPaymentRules, StaffAndPerformanceAreCheckedFirst)
 {
     OwedPayment none = p;
-    none.amount = 0;
+    none.amount = yuan(0);
     none.staff.clear();
     none.performance.clear();
     EXPECT_EQ(CheckOwedPayment(none)->message, s("门市人员不能为空！"));
@@ -200,21 +200,21 @@ TEST_F(OwedPaymentRules, StaffAndPerformanceAreCheckedFirst)
 
 TEST_F(OwedPaymentRules, APaymentIsOneLedgerRowAndTheOrdersMoneyMovesWithIt)
 {
-    EXPECT_EQ(RecordOwedPayment(p), 0);
+    EXPECT_EQ(RecordOwedPayment(p), yuan(0));
     const Record pay = row(s("select * from [交款明细] where [客户编号]='KH1'"));
     EXPECT_EQ(pay.text(s("会员编号")), s("C1"));
     EXPECT_EQ(pay.text(s("交款项目")), s("取件补款"));
-    EXPECT_EQ(pay.money(s("金额")), 300);
+    EXPECT_EQ(pay.money(s("金额")), yuan(300));
     EXPECT_EQ(pay.text(s("交款时间")), s("2026-06-15"));
     EXPECT_EQ(pay.text(s("门市人员")), s("王芳"));
     EXPECT_EQ(pay.text(s("业绩项目")), s("二次业绩"));
     EXPECT_EQ(pay.text(s("操作人员")), s("小李"));
     const Record o = order(s("KH1"));
-    EXPECT_EQ(o.money(s("取件收款")), 350);
-    EXPECT_EQ(o.money(s("已收款")), 2000);
-    EXPECT_EQ(o.money(s("欠款")), 0);
+    EXPECT_EQ(o.money(s("取件收款")), yuan(350));
+    EXPECT_EQ(o.money(s("已收款")), yuan(2000));
+    EXPECT_EQ(o.money(s("欠款")), yuan(0));
 
-    const Printout r = OwedPaymentReceipt(p, 0);
+    const Printout r = OwedPaymentReceipt(p, yuan(0));
     EXPECT_EQ(r.text(s("QRLabel1")), s("示例婚纱摄影收款凭证"));
     EXPECT_EQ(r.text(s("QRLabel2")), s("电话：0000-12345678  "));
     EXPECT_EQ(r.text(s("QRLabel7")), s("交费项目：取件补款"));
@@ -225,10 +225,10 @@ TEST_F(OwedPaymentRules, APaymentIsOneLedgerRowAndTheOrdersMoneyMovesWithIt)
     EXPECT_EQ(r.text(s("QRLabel13")), s("制单人员：小李"));
 
     // Paying more than owed leaves a negative amount owing; 0 writes nothing and reports what is owed.
-    p.amount = 120;
-    EXPECT_EQ(RecordOwedPayment(p), -120);
-    p.amount = 0;
-    EXPECT_EQ(RecordOwedPayment(p), -120);
+    p.amount = yuan(120);
+    EXPECT_EQ(RecordOwedPayment(p), yuan(-120));
+    p.amount = yuan(0);
+    EXPECT_EQ(RecordOwedPayment(p), yuan(-120));
     EXPECT_EQ(rows(s("交款明细")), 2);
 }
 

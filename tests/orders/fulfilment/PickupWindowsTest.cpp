@@ -199,8 +199,8 @@ TEST_F(PostProductionWindow, ALineMarkedFinishedAndSavedIsIssuedAndTheWindowEmpt
     ASSERT_EQ(rows(s("销售单明细")), 2);
     const Record sale = row(s("select * from [销售单明细] where [商品编号]='XC01'"));
     EXPECT_EQ(sale.text(s("销售途径")), s("摄影套系商品"));
-    EXPECT_EQ(sale.money(s("单价")), 600);
-    EXPECT_EQ(sale.money(s("总金额")), 1800);
+    EXPECT_EQ(sale.money(s("单价")), yuan(600));
+    EXPECT_EQ(sale.money(s("总金额")), yuan(1800));
     EXPECT_EQ(sale.text(s("门市人员")), s("王芳"));
     EXPECT_EQ(sale.text(s("客户姓名")), s("张伟"));
     EXPECT_EQ(number(s("select [数量] from [商品信息] where [商品编号]='XC01'")), -1);
@@ -383,14 +383,14 @@ TEST_F(PickupWindow, TheWholePickupThroughTheWindowWithTheReceiptReadBack)
         EXPECT_EQ(receipt.text(s("QRLabel16")), s("打印日期：2026-06-15 10:00:00"));
     });
     const Record pay = row(s("select * from [交款明细] where [交款项目]='取件补款'"));
-    EXPECT_EQ(pay.money(s("金额")), 300);
+    EXPECT_EQ(pay.money(s("金额")), yuan(300));
     EXPECT_EQ(pay.text(s("业绩项目")), s("二次业绩"));
-    EXPECT_EQ(order(s("KH1")).money(s("取件收款")), 300);
-    EXPECT_EQ(order(s("KH1")).money(s("已收款")), 3000);
-    EXPECT_EQ(order(s("KH1")).money(s("欠款")), 0);
+    EXPECT_EQ(order(s("KH1")).money(s("取件收款")), yuan(300));
+    EXPECT_EQ(order(s("KH1")).money(s("已收款")), yuan(3000));
+    EXPECT_EQ(order(s("KH1")).money(s("欠款")), yuan(0));
     EXPECT_TRUE(line(s("摄影套系商品"), album).boolean(s("取件")));
     EXPECT_FALSE(order(s("KH1")).boolean(s("取件")));
-    EXPECT_EQ(member(s("C1")).money(s("消费汇总")), 1000);
+    EXPECT_EQ(member(s("C1")).money(s("消费汇总")), yuan(1000));
 
     // Second visit: the frame is finished now; ticking the last line closes the order.
     db.dm().update(s("摄影套系商品"), {{s("制作完成"), true}}, {{s("编号"), frame}});
@@ -404,13 +404,13 @@ TEST_F(PickupWindow, TheWholePickupThroughTheWindowWithTheReceiptReadBack)
         EXPECT_EQ(ui.messages.size(), asked + 1);  // nothing owed: no question
         EXPECT_EQ(ui.lastText(), s("保存成功，别忘记做满意度调查！"));
         EXPECT_TRUE(order(s("KH1")).boolean(s("取件")));
-        EXPECT_EQ(member(s("C1")).money(s("消费汇总")), 4000);
+        EXPECT_EQ(member(s("C1")).money(s("消费汇总")), yuan(4000));
         EXPECT_EQ(member(s("C1")).real(s("会员积分")), 400);
         EXPECT_EQ(member(s("C1")).real(s("剩余积分")), 380);
         EXPECT_EQ(member(s("C9")).real(s("会员积分")), 305);
 
         click(qj->BitBtn2);  // again: no balance changes
-        EXPECT_EQ(member(s("C1")).money(s("消费汇总")), 4000);
+        EXPECT_EQ(member(s("C1")).money(s("消费汇总")), yuan(4000));
         EXPECT_EQ(member(s("C9")).real(s("剩余积分")), 305);
 
         // The status of the closed order, and its note.

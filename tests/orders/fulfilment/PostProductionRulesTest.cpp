@@ -92,8 +92,8 @@ TEST_F(PostProductionRules, SavingIssuesEachNewlyFinishedLineOnceWithItsLedgerRo
     EXPECT_EQ(sale.text(s("销售日期")), s("2026-06-15"));
     EXPECT_EQ(sale.text(s("商品名称")), s("水晶相册"));
     EXPECT_EQ(sale.integer(s("数量")), 3);
-    EXPECT_EQ(sale.money(s("单价")), 600);
-    EXPECT_EQ(sale.money(s("总金额")), 1800);
+    EXPECT_EQ(sale.money(s("单价")), yuan(600));
+    EXPECT_EQ(sale.money(s("总金额")), yuan(1800));
     EXPECT_EQ(sale.text(s("客户编号")), s("KH1"));
     EXPECT_EQ(sale.text(s("客户姓名")), s("张伟"));
     EXPECT_EQ(sale.text(s("门市人员")), s("王芳"));
@@ -102,8 +102,8 @@ TEST_F(PostProductionRules, SavingIssuesEachNewlyFinishedLineOnceWithItsLedgerRo
     EXPECT_EQ(stock("XC01"), -1);
     EXPECT_EQ(stock("YP01"), 5);
     const Record lost = row(s("select * from [销售单明细] where [商品编号]='GONE'"));
-    EXPECT_EQ(lost.money(s("单价")), 0);
-    EXPECT_EQ(lost.money(s("总金额")), 0);
+    EXPECT_EQ(lost.money(s("单价")), yuan(0));
+    EXPECT_EQ(lost.money(s("总金额")), yuan(0));
     EXPECT_EQ(lost.text(s("销售途径")), s("摄影增加商品"));
     EXPECT_TRUE(line(s("摄影增加商品"), gone).boolean(s("出库")));
 

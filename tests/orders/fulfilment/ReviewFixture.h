@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Money.h"
 #include "PelmarDM.h"
 #include "ScriptedUi.h"
 #include "Session.h"
@@ -8,6 +9,9 @@
 #include <gtest/gtest.h>
 
 namespace pelm::test {
+
+// An amount written as the tests write figures, in yuan.
+inline Money yuan(double y) { return Money::fromYuan(y); }
 
 // A fresh database, the super user at the counter, and the rows the review and the flow-status
 // editor read: orders, goods with purchase prices, goods lines, payments, members and staff.

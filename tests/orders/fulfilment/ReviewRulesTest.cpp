@@ -78,19 +78,19 @@ TEST_F(ReviewRules, GoodsCostTakesTheCurrentPurchasePriceOfPackageAndExtraLines)
     addPackageLine(QStringLiteral("KH2"), QStringLiteral("P01"), QStringLiteral("相册"), 100);  // another order
 
     GoodsCost cost = OrderGoodsCost(QStringLiteral("KH1"));
-    EXPECT_EQ(cost.package, 50.0);
-    EXPECT_EQ(cost.extra, 6.0);
-    EXPECT_EQ(cost.total(), 56.0);
+    EXPECT_EQ(cost.package, yuan(50));
+    EXPECT_EQ(cost.extra, yuan(6));
+    EXPECT_EQ(cost.total(), yuan(56));
 
     // Cents are added exactly: 0.10 three times on each side is 0.30, and the total 0.60.
     addExtraLine(QStringLiteral("KH3"), QStringLiteral("P03"), QStringLiteral("水晶"), 1, 3);
     addPackageLine(QStringLiteral("KH3"), QStringLiteral("P03"), QStringLiteral("水晶"), 3);
     cost = OrderGoodsCost(QStringLiteral("KH3"));
-    EXPECT_EQ(formatMoney(cost.package), QStringLiteral("0.30"));
-    EXPECT_EQ(cost.total(), 0.6);
+    EXPECT_EQ(cost.package.text(), QStringLiteral("0.30"));
+    EXPECT_EQ(cost.total(), yuan(0.6));
 
     cost = OrderGoodsCost(QStringLiteral("KH404"));
-    EXPECT_EQ(cost.package + cost.extra + cost.total(), 0.0);
+    EXPECT_EQ(cost.package + cost.extra + cost.total(), yuan(0));
 }
 
 TEST_F(ReviewRules, ReviewSaveWritesOpinionAndReviewerOfAnExistingOrderOnly)
@@ -156,7 +156,7 @@ TEST_F(ReviewRules, FlowStatusReadsAndWritesTheNineColumnsOnly)
     EXPECT_TRUE(o.isNull(QStringLiteral("取件时间")));
     EXPECT_EQ(o.text(QStringLiteral("拍照时间")), QStringLiteral("2024-03-11"));
     EXPECT_EQ(o.text(QStringLiteral("备注信息")), QStringLiteral("客户加做"));
-    EXPECT_EQ(o.money(QStringLiteral("已收款")), 3000.0);
+    EXPECT_EQ(o.money(QStringLiteral("已收款")), yuan(3000));
     EXPECT_EQ(o.text(QStringLiteral("审核人")), QStringLiteral("王芳"));
     // It is the card's open order again; lines, payments and the member's balance stay as they were.
     const auto open = db.dm().ADOQ_hybhwqjxx.first({{"hybh", QStringLiteral("A1")}});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Money.h"
 #include "PelmarDM.h"
 #include "ScriptedUi.h"
 #include "Session.h"
@@ -10,6 +11,9 @@
 #include <gtest/gtest.h>
 
 namespace pelm::test {
+
+// An amount written as the tests write figures, in yuan.
+inline Money yuan(double y) { return Money::fromYuan(y); }
 
 // A fresh delivered database, the scripted dialogs and 超级用户 at the counter, with helpers for the
 // orders, goods lines, staff and rights a selection works on. The windows of the orders are

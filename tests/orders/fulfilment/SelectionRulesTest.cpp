@@ -31,7 +31,22 @@ TEST(MemberPoints, HundredthsRoundedHalfToEvenAndNothingAtRateZero)
         {-50, 10, -5},   {1234.56, 10, 123.46}, {1234.56, 0, 0},
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(PointsFromAmount(c.amount, c.rate), c.points) << c.amount << " at " << c.rate;
+        EXPECT_DOUBLE_EQ(PointsFromAmount(yuan(c.amount), c.rate), c.points) << c.amount << " at " << c.rate;
+}
+
+TEST(MemberPoints, BalancesKeepHundredthsWithHalvesAwayFromZero)
+{
+    const struct {
+        double balance, points, after;
+    } cases[] = {
+        {0.29, 0, 0.29},  // 28.999999999999996 hundredths: not truncated to 0.28
+        {1.005, 0, 1.01}, // a stored half held just below it in binary
+        {-0.125, 0, -0.13},
+        {100, 0.33, 100.33},
+        {0.1, -0.3, -0.2},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PointsAdded(c.balance, c.points), c.after) << c.balance << " + " << c.points;
 }
 
 TEST_F(SelectionRules, TheWorkTablesTakeEveryLineOfTheOrderIssuedOnesIncluded)
@@ -92,9 +107,9 @@ TEST_F(SelectionRules, GoodsSaveKeepsIssuedLinesAndWritesTheOthersAnew)
     EXPECT_EQ(rows("摄影替换商品", {{u8("客户编号"), u8("KH1")}}), 1);
     EXPECT_EQ(rows("摄影套系商品", {{u8("客户编号"), u8("KH2")}}), 1);
     const Record o = order("KH1");
-    EXPECT_EQ(o.money(u8("应收款")), 1100.5);
-    EXPECT_EQ(o.money(u8("已收款")), 500);
-    EXPECT_EQ(o.money(u8("欠款")), 600.5);
+    EXPECT_EQ(o.money(u8("应收款")), yuan(1100.5));
+    EXPECT_EQ(o.money(u8("已收款")), yuan(500));
+    EXPECT_EQ(o.money(u8("欠款")), yuan(600.5));
 
     // Saved again: the issued line is still written once.
     SaveShootGoods(u8("KH1"), u8("C1"), 1100.5, 500, 600.5);
@@ -143,15 +158,15 @@ TEST_F(SelectionRules, IssuedLinesAreNeitherReplacedNorDeleted)
 
 TEST_F(SelectionRules, FiguresMoveGoodsAgainstTheDebtAndPaymentsAgainstIt)
 {
-    SelectionFigures f{1000, 300, 700};
-    f.moveGoods(-100);
-    EXPECT_EQ(f.receivable, 900);
-    EXPECT_EQ(f.owed, 600);
-    EXPECT_EQ(f.received, 300);
-    f.movePaid(100.1);
-    EXPECT_EQ(f.received, 400.1);
-    EXPECT_EQ(f.owed, 499.9);
-    EXPECT_EQ(f.receivable, 900);
+    SelectionFigures f{yuan(1000), yuan(300), yuan(700)};
+    f.moveGoods(yuan(-100));
+    EXPECT_EQ(f.receivable, yuan(900));
+    EXPECT_EQ(f.owed, yuan(600));
+    EXPECT_EQ(f.received, yuan(300));
+    f.movePaid(yuan(100.1));
+    EXPECT_EQ(f.received, yuan(400.1));
+    EXPECT_EQ(f.owed, yuan(499.9));
+    EXPECT_EQ(f.receivable, yuan(900));
 }
 
 // ---------------------------------------------------------------- selection payment
@@ -178,8 +193,8 @@ protected:
         p.pickupOnText = u8("2026-7-20");
         p.extraGiftText = u8("5");
         p.soldText = QString();
-        p.priorTotal = 300;
-        p.amount = amount;
+        p.priorTotal = yuan(300);
+        p.amount = yuan(amount);
         p.paidOn = QDate(2026, 6, 15);
         p.operatorName = u8("超级用户");
         return p;
@@ -189,13 +204,13 @@ protected:
 TEST_F(SelectionPaymentRules, APaymentAddsToTheStoredFiguresAndTheLedger)
 {
     const SelectionPaid paid = RecordSelectionPayment(payment(100));
-    EXPECT_EQ(paid.runningTotal, 400);
+    EXPECT_EQ(paid.runningTotal, yuan(400));
     EXPECT_EQ(paid.sold, 0);
     EXPECT_EQ(paid.extraGifts, 5);
     const Record o = order("KH1");
-    EXPECT_EQ(o.money(u8("选片收款")), 400);
-    EXPECT_EQ(o.money(u8("已收款")), 1400);
-    EXPECT_EQ(o.money(u8("欠款")), 1600);
+    EXPECT_EQ(o.money(u8("选片收款")), yuan(400));
+    EXPECT_EQ(o.money(u8("已收款")), yuan(1400));
+    EXPECT_EQ(o.money(u8("欠款")), yuan(1600));
     EXPECT_TRUE(o.boolean(u8("选片")));
     EXPECT_EQ(o.integer(u8("赠送张数")), 5);
     EXPECT_EQ(o.integer(u8("选片张数")), 0);
@@ -207,7 +222,7 @@ TEST_F(SelectionPaymentRules, APaymentAddsToTheStoredFiguresAndTheLedger)
     const auto ledger = db.dm().allOf(u8("select * from [交款明细]"));
     ASSERT_EQ(ledger.size(), 1u);
     EXPECT_EQ(ledger[0].text(u8("交款项目")), u8("选片收款"));
-    EXPECT_EQ(ledger[0].money(u8("金额")), 100);
+    EXPECT_EQ(ledger[0].money(u8("金额")), yuan(100));
     EXPECT_EQ(ledger[0].text(u8("业绩项目")), u8("二次业绩"));
     EXPECT_EQ(ledger[0].text(u8("门市人员")), u8("小李"));
     EXPECT_EQ(ledger[0].text(u8("会员编号")), u8("C1"));
@@ -226,9 +241,9 @@ TEST_F(SelectionPaymentRules, AZeroPaymentWritesNoLedgerRowAndStillSelects)
     EXPECT_EQ(rows("交款明细"), 0);
     const Record o = order("KH1");
     EXPECT_TRUE(o.boolean(u8("选片")));
-    EXPECT_EQ(o.money(u8("已收款")), 1300);
-    EXPECT_EQ(o.money(u8("欠款")), 1700);
-    EXPECT_EQ(o.money(u8("选片收款")), 300);
+    EXPECT_EQ(o.money(u8("已收款")), yuan(1300));
+    EXPECT_EQ(o.money(u8("欠款")), yuan(1700));
+    EXPECT_EQ(o.money(u8("选片收款")), yuan(300));
 }
 
 TEST_F(SelectionPaymentRules, EveryInputIsCheckedBeforeAnythingIsWritten)
@@ -280,31 +295,31 @@ TEST_F(SelectionPaymentRules, ThePhotographerIsTheFirstShootStaffRows)
 TEST_F(SelectionRules, ARefundIsANegativeLedgerRowOffTheStoredFigures)
 {
     addOrder("KH1", "C1", 1500, 1000);
-    EXPECT_EQ(order("KH1").money(u8("欠款")), 500);
-    const RefundPosted posted = RecordRefund(u8("KH1"), u8("C1"), 200, QDate(2026, 6, 15), u8("小李"), u8("超级用户"));
-    EXPECT_EQ(posted.owedAfter, 700);
+    EXPECT_EQ(order("KH1").money(u8("欠款")), yuan(500));
+    const RefundPosted posted = RecordRefund(u8("KH1"), u8("C1"), yuan(200), QDate(2026, 6, 15), u8("小李"), u8("超级用户"));
+    EXPECT_EQ(posted.owedAfter, yuan(700));
     const Record o = order("KH1");
-    EXPECT_EQ(o.money(u8("已收款")), 800);
-    EXPECT_EQ(o.money(u8("欠款")), 700);
+    EXPECT_EQ(o.money(u8("已收款")), yuan(800));
+    EXPECT_EQ(o.money(u8("欠款")), yuan(700));
     const auto ledger = db.dm().allOf(u8("select * from [交款明细]"));
     ASSERT_EQ(ledger.size(), 1u);
-    EXPECT_EQ(ledger[0].money(u8("金额")), -200);
+    EXPECT_EQ(ledger[0].money(u8("金额")), yuan(-200));
     EXPECT_EQ(ledger[0].text(u8("交款项目")), u8("客户退款"));
     EXPECT_EQ(ledger[0].text(u8("业绩项目")), u8("二次业绩"));
     EXPECT_EQ(ledger[0].text(u8("门市人员")), u8("小李"));
 
     // A negative refund moves the money the other way.
-    RecordRefund(u8("KH1"), u8("C1"), -50, QDate(2026, 6, 15), u8("小李"), u8("超级用户"));
-    EXPECT_EQ(order("KH1").money(u8("已收款")), 850);
+    RecordRefund(u8("KH1"), u8("C1"), yuan(-50), QDate(2026, 6, 15), u8("小李"), u8("超级用户"));
+    EXPECT_EQ(order("KH1").money(u8("已收款")), yuan(850));
     EXPECT_EQ(number(u8("select sum([金额]) from [交款明细]")), -150);
 
     db.dm().remove(u8("摄影流程"), {});
-    EXPECT_THROW(RecordRefund(u8("KH1"), u8("C1"), 10, QDate(2026, 6, 15), u8("小李"), u8("超级用户")), UserError);
+    EXPECT_THROW(RecordRefund(u8("KH1"), u8("C1"), yuan(10), QDate(2026, 6, 15), u8("小李"), u8("超级用户")), UserError);
     EXPECT_EQ(rows("交款明细"), 2);
 
-    EXPECT_EQ(refusalOf(CheckRefund(QString(), 10)), u8("门市人员不能为空！"));
-    EXPECT_EQ(refusalOf(CheckRefund(u8("小李"), 0.001)), u8("退款金额不能为零！"));
-    EXPECT_EQ(CheckRefund(u8("小李"), 0)->focus, u8("CurrencyEdit1"));
+    EXPECT_EQ(refusalOf(CheckRefund(QString(), yuan(10))), u8("门市人员不能为空！"));
+    EXPECT_EQ(refusalOf(CheckRefund(u8("小李"), yuan(0.001))), u8("退款金额不能为零！"));
+    EXPECT_EQ(CheckRefund(u8("小李"), yuan(0))->focus, u8("CurrencyEdit1"));
 }
 
 TEST_F(SelectionRules, TheRefundVoucherSpeaksOfARefund)
@@ -316,8 +331,8 @@ TEST_F(SelectionRules, TheRefundVoucherSpeaksOfARefund)
     v.groom = u8("张伟");
     v.card = u8("C1");
     v.customerNo = u8("KH1");
-    v.amount = 200;
-    v.owedAfter = 700;
+    v.amount = yuan(200);
+    v.owedAfter = yuan(700);
     v.staff = u8("小李");
     v.refundDateText = u8("2026-06-15");
     const Printout p = RefundVoucher(v);
@@ -333,12 +348,12 @@ TEST_F(SelectionRules, APromotionMakesAMemberWithPointsOfTheReceivableOnce)
 {
     setMoneyPerPoint(10);
     EXPECT_EQ(refusalOf(CheckVipPromotion(u8("C1"))), QString());
-    EXPECT_DOUBLE_EQ(PromoteToVip(u8("C1"), u8(" 张伟 "), u8("李娜\t"), 1234.56), 123.46);
+    EXPECT_DOUBLE_EQ(PromoteToVip(u8("C1"), u8(" 张伟 "), u8("李娜\t"), yuan(1234.56)), 123.46);
     const auto member = db.dm().ADOQ_gbkhxx.first({{u8("hykh"), u8("C1")}});
     ASSERT_TRUE(member);
     EXPECT_EQ(member->text(u8("男宾姓名")), u8("张伟"));
     EXPECT_EQ(member->text(u8("女宾姓名")), u8("李娜"));
-    EXPECT_EQ(member->money(u8("消费汇总")), 1234.56);
+    EXPECT_EQ(member->money(u8("消费汇总")), yuan(1234.56));
     EXPECT_DOUBLE_EQ(member->real(u8("会员积分")), 123.46);
     EXPECT_DOUBLE_EQ(member->real(u8("剩余积分")), 123.46);
     EXPECT_EQ(member->real(u8("积分返利")), 0);
@@ -347,11 +362,11 @@ TEST_F(SelectionRules, APromotionMakesAMemberWithPointsOfTheReceivableOnce)
     ASSERT_TRUE(again);
     EXPECT_EQ(again->message, u8("该客户已经是贵宾，不用再提升了！"));
     EXPECT_EQ(again->icon, Icon::Exclamation);
-    EXPECT_THROW(PromoteToVip(u8("C1"), u8("张伟"), u8("李娜"), 10), UserError);
+    EXPECT_THROW(PromoteToVip(u8("C1"), u8("张伟"), u8("李娜"), yuan(10)), UserError);
     EXPECT_EQ(rows("贵宾信息"), 1);
 
     setMoneyPerPoint(0);
-    EXPECT_EQ(PromoteToVip(u8("C2"), u8("甲"), u8("乙"), 5000), 0);
+    EXPECT_EQ(PromoteToVip(u8("C2"), u8("甲"), u8("乙"), yuan(5000)), 0);
 }
 
 // ---------------------------------------------------------------- production steps

@@ -291,8 +291,8 @@ TEST_F(SelectionWindow, TheWholeSelectionFromLoadToTheReceipt)
 
     QTest::mouseClick(xp->BitBtn2, Qt::LeftButton);
     EXPECT_EQ(ui.lastText(), u8("选片信息保存成功！"));
-    EXPECT_EQ(order("KH7").money(u8("应收款")), 2990);
-    EXPECT_EQ(order("KH7").money(u8("欠款")), 1690);
+    EXPECT_EQ(order("KH7").money(u8("应收款")), yuan(2990));
+    EXPECT_EQ(order("KH7").money(u8("欠款")), yuan(1690));
     EXPECT_EQ(rows("摄影增加商品", {{u8("客户编号"), u8("KH7")}}), 2);
     EXPECT_EQ(rows("摄影替换商品", {{u8("客户编号"), u8("KH7")}, {u8("单价"), 50}}), 1);
     EXPECT_EQ(rows("摄影套系商品", {{u8("客户编号"), u8("KH7")}}), 2);
@@ -331,8 +331,8 @@ TEST_F(SelectionWindow, TheWholeSelectionFromLoadToTheReceipt)
     EXPECT_EQ(xp->DateEdit4->text(), u8("2026-07-20"));
     const Record o = order("KH7");
     EXPECT_TRUE(o.boolean(u8("选片")));
-    EXPECT_EQ(o.money(u8("选片收款")), 400);
-    EXPECT_EQ(o.money(u8("已收款")), 1400);
+    EXPECT_EQ(o.money(u8("选片收款")), yuan(400));
+    EXPECT_EQ(o.money(u8("已收款")), yuan(1400));
     EXPECT_EQ(rows("交款明细", {{u8("交款项目"), u8("选片收款")}, {u8("金额"), 100}, {u8("门市人员"), u8("小李")}}), 1);
     EXPECT_EQ(rows("摄影增加商品", {{u8("取件日期"), u8("2026-07-20")}}), 2);
 
@@ -397,8 +397,8 @@ TEST_F(SelectionWindow, OnlyTheSuperUserRefundsAndTheVoucherReadsTheStoredDebt)
     };
     QTest::mouseClick(xp->BitBtn9, Qt::LeftButton);
     EXPECT_EQ(ui.lastText(), u8("是否打印退款单？"));
-    EXPECT_EQ(order("KH7").money(u8("已收款")), 800);
-    EXPECT_EQ(order("KH7").money(u8("欠款")), 700);
+    EXPECT_EQ(order("KH7").money(u8("已收款")), yuan(800));
+    EXPECT_EQ(order("KH7").money(u8("欠款")), yuan(700));
     EXPECT_EQ(rows("交款明细", {{u8("交款项目"), u8("客户退款")}, {u8("金额"), -200}}), 1);
     // The window moves its own figures: 1300.00 paid, 1700.00 owed before.
     EXPECT_EQ(xp->Edit4->text(), u8("1100.00"));
@@ -425,7 +425,7 @@ TEST_F(SelectionWindow, ThePromotionTakesTheWorkingReceivableOnce)
     EXPECT_EQ(ui.lastText(), u8("提升贵宾成功！"));
     const auto member = db.dm().ADOQ_gbkhxx.first({{u8("hykh"), u8("C9")}});
     ASSERT_TRUE(member);
-    EXPECT_EQ(member->money(u8("消费汇总")), 2900);
+    EXPECT_EQ(member->money(u8("消费汇总")), yuan(2900));
     EXPECT_DOUBLE_EQ(member->real(u8("会员积分")), 290);  // the delivered rate: 10 yuan a point
     QTest::mouseClick(xp->BitBtn8, Qt::LeftButton);
     EXPECT_EQ(ui.lastText(), u8("该客户已经是贵宾，不用再提升了！"));
@@ -554,7 +554,7 @@ TEST_F(SelectionWindow, AGoodsTopUpMovesTheWorkingFiguresAndTheTopUpTotal)
     EXPECT_EQ(xp->Edit4->text(), u8("1500.00"));
     EXPECT_EQ(xp->Edit5->text(), u8("1440.00"));
     EXPECT_EQ(rows("交款明细", {{u8("交款项目"), u8("商品补款")}, {u8("金额"), 200}, {u8("会员编号"), u8("C9")}}), 1);
-    EXPECT_EQ(order("KH7").money(u8("已收款")), 1500);
+    EXPECT_EQ(order("KH7").money(u8("已收款")), yuan(1500));
 }
 
 TEST_F(SelectionWindow, TheShootWindowOpensTheSameStepLogOnItsOrder)
