@@ -51,12 +51,12 @@ Params orderValues(const DressOrderPage& p)
 }
 
 // The order's ledger rows afresh: one per non-zero payment, in slot order, dated today.
-void repostPayments(const QString& no, const QString& staff, std::initializer_list<double> payments)
+void repostPayments(const QString& no, const QString& staff, std::initializer_list<Money> payments)
 {
     DM().remove(kLedger, {{kNo, no}});
     const QDate today = pelm::today();
-    for (double amount : payments) {
-        if (roundMoney(amount) == 0)
+    for (Money amount : payments) {
+        if (amount.isZero())
             continue;
         DM().insert(kLedger, {{QStringLiteral("会员编号"), QString(QLatin1String(""))},
                                {kNo, no},
@@ -75,9 +75,9 @@ void setDressSold(const QString& code, bool sold)
 }
 } // namespace
 
-double DressOwed(double price, double first, double second, double third)
+Money DressOwed(Money price, Money first, Money second, Money third)
 {
-    return roundMoney(roundMoney(price) - roundMoney(first) - roundMoney(second) - roundMoney(third));
+    return price - first - second - third;
 }
 
 bool ParseDressDate(const QString& text, QDate* date)
@@ -126,7 +126,7 @@ Check CheckDressOrder(const DressOrderPage& p)
         return refusal(DressOrderText::MobileEmpty, Icon::Error, QStringLiteral("Edit4"));
     if (p.dressCode.trimmed().isEmpty())
         return refusal(DressOrderText::DressEmpty, Icon::Error, QStringLiteral("Edit6"));
-    if (roundMoney(p.price) == 0)
+    if (p.price.isZero())
         return refusal(DressOrderText::PriceZero, Icon::Error, QStringLiteral("CurrencyEdit6"));
     if (p.counterStaff.trimmed().isEmpty())
         return refusal(DressOrderText::StaffEmpty, Icon::Error, QStringLiteral("ComboBox3"));
@@ -152,7 +152,7 @@ Check CheckDressOrder(const DressOrderPage& p)
 
 QString DressOwingQuestion(const DressOrderPage& p)
 {
-    if (DressOwed(p.price, p.first, p.second, p.third) == 0)
+    if (DressOwed(p.price, p.first, p.second, p.third).isZero())
         return {};
     if (p.isSale())
         return DressOrderText::SaleOwing;

@@ -59,21 +59,21 @@ struct DressOrderPage {
     QString returnDate;   // 还件时间
     QString returnTime;
     QString alterations;  // 修改尺寸
-    double deposit = 0;          // 押金
-    double depositReturned = 0;  // 返还押金
-    double first = 0;            // 一次交款
-    double second = 0;           // 二次交款
-    double third = 0;            // 三次交款
-    double price = 0;            // 实际价格
-    QString counterStaff;        // 门市负责
-    QString remark;              // 流程备注
-    bool returned = false;       // 还件
+    Money deposit;          // 押金
+    Money depositReturned;  // 返还押金
+    Money first;            // 一次交款
+    Money second;           // 二次交款
+    Money third;            // 三次交款
+    Money price;            // 实际价格
+    QString counterStaff;   // 门市负责
+    QString remark;         // 流程备注
+    bool returned = false;  // 还件
 
     bool isSale() const { return state == DressOrderText::Sale; }
 };
 
 // What an order still owes: the price less the three payments; the deposit takes no part.
-double DressOwed(double price, double first, double second, double third);
+Money DressOwed(Money price, Money first, Money second, Money third);
 
 // A date field's text as a date: an empty field gives an invalid date; false for text that is no date.
 bool ParseDressDate(const QString& text, QDate* date);
@@ -107,10 +107,10 @@ struct DressPaymentCorrection {
     qint64 orderId = 0;    // 编号 of the order row
     QString customerNo;    // its 客户编号
     QString counterStaff;  // its 门市负责, the ledger rows' 门市人员
-    double price = 0;
-    double first = 0;
-    double second = 0;
-    double third = 0;
+    Money price;
+    Money first;
+    Money second;
+    Money third;
 };
 
 // Stores the price, the three payments and what is owed on the order row with that 编号 (none: an

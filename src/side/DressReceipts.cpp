@@ -17,9 +17,9 @@ QString staffPhone(const QString& name)
 }
 
 // Deposits print in their shortest plain form: 500, 500.5.
-QString plainAmount(double yuan)
+QString plainAmount(Money amount)
 {
-    return QString::number(roundMoney(yuan), 'g', 15);
+    return QString::number(amount.yuan(), 'g', 15);
 }
 
 // "mm-dd hh:mm" of a date field and its time field; nothing when there is no date.
@@ -40,14 +40,14 @@ QString storedDayAndTime(const Record& order, const QString& column)
 }
 
 // What every dress receipt fills as the shared receipt does.
-ReceiptValues receiptValues(double paid, double owed, const QString& customerNo, const QString& staff, const QString& date)
+ReceiptValues receiptValues(Money paid, Money owed, const QString& customerNo, const QString& staff, const QString& date)
 {
     ReceiptValues v;
     v.studioName = StudioName;
     v.phone = StudioPhone();
     v.customerNo = customerNo;
-    v.amount = paid;
-    v.owed = owed;
+    v.amount = paid.yuan();
+    v.owed = owed.yuan();
     v.staff = staff;
     v.paymentDate = date;
     v.operatorName = CurrentOperator;
@@ -56,13 +56,13 @@ ReceiptValues receiptValues(double paid, double owed, const QString& customerNo,
 
 struct OrderFigures {
     QString bride, mobile, no, remark, dress, staff, tryOn, pickup, back;
-    double price, first, second, third, deposit, returned;
+    Money price, first, second, third, deposit, returned;
 };
 
 Printout orderReceipt(const OrderFigures& f)
 {
-    const double paid = roundMoney(f.first + f.second + f.third);
-    const double owed = DressOwed(f.price, f.first, f.second, f.third);
+    const Money paid = f.first + f.second + f.third;
+    const Money owed = DressOwed(f.price, f.first, f.second, f.third);
     ReceiptValues v = receiptValues(paid, owed, f.no, f.staff, f.tryOn);
     v.bride = f.bride;
     Printout r = PaymentReceipt(v);
@@ -70,8 +70,8 @@ Printout orderReceipt(const OrderFigures& f)
     r.setText(QStringLiteral("QRLabel4"), QStringLiteral("电话：") + f.mobile);
     r.setText(QStringLiteral("QRLabel5"), QStringLiteral("项目：婚纱租售"));
     r.setText(QStringLiteral("QRLabel7"), QStringLiteral("备注：") + f.remark);
-    r.setText(QStringLiteral("QRLabel8"), QStringLiteral("交费金额：") + formatMoney(paid) + QStringLiteral("  婚纱：") + f.dress);
-    r.setText(QStringLiteral("QRLabel9"), QStringLiteral("欠款：") + formatMoney(owed) + QStringLiteral(" 押金：")
+    r.setText(QStringLiteral("QRLabel8"), QStringLiteral("交费金额：") + paid.text() + QStringLiteral("  婚纱：") + f.dress);
+    r.setText(QStringLiteral("QRLabel9"), QStringLiteral("欠款：") + owed.text() + QStringLiteral(" 押金：")
                                               + plainAmount(f.deposit) + QStringLiteral(" 返还：") + plainAmount(f.returned));
     r.setText(QStringLiteral("QRLabel11"), QStringLiteral("服务人员：") + f.staff + QLatin1Char(' ') + staffPhone(f.staff));
     r.setText(QStringLiteral("QRLabel17"), QStringLiteral("取件：") + f.pickup + QStringLiteral(" 还件：") + f.back);
@@ -102,7 +102,7 @@ Printout DressCorrectionReceipt(const DressPaymentCorrection& k)
 {
     const auto order = DM().ADOQ_hszskhbhxx.first({{QStringLiteral("khbh"), k.customerNo}});
     const auto stored = [&order](const char* column) { return order ? order->text(QString::fromUtf8(column)) : QString(); };
-    ReceiptValues v = receiptValues(roundMoney(k.first + k.second + k.third), DressOwed(k.price, k.first, k.second, k.third),
+    ReceiptValues v = receiptValues(k.first + k.second + k.third, DressOwed(k.price, k.first, k.second, k.third),
                                     k.customerNo, stored("门市负责"), dateText(pelm::today()));
     v.bride = stored("女宾姓名");
     v.groom = stored("男宾姓名");

@@ -1,7 +1,6 @@
 #include "DressStock.h"
 
 #include "CsvExport.h"
-#include "Values.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -36,7 +35,7 @@ Check CheckDressEntry(const DressEntry& e, bool addMode)
         return Refusal{DressText::CodeEmpty, Icon::Error, QStringLiteral("Edit1"), {}};
     if (e.name.trimmed().isEmpty())
         return Refusal{DressText::NameEmpty, Icon::Error, QStringLiteral("Edit2"), {}};
-    if (e.rent == 0)
+    if (e.rent.isZero())
         return Refusal{DressText::RentZero, Icon::Error, QStringLiteral("CurrencyEdit2"), {}};
     if (addMode && FindDress(e.code))
         return Refusal{DressText::CodeTaken, Icon::Error, QStringLiteral("Edit1"), {}};
@@ -88,7 +87,7 @@ void ExportDressesCsv(const std::vector<Record>& dresses, const QString& path)
             if (c == QStringLiteral("已售"))
                 line << (d.boolean(c) ? QStringLiteral("是") : QStringLiteral("否"));
             else if (money.contains(c))
-                line << formatMoney(d.money(c));
+                line << d.money(c).text();
             else
                 line << CsvCell(d.text(c));
         }

@@ -15,9 +15,9 @@ struct DressEntry {
     QString name;    // 婚纱名称
     QString colour;  // 颜色
     QString unit;    // 单位
-    double cost = 0;  // 进价
-    double rent = 0;  // 租价, never 0
-    double sale = 0;  // 售价
+    Money cost;      // 进价
+    Money rent;      // 租价, never 0
+    Money sale;      // 售价
     QString size;    // 腰围胸围
     QString remark;  // 备注
     QString photo;   // 照片: the picture file's path, empty for none

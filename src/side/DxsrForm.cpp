@@ -424,7 +424,7 @@ void TdxsrForm::resetOrderPage()
     DateEdit1->setDate(ui::today());
     DateEdit2->setDate(QDate());
     for (CurrencyEdit* e : {CurrencyEdit1, CurrencyEdit2, CurrencyEdit3, CurrencyEdit4, CurrencyEdit5})
-        e->setValue(0);
+        e->setValue(Money());
     clearWorkTable();
 }
 
@@ -466,7 +466,7 @@ void TdxsrForm::ComboBox1Change()
 void TdxsrForm::LoadOrder(const QString& customerNo)
 {
     LoadedCustomerNo = customerNo;
-    const double receivable = StoredSingleItemReceivable(customerNo);
+    const Money receivable = StoredSingleItemReceivable(customerNo);
     if (const auto order = DM().ADOQ_dxsrkhbhxx.first({{QStringLiteral("khbh"), customerNo}})) {
         const Record& o = *order;
         Edit1->setText(o.text(QStringLiteral("客户姓名")));
@@ -551,7 +551,9 @@ void TdxsrForm::enterGoods(DataSet& goods)
     const Record item = goods.current();
     TxgspForm::EnterGoods(GoodsEntryMode::SingleItem,
                           {item.text(QStringLiteral("编号")), item.text(QStringLiteral("商品名称")), item.money(QStringLiteral("销售价"))},
-                          [this](const GoodsLine& line) { CurrencyEdit1->setValue(roundMoney(CurrencyEdit1->value() + line.amount())); });
+                          [this](const GoodsLine& line) {
+                              CurrencyEdit1->setValue(CurrencyEdit1->value() + line.amount());
+                          });
 }
 
 void TdxsrForm::N1Click()
@@ -560,8 +562,7 @@ void TdxsrForm::N1Click()
     if (!work.isOpen() || work.isEmpty() || work.eof())
         return;
     const Record line = work.current();
-    CurrencyEdit1->setValue(
-        roundMoney(CurrencyEdit1->value() - SingleItemLinesOf({line}).front().amount()));
+    CurrencyEdit1->setValue(CurrencyEdit1->value() - SingleItemLinesOf({line}).front().amount());
     work.deleteRow();
 }
 

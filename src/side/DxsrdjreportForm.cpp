@@ -2,7 +2,6 @@
 
 #include "AmountToCapitals.h"
 #include "Clock.h"
-#include "Values.h"
 #include "YyreportForm.h"
 
 namespace pelm {
@@ -74,9 +73,9 @@ Printout SingleItemDepositSlip(const DepositSlipValues& v, const std::vector<Sin
     p.setText(QStringLiteral("QRLabel4"), QStringLiteral("客户姓名：") + v.name);
     p.setText(QStringLiteral("QRLabel5"), QStringLiteral("联系电话：") + v.customerPhone);
     p.setText(QStringLiteral("QRLabel6"), QStringLiteral("交款项目：单项业务"));
-    p.setText(QStringLiteral("QRLabel7"), QStringLiteral("交费金额：") + formatMoney(v.received));
-    p.setText(QStringLiteral("QRLabel8"), QStringLiteral("欠    款：") + formatMoney(v.owed));
-    p.setText(QStringLiteral("QRLabel9"), QStringLiteral("交费大写：") + AmountToCapitals(kCapitalsMoney, v.received));
+    p.setText(QStringLiteral("QRLabel7"), QStringLiteral("交费金额：") + v.received.text());
+    p.setText(QStringLiteral("QRLabel8"), QStringLiteral("欠    款：") + v.owed.text());
+    p.setText(QStringLiteral("QRLabel9"), QStringLiteral("交费大写：") + AmountToCapitals(kCapitalsMoney, v.received.yuan()));
     p.setText(QStringLiteral("QRLabel10"), QStringLiteral("服务人员：") + v.staff);
     p.setText(QStringLiteral("QRLabel11"), QStringLiteral("收款日期：") + v.depositDate);
     p.setText(QStringLiteral("QRLabel12"), QStringLiteral("取件日期：") + v.pickupDate);
@@ -87,7 +86,7 @@ Printout SingleItemDepositSlip(const DepositSlipValues& v, const std::vector<Sin
     std::vector<QStringList> rows;
     rows.reserve(lines.size());
     for (const SingleItemLine& l : lines)
-        rows.push_back({l.name, QString::number(roundMoney(l.unitPrice), 'f', 2), QString::number(l.quantity)});
+        rows.push_back({l.name, l.unitPrice.text(), QString::number(l.quantity)});
     p.setRows({QStringLiteral("商品名称"), QStringLiteral("单价"), QStringLiteral("数量")}, rows);
     return p;
 }

@@ -23,8 +23,8 @@ struct DepositSlipValues {
     QString customerNo;   // the number shown, or the number a save has just given the order
     QString name;         // 客户姓名, trimmed
     QString customerPhone;
-    double received = 0;  // 已收款: the deposit and the pickup payments so far
-    double owed = 0;      // 欠款
+    Money received;       // 已收款: the deposit and the pickup payments so far
+    Money owed;           // 欠款
     QString staff;        // 门市人员
     QString depositDate;  // 收款时间 as shown
     QString pickupDate;   // 取件日期 as shown

@@ -60,7 +60,7 @@ TqjskForm::TqjskForm(QWidget* parent) : QDialog(parent)
 }
 
 void TqjskForm::Prepare(int mode, const QString& customerNo, const QString& customerName, const QString& customerPhone,
-                        const QString& staff, double owed)
+                        const QString& staff, Money owed)
 {
     PickupPaymentMode = mode;
     CustomerNo = customerNo;

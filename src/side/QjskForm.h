@@ -39,7 +39,7 @@ public:
     // Set by the opener before every showing: the mode, the order, the counter staff and the debt,
     // which is also proposed as the amount; the date is today and the pickup ticked as ending.
     void Prepare(int mode, const QString& customerNo, const QString& customerName, const QString& customerPhone,
-                 const QString& staff, double owed);
+                 const QString& staff, Money owed);
     // The payment as the dialog holds it.
     PickupPayment payment() const;
     // What the last save recorded.

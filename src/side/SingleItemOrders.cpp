@@ -18,12 +18,12 @@ Refusal refusal(const QString& message, const char* focus, Icon icon = Icon::Err
     return Refusal{message, icon, QString::fromLatin1(focus), {}};
 }
 
-Params ledgerRow(const QString& customerNo, double amount, const QDate& day, const QString& staff)
+Params ledgerRow(const QString& customerNo, Money amount, const QDate& day, const QString& staff)
 {
     return {{QStringLiteral("会员编号"), QString()},
             {QStringLiteral("客户编号"), customerNo},
             {QStringLiteral("交款项目"), T::LedgerItem},
-            {QStringLiteral("金额"), roundMoney(amount)},
+            {QStringLiteral("金额"), amount},
             {QStringLiteral("交款时间"), day},
             {QStringLiteral("门市人员"), staff},
             {QStringLiteral("业绩项目"), T::LaterPayment},
@@ -31,11 +31,6 @@ Params ledgerRow(const QString& customerNo, double amount, const QDate& day, con
 }
 
 } // namespace
-
-double SingleItemLine::amount() const
-{
-    return roundMoney(roundMoney(unitPrice) * quantity);
-}
 
 std::vector<SingleItemLine> SingleItemLinesOf(const std::vector<Record>& rows)
 {
@@ -47,14 +42,14 @@ std::vector<SingleItemLine> SingleItemLinesOf(const std::vector<Record>& rows)
     return lines;
 }
 
-double SingleItemReceived(double deposit, double pickupPaid)
+Money SingleItemReceived(Money deposit, Money pickupPaid)
 {
-    return roundMoney(roundMoney(deposit) + roundMoney(pickupPaid));
+    return deposit + pickupPaid;
 }
 
-double SingleItemOwed(double receivable, double received)
+Money SingleItemOwed(Money receivable, Money received)
 {
-    return roundMoney(roundMoney(receivable) - roundMoney(received));
+    return receivable - received;
 }
 
 bool ParseSingleItemDate(const QString& text, QDate* date)
@@ -97,10 +92,11 @@ QString NextSingleItemNumber()
     return NextCustomerNumber(T::Table, T::Prefix);
 }
 
-double StoredSingleItemReceivable(const QString& customerNo)
+Money StoredSingleItemReceivable(const QString& customerNo)
 {
-    return roundMoney(DM().sum(QStringLiteral("select sum([单价]*[数量]) from [单项收入明细] where [客户编号]=:khbh"),
-                               {{QStringLiteral("khbh"), customerNo}}));
+    const auto total = DM().firstOf(QStringLiteral("select sum([单价]*[数量]) as [应收款] from [单项收入明细] where [客户编号]=:khbh"),
+                                    {{QStringLiteral("khbh"), customerNo}});
+    return total ? total->money(QStringLiteral("应收款")) : Money();
 }
 
 QString SaveSingleItemOrder(const SingleItemPage& p, const std::vector<SingleItemLine>& lines, bool isNewOrder,
@@ -114,16 +110,15 @@ QString SaveSingleItemOrder(const SingleItemPage& p, const std::vector<SingleIte
     if (!isNewOrder && customerNo.trimmed().isEmpty())
         throw UserError(T::SavedOrderMissing);
 
-    const double deposit = roundMoney(p.deposit);
-    const double owed = SingleItemOwed(p.receivable, SingleItemReceived(deposit, p.pickupPaid));
+    const Money owed = SingleItemOwed(p.receivable, SingleItemReceived(p.deposit, p.pickupPaid));
     Params values{
         {QStringLiteral("客户姓名"), p.name.trimmed()},
         {QStringLiteral("客户电话"), p.phone.trimmed()},
         {QStringLiteral("客户地址"), p.address.trimmed()},
         {QStringLiteral("客户欠款"), owed},
-        {QStringLiteral("定金收款"), deposit},
+        {QStringLiteral("定金收款"), p.deposit},
         {QStringLiteral("定金收款时间"), depositDay},
-        {QStringLiteral("取件收款"), roundMoney(p.pickupPaid)},
+        {QStringLiteral("取件收款"), p.pickupPaid},
         {QStringLiteral("取件日期"), pickupDay},
         {QStringLiteral("门市人员"), p.staff},
         {QStringLiteral("备注"), p.remark.trimmed()},
@@ -147,11 +142,11 @@ QString SaveSingleItemOrder(const SingleItemPage& p, const std::vector<SingleIte
         DM().insert(T::LinesTable, {{QStringLiteral("客户编号"), number},
                                     {QStringLiteral("商品编号"), l.code},
                                     {QStringLiteral("商品名称"), l.name},
-                                    {QStringLiteral("单价"), roundMoney(l.unitPrice)},
+                                    {QStringLiteral("单价"), l.unitPrice},
                                     {QStringLiteral("数量"), l.quantity},
                                     {QStringLiteral("服务人员"), l.staff}});
-    if (isNewOrder && deposit != 0)
-        DM().insert(QStringLiteral("交款明细"), ledgerRow(number, deposit, depositDay, p.staff));
+    if (isNewOrder && !p.deposit.isZero())
+        DM().insert(QStringLiteral("交款明细"), ledgerRow(number, p.deposit, depositDay, p.staff));
     tx.commit();
     return number;
 }
@@ -173,7 +168,7 @@ PickupResult RecordPickupPayment(const PickupPayment& p)
 {
     if (p.customerNo.trimmed().isEmpty())
         throw UserError(T::OrderMissing);
-    const double amount = roundMoney(p.amount);
+    const Money amount = p.amount;
     const Params where{{QStringLiteral("客户编号"), p.customerNo}};
 
     Transaction tx(DM().mainADOC);
@@ -182,10 +177,10 @@ PickupResult RecordPickupPayment(const PickupPayment& p)
     if (!order)
         throw UserError(T::OrderMissing);
     PickupResult result;
-    result.owed = roundMoney(order->money(QStringLiteral("客户欠款")) - amount);
-    result.pickupPaid = roundMoney(order->money(QStringLiteral("取件收款")) + amount);
+    result.owed = order->money(QStringLiteral("客户欠款")) - amount;
+    result.pickupPaid = order->money(QStringLiteral("取件收款")) + amount;
 
-    if (amount != 0)
+    if (!amount.isZero())
         DM().insert(QStringLiteral("交款明细"), ledgerRow(p.customerNo, amount, p.date, p.staff));
     Params values{{QStringLiteral("客户欠款"), result.owed},
                   {QStringLiteral("取件收款"), result.pickupPaid},
@@ -204,7 +199,7 @@ PickupResult RecordPickupPayment(const PickupPayment& p)
                                                        {QStringLiteral("商品编号"), l.code},
                                                        {QStringLiteral("商品名称"), l.name},
                                                        {QStringLiteral("数量"), l.quantity},
-                                                       {QStringLiteral("单价"), roundMoney(l.unitPrice)},
+                                                       {QStringLiteral("单价"), l.unitPrice},
                                                        {QStringLiteral("总金额"), l.amount()},
                                                        {QStringLiteral("客户编号"), p.customerNo},
                                                        {QStringLiteral("客户姓名"), p.customerName},

@@ -44,10 +44,10 @@ inline const QString SavedOrderMissing = QStringLiteral("没有找到该客户�
 struct SingleItemLine {
     QString code;          // 商品编号
     QString name;          // 商品名称
-    double unitPrice = 0;  // 单价
+    Money unitPrice;       // 单价
     int quantity = 0;      // 数量
     QString staff;         // 服务人员
-    double amount() const;  // 单价 × 数量, in cents
+    Money amount() const { return unitPrice.times(quantity); }  // 单价 × 数量
 };
 
 // The lines of rows that carry 商品编号, 商品名称, 单价, 数量 and 服务人员 (the work table's data set,
@@ -63,15 +63,15 @@ struct SingleItemPage {
     QString staff;        // ComboBox2 门市人员
     QString depositDate;  // DateEdit1 收款时间, "yyyy-mm-dd"
     QString pickupDate;   // DateEdit2 取件日期
-    double receivable = 0;  // CurrencyEdit1 应收款
-    double deposit = 0;     // CurrencyEdit4 定金收款
-    double pickupPaid = 0;  // CurrencyEdit5 取件收款
+    Money receivable;     // CurrencyEdit1 应收款
+    Money deposit;        // CurrencyEdit4 定金收款
+    Money pickupPaid;     // CurrencyEdit5 取件收款
 };
 
 // 已收款: the deposit and everything paid at and after pickup.
-double SingleItemReceived(double deposit, double pickupPaid);
+Money SingleItemReceived(Money deposit, Money pickupPaid);
 // 欠款: the receivable less what was received (negative when overpaid).
-double SingleItemOwed(double receivable, double received);
+Money SingleItemOwed(Money receivable, Money received);
 
 // A date field's text as a date (the forms the date fields take): an empty text gives an invalid date
 // and true; false for text that is no date.
@@ -87,7 +87,7 @@ Check CheckSingleItemOrder(SingleItemAction action, const SingleItemPage& page, 
 QString NextSingleItemNumber();
 
 // An order's receivable as stored: the sum of 单价 × 数量 over its lines (0 without lines).
-double StoredSingleItemReceivable(const QString& customerNo);
+Money StoredSingleItemReceivable(const QString& customerNo);
 
 // Writes the order in one transaction and returns its number. A new order (isNewOrder) is inserted
 // under the number after the newest row at this moment, with its lines, and its deposit is posted to
@@ -111,14 +111,14 @@ struct PickupPayment {
     QString customerName;   // CustomerName
     QString customerPhone;  // CustomerPhone
     QString staff;          // Edit1 门市人员, as shown
-    double owedBefore = 0;  // CurrencyEdit1 客户欠款 as the dialog shows it
-    double amount = 0;      // CurrencyEdit2 取件收款
+    Money owedBefore;       // CurrencyEdit1 客户欠款 as the dialog shows it
+    Money amount;           // CurrencyEdit2 取件收款
     QDate date;             // DateEdit1 收款时间
     bool endPickup = false; // CheckBox1 取件结束 (mode 1)
 };
 struct PickupResult {
-    double owed = 0;        // 客户欠款 after the payment
-    double pickupPaid = 0;  // 取件收款 after the payment
+    Money owed;        // 客户欠款 after the payment
+    Money pickupPaid;  // 取件收款 after the payment
 };
 
 // Records the payment in one transaction: a ledger row when the amount is not 0, the order's stored

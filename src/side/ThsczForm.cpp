@@ -453,7 +453,7 @@ void ThsczForm::resetOrderPage()
     MaskEdit1->setText(kDefaultTime);
     MaskEdit2->setText(kDefaultTime);
     for (CurrencyEdit* e : {CurrencyEdit1, CurrencyEdit2, CurrencyEdit3, CurrencyEdit4, CurrencyEdit5, CurrencyEdit6})
-        e->setValue(0);
+        e->setValue(Money());
     CheckBox1->setChecked(false);
 }
 

@@ -112,7 +112,7 @@ void ThskszsForm::PrepareAdd()
     for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6})
         e->clear();
     for (CurrencyEdit* e : {CurrencyEdit1, CurrencyEdit2, CurrencyEdit3})
-        e->setValue(0);
+        e->setValue(Money());
     PhotoPath.clear();
     showPicture(QString());
     AddMode = true;

@@ -458,7 +458,7 @@ void TwinOrderWindow::resetOrderPage()
     DateEdit3->setDate(QDate());
     MaskEdit1->setText(TwinText::DefaultTime);
     for (CurrencyEdit* e : {CurrencyEdit1, CurrencyEdit2, CurrencyEdit3})
-        e->setValue(0);
+        e->setValue(Money());
 }
 
 void TwinOrderWindow::resetDateRanges()

@@ -4,7 +4,6 @@
 #include "CustomerNumbers.h"
 #include "DbError.h"
 #include "Session.h"
-#include "Values.h"
 
 #include <QRegularExpression>
 #include <QTime>
@@ -130,9 +129,9 @@ const TwinConfig* ConfigOfCaller(int extraPaymentCaller)
     return nullptr;
 }
 
-double TwinOwed(double price, double deposit, double extra)
+Money TwinOwed(Money price, Money deposit, Money extra)
 {
-    return roundMoney(roundMoney(price) - roundMoney(deposit) - roundMoney(extra));
+    return price - deposit - extra;
 }
 
 bool ParseTwinDate(const QString& text, QDate* date)
@@ -214,7 +213,7 @@ QString SaveTwinOrder(const TwinConfig& c, const TwinOrderPage& p, bool isNewOrd
         {QStringLiteral("结婚日期"), wedding},
         {c.appointmentColumn, appointment},
         {c.typeTable, p.type.trimmed()},
-        {QStringLiteral("价格"), roundMoney(p.price)},
+        {QStringLiteral("价格"), p.price},
         {c.artistColumn, p.artist.trimmed()},
         {QStringLiteral("流程备注"), p.remark.trimmed()},
     };
@@ -226,14 +225,14 @@ QString SaveTwinOrder(const TwinConfig& c, const TwinOrderPage& p, bool isNewOrd
     if (isNewOrder) {
         number = NextCustomerNumber(c.table, c.prefix);
         values.push_back({QStringLiteral("客户编号"), number});
-        values.push_back({QStringLiteral("定金"), roundMoney(p.deposit)});
-        values.push_back({QStringLiteral("补款"), roundMoney(p.extra)});
+        values.push_back({QStringLiteral("定金"), p.deposit});
+        values.push_back({QStringLiteral("补款"), p.extra});
         DM().insert(c.table, values);
-        if (roundMoney(p.deposit) != 0) {
+        if (!p.deposit.isZero()) {
             DM().insert(QStringLiteral("交款明细"), {{QStringLiteral("会员编号"), QString()},
                                                      {QStringLiteral("客户编号"), number},
                                                      {QStringLiteral("交款项目"), c.ledgerItem},
-                                                     {QStringLiteral("金额"), roundMoney(p.deposit)},
+                                                     {QStringLiteral("金额"), p.deposit},
                                                      {QStringLiteral("交款时间"), today()},
                                                      {QStringLiteral("门市人员"), p.artist.trimmed()},
                                                      {QStringLiteral("业绩项目"), TwinText::FirstPayment},
@@ -258,14 +257,14 @@ bool CancelTwinOrder(const TwinConfig& c, const QString& customerNo)
     return deleted > 0;
 }
 
-Check CheckExtraPayment(double amount)
+Check CheckExtraPayment(Money amount)
 {
-    if (roundMoney(amount) == 0)
+    if (amount.isZero())
         return Refusal{TwinText::ExtraPaymentZero, Icon::Error, QStringLiteral("CurrencyEdit1"), {}};
     return std::nullopt;
 }
 
-double RecordExtraPayment(const TwinConfig& c, const QString& customerNo, const QString& artist, double amount)
+Money RecordExtraPayment(const TwinConfig& c, const QString& customerNo, const QString& artist, Money amount)
 {
     if (customerNo.trimmed().isEmpty())
         throw UserError(TwinText::ExtraPaymentNoOrder);
@@ -273,12 +272,11 @@ double RecordExtraPayment(const TwinConfig& c, const QString& customerNo, const 
     const auto order = (DM().*c.order).first({{QStringLiteral("khbh"), customerNo}});
     if (!order)
         throw UserError(TwinText::ExtraPaymentNoOrder);
-    const double paid = roundMoney(amount);
-    const double extra = roundMoney(order->money(QStringLiteral("补款")) + paid);
+    const Money extra = order->money(QStringLiteral("补款")) + amount;
     DM().insert(QStringLiteral("交款明细"), {{QStringLiteral("会员编号"), QString()},
                                              {QStringLiteral("客户编号"), customerNo},
                                              {QStringLiteral("交款项目"), c.ledgerItem},
-                                             {QStringLiteral("金额"), paid},
+                                             {QStringLiteral("金额"), amount},
                                              {QStringLiteral("交款时间"), today()},
                                              {QStringLiteral("门市人员"), artist},
                                              {QStringLiteral("业绩项目"), TwinText::LaterPayment},

@@ -101,16 +101,16 @@ struct TwinOrderPage {
     QString appointmentDate; // DateEdit3
     QString appointmentTime; // MaskEdit1, "hh:mm:ss"
     QString type;            // ComboBox2
-    double price = 0;        // CurrencyEdit1
-    double deposit = 0;      // CurrencyEdit2
-    double extra = 0;        // CurrencyEdit3, the extra payments so far
+    Money price;             // CurrencyEdit1
+    Money deposit;           // CurrencyEdit2
+    Money extra;             // CurrencyEdit3, the extra payments so far
     QString artist;          // ComboBox3
     QString discs;           // Edit11 (videography)
     QString remark;          // Memo1
 };
 
 // What an order still owes: 价格 − 定金 − 补款 (never stored).
-double TwinOwed(double price, double deposit, double extra);
+Money TwinOwed(Money price, Money deposit, Money extra);
 
 // A date field's text: an empty one gives an invalid date and true; false for text that is no date.
 bool ParseTwinDate(const QString& text, QDate* date);
@@ -133,10 +133,10 @@ QString SaveTwinOrder(const TwinConfig& config, const TwinOrderPage& page, bool 
 bool CancelTwinOrder(const TwinConfig& config, const QString& customerNo);
 
 // The extra-payment dialog's refusal of its amount.
-Check CheckExtraPayment(double amount);
+Check CheckExtraPayment(Money amount);
 // Posts one later payment: the ledger row credited to the artist and the order's 补款 raised from its
 // stored value, in one transaction. An order that is not there is refused (UserError), nothing written.
 // Returns the order's new 补款.
-double RecordExtraPayment(const TwinConfig& config, const QString& customerNo, const QString& artist, double amount);
+Money RecordExtraPayment(const TwinConfig& config, const QString& customerNo, const QString& artist, Money amount);
 
 } // namespace pelm

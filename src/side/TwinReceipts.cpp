@@ -12,9 +12,9 @@ namespace {
 // What both receipts hold beside the couple, the item, the remark and the appointment.
 struct TwinReceipt {
     QString customerNo;
-    double price = 0;
-    double deposit = 0;
-    double extra = 0;
+    Money price;
+    Money deposit;
+    Money extra;
     QString artist;
     QString bookingDate;
     // The cells these orders word their own way.
@@ -31,8 +31,8 @@ Printout receiptOf(const TwinReceipt& t)
     v.studioName = StudioName;
     v.phone = StudioPhone();
     v.customerNo = t.customerNo;
-    v.amount = roundMoney(t.deposit + t.extra);
-    v.owed = TwinOwed(t.price, t.deposit, t.extra);
+    v.amount = (t.deposit + t.extra).yuan();
+    v.owed = TwinOwed(t.price, t.deposit, t.extra).yuan();
     // The artist and his phone; nothing after the blank when he has no staff row.
     const auto staff = DM().ADOQ_ygxmxx.first({{QStringLiteral("ygxm"), t.artist}});
     v.staff = t.artist + QLatin1Char(' ') + (staff ? staff->text(QStringLiteral("联系电话")) : QString());

@@ -5,7 +5,6 @@
 #include "HlsxForm.h"
 #include "Refuse.h"
 #include "TwinOrders.h"
-#include "Values.h"
 #include "WindowRegistry.h"
 #include "Wire.h"
 #include "XnzForm.h"
@@ -32,7 +31,7 @@ TxnzbkForm::TxnzbkForm(QWidget* parent) : QDialog(parent)
     EnterAsTab(this);
 }
 
-void TxnzbkForm::Prepare(int caller, const QString& customerNo, const QString& artist, double proposed)
+void TxnzbkForm::Prepare(int caller, const QString& customerNo, const QString& artist, Money proposed)
 {
     ExtraPaymentCaller = caller;
     CustomerNo = customerNo;
@@ -45,7 +44,7 @@ void TxnzbkForm::Prepare(int caller, const QString& customerNo, const QString& a
 
 void TxnzbkForm::BitBtn1Click()
 {
-    const double amount = CurrencyEdit1->value();
+    const Money amount = CurrencyEdit1->value();
     if (auto r = CheckExtraPayment(amount)) {
         refuse(this, *r);
         return;
@@ -54,7 +53,7 @@ void TxnzbkForm::BitBtn1Click()
     if (c) {
         RecordExtraPayment(*c, CustomerNo, ArtistName, amount);
         TwinOrderWindow* opener = ExtraPaymentCaller == 1 ? static_cast<TwinOrderWindow*>(xnzForm()) : hlsxForm();
-        opener->CurrencyEdit3->setValue(roundMoney(opener->CurrencyEdit3->value() + amount));
+        opener->CurrencyEdit3->setValue(opener->CurrencyEdit3->value() + amount);
     }
     accept();
 }

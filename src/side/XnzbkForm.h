@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Money.h"
+
 #include <QDialog>
 
 class QPushButton;
@@ -25,7 +27,7 @@ public:
 
     // Set by the opener before every showing: the caller, the order, the artist and the amount proposed
     // (what the page says is still owed); the caption follows the caller.
-    void Prepare(int caller, const QString& customerNo, const QString& artist, double proposed);
+    void Prepare(int caller, const QString& customerNo, const QString& artist, Money proposed);
 
 public slots:
     void BitBtn1Click();

@@ -184,8 +184,8 @@ TEST_F(CalendarWindow, MakeUpAndDressRowsOpenTheirOrdersLoaded)
     p.state = DressOrderText::Rental;
     p.dressCode = QStringLiteral("A01");
     p.tryOnDate = QStringLiteral("2024-03-05");
-    p.price = 300;
-    p.first = 100;
+    p.price = Money::fromYuan(300);
+    p.first = Money::fromYuan(100);
     p.counterStaff = QStringLiteral("王芳");
     ASSERT_EQ(SaveDressOrder(p, true), QStringLiteral("ZS1"));
 

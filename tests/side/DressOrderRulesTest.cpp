@@ -27,11 +27,11 @@ protected:
         p.pickupDate = QStringLiteral("2026-06-15");
         p.pickupTime = QStringLiteral("08:00:00");
         p.returnTime = QStringLiteral("08:00:00");
-        p.deposit = 500;
-        p.price = price;
-        p.first = a;
-        p.second = b;
-        p.third = c;
+        p.deposit = yuan(500);
+        p.price = yuan(price);
+        p.first = yuan(a);
+        p.second = yuan(b);
+        p.third = yuan(c);
         p.counterStaff = QStringLiteral("王芳");
         return p;
     }
@@ -55,7 +55,7 @@ TEST_F(DressOrderRules, SaveRefusesMissingFieldsAndUnusableDresses)
         {"bride", [](DressOrderPage& p) { p.brideName = QStringLiteral("  "); }, DressOrderText::BrideEmpty, "Edit3", E},
         {"mobile", [](DressOrderPage& p) { p.brideMobile.clear(); }, DressOrderText::MobileEmpty, "Edit4", E},
         {"dress", [](DressOrderPage& p) { p.dressCode = QStringLiteral(" "); }, DressOrderText::DressEmpty, "Edit6", E},
-        {"price", [](DressOrderPage& p) { p.price = 0; }, DressOrderText::PriceZero, "CurrencyEdit6", E},
+        {"price", [](DressOrderPage& p) { p.price = Money(); }, DressOrderText::PriceZero, "CurrencyEdit6", E},
         {"staff", [](DressOrderPage& p) { p.counterStaff = QStringLiteral(" "); }, DressOrderText::StaffEmpty, "ComboBox3", E},
         {"unknown dress", [](DressOrderPage& p) { p.dressCode = QStringLiteral("Z99"); }, DressOrderText::NoSuchDress, "Edit6", X},
         {"sold dress", [](DressOrderPage& p) { p.dressCode = QStringLiteral("S09"); }, DressOrderText::DressSold, "Edit6", X},
@@ -101,7 +101,7 @@ TEST_F(DressOrderRules, OwingQuestionOnlyForSalesAndReturnedRentals)
     for (const Case& c : cases) {
         DressOrderPage p = c.p;
         p.returned = c.returned;
-        EXPECT_EQ(DressOwingQuestion(p), c.question) << p.price << " " << p.first;
+        EXPECT_EQ(DressOwingQuestion(p), c.question) << p.price.text().toStdString() << " " << p.first.text().toStdString();
     }
 }
 
@@ -125,7 +125,7 @@ TEST_F(DressOrderRules, RentalStoresItsOwedAmountAndRepostsItsPayments)
     ledger.open();
     ASSERT_EQ(ledger.recordCount(), 2);
     for (double amount : {100.0, 50.0}) {
-        EXPECT_EQ(ledger.field(QStringLiteral("金额")).asMoney(), amount);
+        EXPECT_EQ(ledger.field(QStringLiteral("金额")).asMoney(), yuan(amount));
         EXPECT_EQ(ledger.field(QStringLiteral("交款项目")).asString(), QStringLiteral("婚纱租售"));
         EXPECT_EQ(ledger.field(QStringLiteral("业绩项目")).asString(), QStringLiteral("二次业绩"));
         EXPECT_EQ(ledger.field(QStringLiteral("门市人员")).asString(), QStringLiteral("王芳"));
@@ -139,14 +139,14 @@ TEST_F(DressOrderRules, RentalStoresItsOwedAmountAndRepostsItsPayments)
     // Saved again on a later day with a third payment added: the rows follow the slots and the day.
     ui.pinClock(QDateTime(QDate(2026, 6, 18), QTime(9, 0)));
     p.customerNo = no;
-    p.second = 20;
+    p.second = yuan(20);
     EXPECT_EQ(SaveDressOrder(p, false), no);
     EXPECT_EQ(orders(), 1);
     EXPECT_EQ(ledgerRows(no), 3);
     EXPECT_EQ(number(QStringLiteral("select count(*) from [交款明细] where [交款时间]='2026-06-18'")), 3);
     EXPECT_EQ(column(no, QStringLiteral("欠款")), 130);
 
-    p.second = 0;
+    p.second = Money();
     SaveDressOrder(p, false);
     EXPECT_EQ(ledgerRows(no), 2);
     EXPECT_EQ(SaveDressOrder(page(300, 0, 0, 0), true), QStringLiteral("ZS2"));
@@ -219,25 +219,25 @@ TEST_F(DressOrderRules, CorrectionStoresPriceAndPaymentsAndRepostsTheLedger)
     const qint64 id = qint64(number(QStringLiteral("select [编号] from [婚纱租售]")));
     ui.pinClock(QDateTime(QDate(2026, 6, 25), QTime(9, 0)));
 
-    DressPaymentCorrection c{id, no, QStringLiteral("王芳"), 500, 300, 200, 0};
+    DressPaymentCorrection c{id, no, QStringLiteral("王芳"), yuan(500), yuan(300), yuan(200), Money()};
     CorrectDressPayments(c);
     EXPECT_EQ(column(no, QStringLiteral("欠款")), 0);
     EXPECT_EQ(column(no, QStringLiteral("二次交款")), 200);
     EXPECT_EQ(ledgerRows(no), 2);
     EXPECT_EQ(number(QStringLiteral("select count(*) from [交款明细] where [交款时间]='2026-06-25' and [门市人员]='王芳'")), 2);
 
-    c = DressPaymentCorrection{id, no, QStringLiteral("王芳"), 250, 250, 0, 0};
+    c = DressPaymentCorrection{id, no, QStringLiteral("王芳"), yuan(250), yuan(250), Money(), Money()};
     CorrectDressPayments(c);
     EXPECT_EQ(column(no, QStringLiteral("实际价格")), 250) << "the lowered price is stored with what is owed";
     EXPECT_EQ(column(no, QStringLiteral("欠款")), 0);
 
-    c = DressPaymentCorrection{id, no, QStringLiteral("王芳"), 250, 0, 0, 0};
+    c = DressPaymentCorrection{id, no, QStringLiteral("王芳"), yuan(250), Money(), Money(), Money()};
     CorrectDressPayments(c);
     EXPECT_EQ(ledgerRows(no), 0);
     EXPECT_EQ(column(no, QStringLiteral("欠款")), 250);
 
     c.orderId = id + 1;
-    c.first = 100;
+    c.first = yuan(100);
     EXPECT_THROW(CorrectDressPayments(c), UserError);
     EXPECT_EQ(ledgerRows(no), 0);
 }

@@ -15,7 +15,7 @@ DressEntry entry(const QString& code, const QString& name, double rent)
     DressEntry e;
     e.code = code;
     e.name = name;
-    e.rent = rent;
+    e.rent = yuan(rent);
     return e;
 }
 
@@ -47,7 +47,7 @@ TEST_F(DressStock, AddTrimsAndEditKeepsTheSoldMark)
 {
     DressEntry e = entry(QStringLiteral(" B07 "), QStringLiteral(" 鱼尾婚纱 "), 380);
     e.colour = QStringLiteral(" 象牙白 ");
-    e.sale = 4200;
+    e.sale = yuan(4200);
     e.photo = QStringLiteral("D:\\照片\\b07.jpg");
     SaveDress(e, true, 0);
     EXPECT_EQ(text(QStringLiteral("select [婚纱名称] from [婚纱库] where [婚纱编号]='B07'")), QStringLiteral("鱼尾婚纱"));
@@ -58,7 +58,7 @@ TEST_F(DressStock, AddTrimsAndEditKeepsTheSoldMark)
     db.exec(QStringLiteral("update [婚纱库] set [已售]=1"));
     const qint64 id = qint64(number(QStringLiteral("select [编号] from [婚纱库] where [婚纱编号]='B07'")));
     e.code = QStringLiteral("B07");
-    e.rent = 400;
+    e.rent = yuan(400);
     SaveDress(e, false, id);
     EXPECT_TRUE(sold(QStringLiteral("B07")));
     EXPECT_EQ(number(QStringLiteral("select [租价] from [婚纱库] where [婚纱编号]='B07'")), 400);

@@ -159,7 +159,7 @@ TEST_F(DressWindows, StockListSearchesAddsAndEditsDresses)
             auto* editor = static_cast<ThskszsForm*>(e);
             EXPECT_FALSE(editor->AddMode);
             EXPECT_TRUE(editor->Edit1->isReadOnly());
-            EXPECT_EQ(editor->CurrencyEdit3->value(), 5000);
+            EXPECT_EQ(editor->CurrencyEdit3->value(), yuan(5000));
             editor->CurrencyEdit3->setValue(4800);
             editor->BitBtn1Click();
             return editor->result();
@@ -277,7 +277,7 @@ TEST_F(DressWindows, PickerHandsBackThePriceOfTheChosenState)
             };
             w->SpeedButton1Click();
             EXPECT_EQ(w->Edit6->text(), QStringLiteral("A02"));
-            EXPECT_EQ(w->CurrencyEdit6->value(), price) << state.toStdString();
+            EXPECT_EQ(w->CurrencyEdit6->value(), yuan(price)) << state.toStdString();
         }
         EXPECT_EQ(w->Label22->text(), QStringLiteral("实际租价："));
     });
@@ -320,7 +320,7 @@ TEST_F(DressWindows, WholeRentalThroughTheWindow)
 {
     inRentalWindow([this](ThsczForm* w) {
         fillRental(w);
-        EXPECT_EQ(w->CurrencyEdit6->value(), 300) << "leaving the dress field takes its rental price";
+        EXPECT_EQ(w->CurrencyEdit6->value(), yuan(300)) << "leaving the dress field takes its rental price";
         ui.answers = {true};  // 是否打印定单？
         w->BitBtn2->click();
         EXPECT_EQ(questions(), std::vector<QString>{QStringLiteral("是否打印定单？")}) << "an open rental owes quietly";
@@ -368,7 +368,7 @@ TEST_F(DressWindows, WholeRentalThroughTheWindow)
         EXPECT_EQ(w->ComboBox3->currentText(), QStringLiteral("王芳"));
         EXPECT_EQ(w->DateEdit4->date(), QDate(2026, 6, 20));
         EXPECT_EQ(w->MaskEdit2->text(), QStringLiteral("18:00:00"));
-        EXPECT_EQ(w->CurrencyEdit1->value(), 500);
+        EXPECT_EQ(w->CurrencyEdit1->value(), yuan(500));
         ui.answers = {false};
         w->BitBtn2->click();
         EXPECT_EQ(number(QStringLiteral("select count(*) from [婚纱租售]")), 1);
@@ -406,7 +406,7 @@ TEST_F(DressWindows, SaleShortOfItsPriceAsksTwiceAndMarksTheDressSold)
         EXPECT_EQ(w->Label22->text(), QStringLiteral("实际售价："));
         typeText(w->Edit6, QStringLiteral("A01"));
         w->Edit6Exit();
-        EXPECT_EQ(w->CurrencyEdit6->value(), 3000);
+        EXPECT_EQ(w->CurrencyEdit6->value(), yuan(3000));
         w->CurrencyEdit3->setValue(1000);
         choose(w->ComboBox3, QStringLiteral("赵敏"));
 
@@ -453,8 +453,8 @@ TEST_F(DressWindows, CancellationIsTheSuperUsersAndClosesTheWindow)
     p.state = DressOrderText::Rental;
     p.dressCode = QStringLiteral("A01");
     p.tryOnDate = QStringLiteral("2026-06-15");
-    p.price = 300;
-    p.first = 100;
+    p.price = yuan(300);
+    p.first = yuan(100);
     p.counterStaff = QStringLiteral("王芳");
     ASSERT_EQ(SaveDressOrder(p, true), QStringLiteral("ZS1"));
 
@@ -491,8 +491,8 @@ TEST_F(DressWindows, CorrectionFromTheArrearsListShowsTheNewAmountsAtOnce)
     p.state = DressOrderText::Rental;
     p.dressCode = QStringLiteral("A01");
     p.tryOnDate = QStringLiteral("2026-06-01");
-    p.price = 500;
-    p.first = 300;
+    p.price = yuan(500);
+    p.first = yuan(300);
     p.counterStaff = QStringLiteral("王芳");
     p.returned = true;
     p.returnDate = QStringLiteral("2026-06-05");
@@ -509,8 +509,8 @@ TEST_F(DressWindows, CorrectionFromTheArrearsListShowsTheNewAmountsAtOnce)
             auto* c = static_cast<ThszsbkForm*>(d);
             EXPECT_EQ(c->CustomerNo, QStringLiteral("ZS1"));
             EXPECT_EQ(c->CounterStaffName, QStringLiteral("王芳"));
-            EXPECT_EQ(c->CurrencyEdit1->value(), 500);
-            c->CurrencyEdit3->setValue(c->CurrencyEdit3->value() + 200);
+            EXPECT_EQ(c->CurrencyEdit1->value(), yuan(500));
+            c->CurrencyEdit3->setValue(c->CurrencyEdit3->value() + yuan(200));
             ui.answers = {true};
             c->BitBtn1->click();
             return c->result();
@@ -551,8 +551,8 @@ TEST_F(DressWindows, QueryPagesFilterAndCountBothEndsOfTheRange)
         p.tryOnDate = tryOn;
         p.pickupDate = QStringLiteral("2026-06-10");
         p.pickupTime = QStringLiteral("09:30:00");
-        p.price = price;
-        p.first = paid;
+        p.price = yuan(price);
+        p.first = yuan(paid);
         p.counterStaff = QStringLiteral("王芳");
         p.returned = back;
         if (back)
@@ -623,7 +623,7 @@ TEST_F(DressWindows, CalendarShortcutLoadsTheOrderItsSaveAndCancelUse)
     p.state = DressOrderText::Rental;
     p.dressCode = QStringLiteral("A01");
     p.tryOnDate = QStringLiteral("2026-06-15");
-    p.price = 300;
+    p.price = yuan(300);
     p.counterStaff = QStringLiteral("王芳");
     p.returned = true;
     p.returnDate = QStringLiteral("2026-06-16");

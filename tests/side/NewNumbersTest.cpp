@@ -2,6 +2,7 @@
 #include "DressOrders.h"
 #include "PelmarDM.h"
 #include "Session.h"
+#include "SideMoney.h"
 #include "SingleItemOrders.h"
 #include "TestDb.h"
 #include "TwinOrders.h"
@@ -48,11 +49,11 @@ Business booking()
                 b.groom = QStringLiteral("张伟");
                 b.bride = QStringLiteral("李娜");
                 b.package = QStringLiteral("经典套系");
-                b.packagePrice = Money::fromYuan(3000);
+                b.packagePrice = yuan(3000);
                 b.bookedOn = QDate(2026, 6, 15);
                 b.department = QStringLiteral("门市部");
                 b.staff = QStringLiteral("王芳");
-                b.deposit = Money::fromYuan(500);
+                b.deposit = yuan(500);
                 b.operatorName = kSuperUser;
                 return SaveBooking(b).customerNo;
             }};
@@ -68,8 +69,8 @@ Business dress()
                 p.dressCode = QStringLiteral("A01");
                 p.pickupDate = QStringLiteral("2026-06-15");
                 p.pickupTime = QStringLiteral("08:00:00");
-                p.price = 300;
-                p.first = 100;
+                p.price = yuan(300);
+                p.first = yuan(100);
                 p.counterStaff = QStringLiteral("王芳");
                 return SaveDressOrder(p, true);
             }};
@@ -84,8 +85,8 @@ Business twin(const char* name, const TwinConfig& c)
                 p.bookingDate = QStringLiteral("2026-06-15");
                 p.appointmentDate = QStringLiteral("2026-06-20");
                 p.appointmentTime = QStringLiteral("14:30:00");
-                p.price = 1000;
-                p.deposit = 200;
+                p.price = yuan(1000);
+                p.deposit = yuan(200);
                 p.artist = QStringLiteral("王芳");
                 return SaveTwinOrder(c, p, true, QString());
             }};
@@ -99,9 +100,9 @@ Business singleItem()
                 p.staff = QStringLiteral("王芳");
                 p.depositDate = QStringLiteral("2026-06-14");
                 p.pickupDate = QStringLiteral("2026-06-20");
-                p.receivable = 50;
-                p.deposit = 20;
-                return SaveSingleItemOrder(p, {{QStringLiteral("F01"), QStringLiteral("放大12寸"), 25, 2, QStringLiteral("赵敏")}},
+                p.receivable = yuan(50);
+                p.deposit = yuan(20);
+                return SaveSingleItemOrder(p, {{QStringLiteral("F01"), QStringLiteral("放大12寸"), yuan(25), 2, QStringLiteral("赵敏")}},
                                            true, QString());
             }};
 }

@@ -4,6 +4,7 @@
 #include "Session.h"
 #include "TestDb.h"
 #include "ScriptedUi.h"
+#include "SideMoney.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "Session.h"
 #include "SingleItemOrders.h"
 #include "TestDb.h"
+#include "SideMoney.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -94,14 +95,14 @@ protected:
         p.staff = QStringLiteral("王芳");
         p.depositDate = QStringLiteral("2026-06-14");
         p.pickupDate = QStringLiteral("2026-06-20");
-        p.receivable = 75;
-        p.deposit = 20;
+        p.receivable = yuan(75);
+        p.deposit = yuan(20);
         return p;
     }
     static std::vector<SingleItemLine> twoLines()
     {
-        return {{QStringLiteral("F01"), QStringLiteral("放大12寸"), 25, 2, QStringLiteral("赵敏")},
-                {QStringLiteral("X01"), QStringLiteral("水晶相框"), 25, 1, QStringLiteral("王芳")}};
+        return {{QStringLiteral("F01"), QStringLiteral("放大12寸"), yuan(25), 2, QStringLiteral("赵敏")},
+                {QStringLiteral("X01"), QStringLiteral("水晶相框"), yuan(25), 1, QStringLiteral("王芳")}};
     }
 
     TestDb db;

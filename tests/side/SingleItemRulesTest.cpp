@@ -20,8 +20,8 @@ protected:
         p.customerName = QStringLiteral("刘洋");
         p.customerPhone = QStringLiteral("13800000009");
         p.staff = QStringLiteral(" 王芳 ");
-        p.owedBefore = owed;
-        p.amount = amount;
+        p.owedBefore = yuan(owed);
+        p.amount = yuan(amount);
         p.date = QDate(2026, 6, 15);
         p.endPickup = end;
         return p;
@@ -84,9 +84,9 @@ TEST_F(SingleItemRules, NewOrderGetsTheNumberAfterTheNewestRowWithItsLinesAndOne
     EXPECT_EQ(order->text("客户电话"), QStringLiteral("13800000009"));
     EXPECT_EQ(order->text("客户地址"), QStringLiteral("解放路2号"));
     EXPECT_EQ(order->text("备注"), QStringLiteral("加急"));
-    EXPECT_EQ(order->money("客户欠款"), 55.0);
-    EXPECT_EQ(order->money("定金收款"), 20.0);
-    EXPECT_EQ(order->money("取件收款"), 0.0);
+    EXPECT_EQ(order->money("客户欠款"), yuan(55.0));
+    EXPECT_EQ(order->money("定金收款"), yuan(20.0));
+    EXPECT_EQ(order->money("取件收款"), yuan(0.0));
     EXPECT_EQ(order->date("定金收款时间"), QDate(2026, 6, 14));
     EXPECT_EQ(order->date("取件日期"), QDate(2026, 6, 20));
     EXPECT_TRUE(order->isNull("取件收款时间"));
@@ -99,11 +99,12 @@ TEST_F(SingleItemRules, NewOrderGetsTheNumberAfterTheNewestRowWithItsLinesAndOne
     EXPECT_EQ(lines[0].quantity, 2);
     EXPECT_EQ(lines[0].staff, QStringLiteral("赵敏"));
     EXPECT_EQ(lines[1].name, QStringLiteral("水晶相框"));
-    EXPECT_EQ(StoredSingleItemReceivable(no), 75.0);
+    EXPECT_EQ(StoredSingleItemReceivable(no), yuan(75.0));
+    EXPECT_EQ(StoredSingleItemReceivable(QStringLiteral("LW9")), Money()) << "no lines: nothing receivable";
 
     const auto paid = db.dm().allOf("select * from [交款明细] where [客户编号]=:n", {{"n", no}});
     ASSERT_EQ(paid.size(), 1u);
-    EXPECT_EQ(paid[0].money("金额"), 20.0);
+    EXPECT_EQ(paid[0].money("金额"), yuan(20.0));
     EXPECT_EQ(paid[0].text("交款项目"), QStringLiteral("单项收入"));
     EXPECT_EQ(paid[0].text("业绩项目"), QStringLiteral("二次业绩"));
     EXPECT_EQ(paid[0].date("交款时间"), QDate(2026, 6, 14)) << "dated 收款时间, not the day of the save";
@@ -113,7 +114,7 @@ TEST_F(SingleItemRules, NewOrderGetsTheNumberAfterTheNewestRowWithItsLinesAndOne
 
     // A deposit of 0 posts nothing.
     SingleItemPage none = validPage();
-    none.deposit = 0;
+    none.deposit = Money();
     const QString second = SaveSingleItemOrder(none, twoLines(), true, QString());
     EXPECT_EQ(second, QStringLiteral("LW43"));
     EXPECT_EQ(count("交款明细", second), 0);
@@ -132,8 +133,8 @@ TEST_F(SingleItemRules, SavingAnExistingOrderRewritesItsLinesAndPostsNothing)
 
     SingleItemPage p = validPage();
     p.name = QStringLiteral("刘洋洋");
-    p.receivable = 25;
-    p.pickupPaid = 30;
+    p.receivable = yuan(25);
+    p.pickupPaid = yuan(30);
     const std::vector<SingleItemLine> kept{twoLines()[1]};
     EXPECT_EQ(SaveSingleItemOrder(p, kept, false, QStringLiteral("LW1")), QStringLiteral("LW1"));
 
@@ -145,7 +146,7 @@ TEST_F(SingleItemRules, SavingAnExistingOrderRewritesItsLinesAndPostsNothing)
     const auto order = db.dm().ADOQ_dxsrkhbhxx.first({{"khbh", "LW1"}});
     ASSERT_TRUE(order);
     EXPECT_EQ(order->text("客户姓名"), QStringLiteral("刘洋洋"));
-    EXPECT_EQ(order->money("客户欠款"), -25.0) << "25 owed less 20 down and 30 paid";
+    EXPECT_EQ(order->money("客户欠款"), yuan(-25.0)) << "25 owed less 20 down and 30 paid";
     EXPECT_EQ(order->date("取件收款时间"), QDate(2026, 6, 15)) << "left as it was";
     EXPECT_EQ(count("单项收入", "LW1"), 1);
 
@@ -188,17 +189,17 @@ TEST_F(SingleItemRules, EndingAPickupIssuesEveryLineAndLowersOnlyPhysicalStock)
     addLine(QStringLiteral("LW1"), "X01", "水晶相框", 10, 3);
 
     const PickupResult r = RecordPickupPayment(pickup(QStringLiteral("LW1"), 55, 55, true));
-    EXPECT_EQ(r.owed, 0.0);
-    EXPECT_EQ(r.pickupPaid, 55.0);
+    EXPECT_EQ(r.owed, yuan(0.0));
+    EXPECT_EQ(r.pickupPaid, yuan(55.0));
 
     const auto sales = db.dm().allOf("select * from [销售单明细] where [客户编号]='LW1' order by rowid");
     ASSERT_EQ(sales.size(), 2u);
     EXPECT_EQ(sales[0].text("商品编号"), QStringLiteral("F01"));
-    EXPECT_EQ(sales[0].money("单价"), 12.5);
+    EXPECT_EQ(sales[0].money("单价"), yuan(12.5));
     EXPECT_EQ(sales[0].integer("数量"), 2);
-    EXPECT_EQ(sales[0].money("总金额"), 25.0);
-    EXPECT_EQ(sales[1].money("单价"), 10.0);
-    EXPECT_EQ(sales[1].money("总金额"), 30.0);
+    EXPECT_EQ(sales[0].money("总金额"), yuan(25.0));
+    EXPECT_EQ(sales[1].money("单价"), yuan(10.0));
+    EXPECT_EQ(sales[1].money("总金额"), yuan(30.0));
     for (const Record& s : sales) {
         EXPECT_EQ(s.text("销售途径"), QStringLiteral("单项收入"));
         EXPECT_EQ(s.date("销售日期"), QDate(2026, 6, 15));
@@ -214,7 +215,7 @@ TEST_F(SingleItemRules, EndingAPickupIssuesEveryLineAndLowersOnlyPhysicalStock)
     EXPECT_EQ(order->date("取件收款时间"), QDate(2026, 6, 15));
     const auto paid = db.dm().allOf("select * from [交款明细] where [客户编号]='LW1'");
     ASSERT_EQ(paid.size(), 1u);
-    EXPECT_EQ(paid[0].money("金额"), 55.0);
+    EXPECT_EQ(paid[0].money("金额"), yuan(55.0));
     EXPECT_EQ(paid[0].text("交款项目"), QStringLiteral("单项收入"));
     EXPECT_EQ(paid[0].text("业绩项目"), QStringLiteral("二次业绩"));
     EXPECT_EQ(paid[0].text("门市人员"), QStringLiteral(" 王芳 ")) << "the ledger takes the field as shown";
@@ -237,11 +238,11 @@ TEST_F(SingleItemRules, APartPaymentLeavesTheOrderOpenAndAZeroPaymentPostsNothin
     addLine(QStringLiteral("LW1"), "X01", "水晶相框", 25, 3);
 
     PickupResult r = RecordPickupPayment(pickup(QStringLiteral("LW1"), 55, 30, false));
-    EXPECT_EQ(r.owed, 25.0);
+    EXPECT_EQ(r.owed, yuan(25.0));
     auto order = db.dm().ADOQ_dxsrkhbhxx.first({{"khbh", "LW1"}});
     ASSERT_TRUE(order);
-    EXPECT_EQ(order->money("客户欠款"), 25.0);
-    EXPECT_EQ(order->money("取件收款"), 30.0);
+    EXPECT_EQ(order->money("客户欠款"), yuan(25.0));
+    EXPECT_EQ(order->money("取件收款"), yuan(30.0));
     EXPECT_EQ(order->date("取件收款时间"), QDate(2026, 6, 15));
     EXPECT_FALSE(order->boolean("是否已经取走"));
     EXPECT_EQ(number("select count(*) from [销售单明细]"), 0);
@@ -250,8 +251,8 @@ TEST_F(SingleItemRules, APartPaymentLeavesTheOrderOpenAndAZeroPaymentPostsNothin
 
     // Nothing more paid, the pickup ended: no ledger row, the goods issued.
     r = RecordPickupPayment(pickup(QStringLiteral("LW1"), 25, 0, true));
-    EXPECT_EQ(r.owed, 25.0);
-    EXPECT_EQ(r.pickupPaid, 30.0);
+    EXPECT_EQ(r.owed, yuan(25.0));
+    EXPECT_EQ(r.pickupPaid, yuan(30.0));
     order = db.dm().ADOQ_dxsrkhbhxx.first({{"khbh", "LW1"}});
     EXPECT_TRUE(order->boolean("是否已经取走"));
     EXPECT_EQ(count("交款明细", "LW1"), 1);
@@ -266,12 +267,12 @@ TEST_F(SingleItemRules, ArrearsArePaidFromTheStoredRowAndNeverIssueGoods)
 
     PickupPayment p = pickup(QStringLiteral("LW1"), 99, 25, false, kPickupArrears);  // a stale figure shown
     const PickupResult r = RecordPickupPayment(p);
-    EXPECT_EQ(r.owed, 0.0);
-    EXPECT_EQ(r.pickupPaid, 55.0);
+    EXPECT_EQ(r.owed, yuan(0.0));
+    EXPECT_EQ(r.pickupPaid, yuan(55.0));
     const auto order = db.dm().ADOQ_dxsrkhbhxx.first({{"khbh", "LW1"}});
     ASSERT_TRUE(order);
-    EXPECT_EQ(order->money("客户欠款"), 0.0);
-    EXPECT_EQ(order->money("取件收款"), 55.0);
+    EXPECT_EQ(order->money("客户欠款"), yuan(0.0));
+    EXPECT_EQ(order->money("取件收款"), yuan(55.0));
     EXPECT_EQ(order->date("取件收款时间"), QDate(2026, 6, 15));
     EXPECT_TRUE(order->boolean("是否已经取走")) << "the tick is not used";
     EXPECT_EQ(number("select count(*) from [销售单明细]"), 0);
@@ -352,8 +353,8 @@ TEST_F(SingleItemRules, TheDepositSlipPrintsThePageAndItsLines)
     v.customerNo = QStringLiteral("LW42");
     v.name = QStringLiteral("刘洋");
     v.customerPhone = QStringLiteral("13800000009");
-    v.received = 50;
-    v.owed = 25;
+    v.received = yuan(50);
+    v.owed = yuan(25);
     v.staff = QStringLiteral("王芳");
     v.depositDate = QStringLiteral("2026-06-15");
     v.pickupDate = QStringLiteral("2026-06-20");

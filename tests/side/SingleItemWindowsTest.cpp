@@ -128,20 +128,20 @@ TEST_F(SingleItemWindows, LinesAddAndRemoveTheirAmountsAndCategoriesFilterTheGoo
     inWindow([&](TdxsrForm* w) {
         enterLine(w->DBGrid5, QStringLiteral("放大12寸"), 2);
         enterLine(w->DBGrid6, QStringLiteral("水晶相框"), 1, QStringLiteral("王芳"));
-        EXPECT_EQ(w->CurrencyEdit1->value(), 75.0);
+        EXPECT_EQ(w->CurrencyEdit1->value(), yuan(75.0));
         w->CurrencyEdit4->setValue(20);
-        EXPECT_EQ(w->CurrencyEdit2->value(), 20.0);
-        EXPECT_EQ(w->CurrencyEdit3->value(), 55.0);
+        EXPECT_EQ(w->CurrencyEdit2->value(), yuan(20.0));
+        EXPECT_EQ(w->CurrencyEdit3->value(), yuan(55.0));
         EXPECT_EQ(column(w->DBGrid1, "服务人员"), (QStringList{"赵敏", "王芳"}));
         EXPECT_EQ(column(w->DBGrid1, "单价"), (QStringList{"25.00", "25.00"}));
 
         DM().ADODS_tmpdxsrsp.first();
         w->N1Click();
-        EXPECT_EQ(w->CurrencyEdit1->value(), 25.0);
-        EXPECT_EQ(w->CurrencyEdit3->value(), 5.0);
+        EXPECT_EQ(w->CurrencyEdit1->value(), yuan(25.0));
+        EXPECT_EQ(w->CurrencyEdit3->value(), yuan(5.0));
         EXPECT_EQ(column(w->DBGrid1, "商品名称"), QStringList{"水晶相框"});
         w->CurrencyEdit4->setValue(40);
-        EXPECT_EQ(w->CurrencyEdit3->value(), -15.0) << "a deposit above the receivable leaves a negative debt";
+        EXPECT_EQ(w->CurrencyEdit3->value(), yuan(-15.0)) << "a deposit above the receivable leaves a negative debt";
 
         // A category whose name holds a quote filters like any other.
         choose(w->ComboBox3, QStringLiteral("5'寸"));
@@ -154,7 +154,7 @@ TEST_F(SingleItemWindows, LinesAddAndRemoveTheirAmountsAndCategoriesFilterTheGoo
         DM().ADODS_tmpdxsrsp.first();
         w->N1Click();
         w->N1Click();
-        EXPECT_EQ(w->CurrencyEdit1->value(), 0.0);
+        EXPECT_EQ(w->CurrencyEdit1->value(), yuan(0.0));
         choose(w->ComboBox4, QStringLiteral("相框"));
         db.dm().exec("delete from [商品信息] where [商品属性]='实物商品'");
         DM().ADODS_swsp.requery();
@@ -212,8 +212,8 @@ TEST_F(SingleItemWindows, AWholeOrderThroughTheWindow)
         EXPECT_TRUE(w->CurrencyEdit4->isReadOnly());
         EXPECT_EQ(w->Edit1->text(), QStringLiteral("刘洋"));
         EXPECT_EQ(w->ComboBox2->currentText(), QStringLiteral("王芳"));
-        EXPECT_EQ(w->CurrencyEdit1->value(), 75.0);
-        EXPECT_EQ(w->CurrencyEdit3->value(), 55.0);
+        EXPECT_EQ(w->CurrencyEdit1->value(), yuan(75.0));
+        EXPECT_EQ(w->CurrencyEdit3->value(), yuan(55.0));
         EXPECT_EQ(w->DateEdit2->date(), QDate(2026, 6, 20));
         EXPECT_EQ(column(w->DBGrid1, "商品名称"), (QStringList{"放大12寸", "水晶相框"}));
         DM().ADODS_tmpdxsrsp.first();
@@ -230,7 +230,7 @@ TEST_F(SingleItemWindows, AWholeOrderThroughTheWindow)
         EXPECT_TRUE(w->IsNewOrder);
         EXPECT_FALSE(w->CurrencyEdit4->isReadOnly());
         EXPECT_EQ(w->DateEdit1->date(), QDate(2026, 6, 15));
-        EXPECT_EQ(w->CurrencyEdit1->value(), 0.0);
+        EXPECT_EQ(w->CurrencyEdit1->value(), yuan(0.0));
 
         // At pickup the rest is paid and the order ends; the window closes with the dialog.
         choose(w->ComboBox1, QStringLiteral("LW8"));
@@ -241,8 +241,8 @@ TEST_F(SingleItemWindows, AWholeOrderThroughTheWindow)
     });
     const auto order = db.dm().ADOQ_dxsrkhbhxx.first({{"khbh", "LW8"}});
     EXPECT_TRUE(order->boolean("是否已经取走"));
-    EXPECT_EQ(order->money("客户欠款"), 0.0);
-    EXPECT_EQ(order->money("取件收款"), 5.0);
+    EXPECT_EQ(order->money("客户欠款"), yuan(0.0));
+    EXPECT_EQ(order->money("取件收款"), yuan(5.0));
     EXPECT_EQ(count("销售单明细", "LW8"), 1);
     EXPECT_EQ(stock("X01"), 0);
     const auto& receipt = ui.printouts.back();
@@ -266,8 +266,8 @@ TEST_F(SingleItemWindows, APickupClosedWithoutPayingLeavesOneOrderAndOneDeposit)
             auto* q = static_cast<TqjskForm*>(d);
             EXPECT_EQ(q->PickupPaymentMode, 1);
             EXPECT_EQ(q->CustomerNo, QStringLiteral("LW1"));
-            EXPECT_EQ(q->CurrencyEdit1->value(), 55.0);
-            EXPECT_EQ(q->CurrencyEdit2->value(), 55.0);
+            EXPECT_EQ(q->CurrencyEdit1->value(), yuan(55.0));
+            EXPECT_EQ(q->CurrencyEdit2->value(), yuan(55.0));
             EXPECT_EQ(q->Edit1->text(), QStringLiteral("王芳"));
             EXPECT_TRUE(q->CheckBox1->isChecked());
             EXPECT_EQ(q->DateEdit1->date(), QDate(2026, 6, 15));
@@ -302,8 +302,8 @@ TEST_F(SingleItemWindows, APartPaymentAtPickupLeavesTheOrderOpenAndPrintsWhatIsL
     });
     const auto order = db.dm().ADOQ_dxsrkhbhxx.first({{"khbh", "LW1"}});
     ASSERT_TRUE(order);
-    EXPECT_EQ(order->money("客户欠款"), 25.0);
-    EXPECT_EQ(order->money("取件收款"), 30.0);
+    EXPECT_EQ(order->money("客户欠款"), yuan(25.0));
+    EXPECT_EQ(order->money("取件收款"), yuan(30.0));
     EXPECT_EQ(order->date("取件收款时间"), QDate(2026, 6, 15));
     EXPECT_FALSE(order->boolean("是否已经取走"));
     EXPECT_EQ(number("select count(*) from [销售单明细]"), 0);
@@ -312,8 +312,8 @@ TEST_F(SingleItemWindows, APartPaymentAtPickupLeavesTheOrderOpenAndPrintsWhatIsL
     // Still open: 50.00 of the 25.00 now owed... the next pickup proposes what is owed.
     inWindow([&](TdxsrForm* w) {
         choose(w->ComboBox1, QStringLiteral("LW1"));
-        EXPECT_EQ(w->CurrencyEdit2->value(), 50.0);
-        EXPECT_EQ(w->CurrencyEdit3->value(), 25.0);
+        EXPECT_EQ(w->CurrencyEdit2->value(), yuan(50.0));
+        EXPECT_EQ(w->CurrencyEdit3->value(), yuan(25.0));
         answerPickup(20, true);
         ui.answers = {true};
         click(w->BitBtn3);
@@ -351,7 +351,7 @@ TEST_F(SingleItemWindows, ArrearsArePaidFromTheListAndShowAtOnce)
         ui.onModal["TqjskForm"] = [](QDialog* d) {
             auto* q = static_cast<TqjskForm*>(d);
             EXPECT_EQ(q->PickupPaymentMode, 2);
-            EXPECT_EQ(q->CurrencyEdit2->value(), 25.0);
+            EXPECT_EQ(q->CurrencyEdit2->value(), yuan(25.0));
             EXPECT_EQ(q->CustomerPhone, QStringLiteral("13800000001"));
             EXPECT_FALSE(q->CheckBox1->isEnabled());
             q->BitBtn1->click();

@@ -5,6 +5,7 @@
 #include "Session.h"
 #include "TestDb.h"
 #include "TwinOrders.h"
+#include "SideMoney.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -83,8 +84,8 @@ protected:
         p.appointmentDate = QStringLiteral("2026-06-20");
         p.appointmentTime = QStringLiteral("14:30:00");
         p.type = QStringLiteral("中式");
-        p.price = 1000;
-        p.deposit = 200;
+        p.price = yuan(1000);
+        p.deposit = yuan(200);
         p.artist = QStringLiteral("王芳");
         p.discs = QStringLiteral(" 2 ");
         p.remark = QStringLiteral(" 早到半小时 ");

@@ -69,9 +69,9 @@ TEST_F(TwinOrderRules, NewMakeUpOrderWritesItsRowAndOneDepositRow)
     EXPECT_EQ(order->text("化妆类型"), QStringLiteral("中式"));
     EXPECT_EQ(order->text("化妆师"), QStringLiteral("王芳"));
     EXPECT_EQ(order->text("流程备注"), QStringLiteral("早到半小时"));
-    EXPECT_EQ(order->money("价格"), 1000.0);
-    EXPECT_EQ(order->money("定金"), 200.0);
-    EXPECT_EQ(order->money("补款"), 0.0);
+    EXPECT_EQ(order->money("价格"), yuan(1000.0));
+    EXPECT_EQ(order->money("定金"), yuan(200.0));
+    EXPECT_EQ(order->money("补款"), yuan(0.0));
 
     const auto rows = db.dm().allOf("select * from [交款明细]");
     ASSERT_EQ(rows.size(), 1u);
@@ -79,7 +79,7 @@ TEST_F(TwinOrderRules, NewMakeUpOrderWritesItsRowAndOneDepositRow)
     EXPECT_EQ(paid.text("会员编号"), QString());
     EXPECT_EQ(paid.text("客户编号"), QStringLiteral("XN1"));
     EXPECT_EQ(paid.text("交款项目"), QStringLiteral("新娘妆"));
-    EXPECT_EQ(paid.money("金额"), 200.0);
+    EXPECT_EQ(paid.money("金额"), yuan(200.0));
     EXPECT_EQ(paid.text("交款时间"), QStringLiteral("2026-06-15"));
     EXPECT_EQ(paid.text("门市人员"), QStringLiteral("王芳"));
     EXPECT_EQ(paid.text("业绩项目"), QStringLiteral("一次业绩"));
@@ -93,14 +93,14 @@ TEST_F(TwinOrderRules, DepositDecidesTheLedgerRowAndTheNumberIsTakenAtSave)
     addOrder(c, "SX12", 500, 0, 0);  // newest by 编号
 
     TwinOrderPage p = validPage();
-    p.deposit = 0;
+    p.deposit = Money();
     EXPECT_EQ(SaveTwinOrder(c, p, true, QString()), QStringLiteral("SX13"));
     EXPECT_EQ(ledgerRows("SX13"), 0) << "no row for a zero deposit";
     EXPECT_TRUE(db.dm().firstOf("select * from [婚礼摄像] where [客户编号]='SX13' and [结婚日期] is null"))
         << "an empty wedding date is stored as Null";
     EXPECT_EQ(text("select [光盘张数] from [婚礼摄像] where [客户编号]='SX13'"), QStringLiteral("2"));
 
-    p.deposit = -50;
+    p.deposit = yuan(-50);
     EXPECT_EQ(SaveTwinOrder(c, p, true, QString()), QStringLiteral("SX14"));
     EXPECT_EQ(number("select [金额] from [交款明细] where [客户编号]='SX14'"), -50.0);
     EXPECT_EQ(text("select [交款项目] from [交款明细] where [客户编号]='SX14'"), QStringLiteral("婚礼摄像"));
@@ -113,18 +113,18 @@ TEST_F(TwinOrderRules, SavingAnExistingOrderChangesItsRowButNeitherItsMoneyNorTh
     addOrder(c, "SX2", 800, 100, 0);
     TwinOrderPage p = validPage();
     p.groomName = QStringLiteral("张伟强");
-    p.price = 1200;
-    p.deposit = 999;  // a read-only field never changes what the ledger holds
-    p.extra = 999;
+    p.price = yuan(1200);
+    p.deposit = yuan(999);  // a read-only field never changes what the ledger holds
+    p.extra = yuan(999);
     p.artist = QStringLiteral("赵敏");
     EXPECT_EQ(SaveTwinOrder(c, p, false, "SX1"), QStringLiteral("SX1"));
 
     const auto order = db.dm().firstOf("select * from [婚礼摄像] where [客户编号]='SX1'");
     ASSERT_TRUE(order);
     EXPECT_EQ(order->text("男宾姓名"), QStringLiteral("张伟强"));
-    EXPECT_EQ(order->money("价格"), 1200.0);
-    EXPECT_EQ(order->money("定金"), 200.0);
-    EXPECT_EQ(order->money("补款"), 150.0);
+    EXPECT_EQ(order->money("价格"), yuan(1200.0));
+    EXPECT_EQ(order->money("定金"), yuan(200.0));
+    EXPECT_EQ(order->money("补款"), yuan(150.0));
     EXPECT_EQ(order->text("摄像师"), QStringLiteral("赵敏")) << "the videographer of a saved order may change";
     EXPECT_EQ(number("select count(*) from [交款明细]"), 0);
     EXPECT_EQ(text("select [男宾姓名] from [婚礼摄像] where [客户编号]='SX2'"), QStringLiteral("张伟"));
@@ -149,7 +149,7 @@ TEST_F(TwinOrderRules, CancellationDeletesTheOrderAndEveryPaymentOfItsNumber)
     const TwinConfig& c = MakeUpConfig();
     SaveTwinOrder(c, validPage(), true, QString());  // XN1 with its deposit
     SaveTwinOrder(c, validPage(), true, QString());  // XN2
-    RecordExtraPayment(c, "XN1", "王芳", 100);
+    RecordExtraPayment(c, "XN1", "王芳", yuan(100));
     ASSERT_EQ(ledgerRows("XN1"), 2);
 
     EXPECT_FALSE(CancelTwinOrder(c, QString())) << "a page holding a new order deletes nothing";
@@ -164,29 +164,29 @@ TEST_F(TwinOrderRules, ExtraPaymentsAddUpFromTheStoredValue)
 {
     const TwinConfig& c = MakeUpConfig();
     addOrder(c, "XN1", 1000, 200, 0);
-    EXPECT_EQ(CheckExtraPayment(0)->message, QStringLiteral("补款金额不能为零！"));
-    EXPECT_EQ(CheckExtraPayment(0.001)->focus, QStringLiteral("CurrencyEdit1"));
-    EXPECT_FALSE(CheckExtraPayment(-20));
+    EXPECT_EQ(CheckExtraPayment(Money())->message, QStringLiteral("补款金额不能为零！"));
+    EXPECT_EQ(CheckExtraPayment(yuan(0.001))->focus, QStringLiteral("CurrencyEdit1"));
+    EXPECT_FALSE(CheckExtraPayment(yuan(-20)));
 
-    EXPECT_EQ(RecordExtraPayment(c, "XN1", "赵敏", 100), 100.0);
-    EXPECT_EQ(RecordExtraPayment(c, "XN1", "王芳", 50), 150.0);
+    EXPECT_EQ(RecordExtraPayment(c, "XN1", "赵敏", yuan(100)), yuan(100.0));
+    EXPECT_EQ(RecordExtraPayment(c, "XN1", "王芳", yuan(50)), yuan(150.0));
     EXPECT_EQ(number("select [补款] from [新娘妆] where [客户编号]='XN1'"), 150.0);
     const auto rows = db.dm().allOf("select * from [交款明细] where [客户编号]='XN1' order by rowid");
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0].money("金额"), 100.0);
+    EXPECT_EQ(rows[0].money("金额"), yuan(100.0));
     EXPECT_EQ(rows[0].text("门市人员"), QStringLiteral("赵敏")) << "the artist on the page at the moment of the payment";
-    EXPECT_EQ(rows[1].money("金额"), 50.0);
+    EXPECT_EQ(rows[1].money("金额"), yuan(50.0));
     for (const Record& r : rows) {
         EXPECT_EQ(r.text("业绩项目"), QStringLiteral("二次业绩"));
         EXPECT_EQ(r.text("交款项目"), QStringLiteral("新娘妆"));
         EXPECT_EQ(r.text("交款时间"), QStringLiteral("2026-06-15"));
     }
-    EXPECT_EQ(RecordExtraPayment(c, "XN1", "王芳", -200), -50.0) << "a negative payment lowers 补款";
+    EXPECT_EQ(RecordExtraPayment(c, "XN1", "王芳", yuan(-200)), yuan(-50.0)) << "a negative payment lowers 补款";
 
     // An order that is not there gets no payment.
     for (const QString& missing : {QStringLiteral("XN7"), QString()}) {
         try {
-            RecordExtraPayment(c, missing, "王芳", 80);
+            RecordExtraPayment(c, missing, "王芳", yuan(80));
             ADD_FAILURE() << "paid on a missing order";
         } catch (const UserError& e) {
             EXPECT_EQ(e.message(), QStringLiteral("没有找到该客户编号的订单，补款没有入帐！"));
@@ -200,7 +200,7 @@ TEST_F(TwinOrderRules, ReceiptStatesEverythingPaidAndWhatIsOwed)
 {
     CurrentOperator = QStringLiteral("小王");
     TwinOrderPage p = validPage();
-    p.extra = 150;
+    p.extra = yuan(150);
     Printout r = TwinReceiptFromPage(MakeUpConfig(), p, " XN4 ");
     const std::pair<const char*, const char*> expected[] = {
         {"QRLabel1", "示例婚纱摄影收款凭证"},
@@ -227,7 +227,7 @@ TEST_F(TwinOrderRules, ReceiptStatesEverythingPaidAndWhatIsOwed)
 
     // Videography: the groom, and its own item line; an artist without a staff row has no phone.
     p.artist = QStringLiteral("外聘");
-    p.price = 200;
+    p.price = yuan(200);
     r = TwinReceiptFromPage(VideographyConfig(), p, "SX2");
     EXPECT_EQ(r.text("QRLabel3"), QStringLiteral("男宾姓名：张伟"));
     EXPECT_EQ(r.text("QRLabel4"), QStringLiteral("电话：13800000001"));

@@ -156,7 +156,7 @@ TEST_F(TwinWindows, AWholeMakeUpOrderThroughTheWindow)
         EXPECT_EQ(items(w->ComboBox1), (QStringList{"XN1", "XN2"}));
         EXPECT_TRUE(w->IsNewOrder);
         EXPECT_TRUE(w->Edit3->text().isEmpty());
-        EXPECT_EQ(w->CurrencyEdit1->value(), 0.0);
+        EXPECT_EQ(w->CurrencyEdit1->value(), yuan(0.0));
         EXPECT_TRUE(w->ComboBox3->isEnabled());
 
         // Chosen again: the deposit is read-only and the artist fixed; its save posts nothing.
@@ -170,7 +170,7 @@ TEST_F(TwinWindows, AWholeMakeUpOrderThroughTheWindow)
         EXPECT_EQ(w->MaskEdit1->text(), QStringLiteral("14:30:00"));
         EXPECT_EQ(w->DateEdit3->text(), QStringLiteral("2026-06-20"));
         EXPECT_TRUE(w->DateEdit2->text().isEmpty());
-        EXPECT_EQ(w->CurrencyEdit2->value(), 200.0);
+        EXPECT_EQ(w->CurrencyEdit2->value(), yuan(200.0));
         ui.messages.clear();
         ui.answers = {false};
         typeText(w->Edit7, QStringLiteral("解放路2号"));
@@ -181,7 +181,7 @@ TEST_F(TwinWindows, AWholeMakeUpOrderThroughTheWindow)
 
         // Two extra payments: the dialog proposes what is owed and refuses nothing paid.
         choose(w->ComboBox1, "XN1");
-        std::vector<double> proposed;
+        std::vector<Money> proposed;
         std::vector<double> amounts{0, 100, 50};
         ui.onModal["TxnzbkForm"] = [&](QDialog* d) {
             auto* b = static_cast<TxnzbkForm*>(d);
@@ -201,10 +201,10 @@ TEST_F(TwinWindows, AWholeMakeUpOrderThroughTheWindow)
             return b->result();
         };
         click(w->BitBtn3);
-        EXPECT_EQ(w->CurrencyEdit3->value(), 100.0);
+        EXPECT_EQ(w->CurrencyEdit3->value(), yuan(100.0));
         click(w->BitBtn3);
-        EXPECT_EQ(proposed, (std::vector<double>{800, 700}));
-        EXPECT_EQ(w->CurrencyEdit3->value(), 150.0);
+        EXPECT_EQ(proposed, (std::vector<Money>{yuan(800), yuan(700)}));
+        EXPECT_EQ(w->CurrencyEdit3->value(), yuan(150.0));
         EXPECT_EQ(number("select [补款] from [新娘妆] where [客户编号]='XN1'"), 150.0);
         EXPECT_EQ(number("select count(*) from [交款明细] where [客户编号]='XN1' and [业绩项目]='二次业绩'"), 2);
         EXPECT_EQ(items(w->ComboBox1), (QStringList{"XN1", "XN2"})) << "the combo is refilled only by a save";
@@ -301,7 +301,7 @@ TEST_F(TwinWindows, OnlyTheSuperUserCancelsAndTheOrderLeavesEveryPage)
     const TwinConfig& c = MakeUpConfig();
     TwinOrderPage p = validPage();
     SaveTwinOrder(c, p, true, QString());  // XN1
-    RecordExtraPayment(c, "XN1", "王芳", 100);
+    RecordExtraPayment(c, "XN1", "王芳", yuan(100));
     SaveTwinOrder(c, p, true, QString());  // XN2
 
     CurrentOperator = QStringLiteral("小王");
@@ -453,7 +453,7 @@ TEST_F(TwinWindows, TheCalendarOpensAMakeUpOrderLoaded)
             EXPECT_EQ(w->ComboBox1->currentText(), no == "XN1" ? no : QString());
             EXPECT_EQ(items(w->ComboBox1).last(), QStringLiteral("XN3"));
             EXPECT_EQ(w->Edit3->text(), QStringLiteral("李娜"));
-            EXPECT_EQ(w->CurrencyEdit2->value(), no == "XN1" ? 100.0 : 500.0);
+            EXPECT_EQ(w->CurrencyEdit2->value(), yuan(no == "XN1" ? 100.0 : 500.0));
             EXPECT_TRUE(w->CurrencyEdit2->isReadOnly());
             EXPECT_FALSE(w->ComboBox3->isEnabled());
             return QDialog::Rejected;
