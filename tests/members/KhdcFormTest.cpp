@@ -107,7 +107,7 @@ TEST_F(SurveyWindow, EachMainWindowCommandTakesASurveyOfNobodysOrderAndCountsIts
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].text(QStringLiteral("客户编号")), QString());
     EXPECT_EQ(stored[0].text(QStringLiteral("手工编号")), QString());
-    EXPECT_EQ(stored[0].money(QStringLiteral("套系价格")), 0);
+    EXPECT_EQ(stored[0].money(QStringLiteral("套系价格")), Money());
     EXPECT_EQ(stored[0].text(QStringLiteral("入店原因调查")), first + QStringLiteral("；") + third + QStringLiteral("；"));
     EXPECT_EQ(stored[0].text(QStringLiteral("比较过几家影楼")), QString());
     EXPECT_EQ(counted("客户调查入店原因", first), 1);
@@ -170,7 +170,7 @@ TEST_F(SurveyWindow, TheSurveyOfABookedOrderCarriesTheOrdersHead)
     EXPECT_EQ(stored[0].text(QStringLiteral("男宾姓名")), QStringLiteral("张伟"));
     EXPECT_EQ(stored[0].text(QStringLiteral("女宾姓名")), QStringLiteral("李娜"));
     EXPECT_EQ(stored[0].text(QStringLiteral("套系名称")), QStringLiteral("浪漫套系"));
-    EXPECT_EQ(stored[0].money(QStringLiteral("套系价格")), 3299.5);
+    EXPECT_EQ(stored[0].money(QStringLiteral("套系价格")), Money::fromYuan(3299.5));
     EXPECT_EQ(stored[0].text(QStringLiteral("最终选择本店的原因")), QStringLiteral("价格合理；"));
     EXPECT_EQ(stored[0].text(QStringLiteral("对本店的感觉")), QStringLiteral("环境优雅；"));
 
