@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Money.h"
 #include "Refusal.h"
 
 #include <QString>
@@ -23,8 +24,8 @@ struct GoodsEntry {
     QString code;
     QString name;
     QString unit;
-    double costPrice = 0;  // 进价
-    double salePrice = 0;  // 卖价
+    Money costPrice;       // 进价
+    Money salePrice;       // 卖价
     QString category;      // the category list's text
     QString attribute;     // the attribute shown beside the category
     QString area;          // digits; empty stores 0

@@ -1,7 +1,6 @@
 #include "PackageGoods.h"
 
 #include "PelmarDM.h"
-#include "Values.h"
 
 namespace pelm {
 
@@ -31,7 +30,7 @@ std::optional<PackageHeader> LoadPackageIntoWork(const QString& package)
     return header;
 }
 
-Check AddGoodsToWork(const QString& code, const QString& name, double costPrice)
+Check AddGoodsToWork(const QString& code, const QString& name, Money costPrice)
 {
     if (DM().firstOf(QStringLiteral("select 1 from [临时套系商品] where [编号]=:bh"), {{QStringLiteral("bh"), code}}))
         return Refusal{PackageGoodsText::AlreadyIn, Icon::Exclamation, {}, {}};
@@ -52,22 +51,22 @@ void RemoveWorkLine(const QString& code)
     DM().remove(kWork, {{QStringLiteral("编号"), code}});
 }
 
-double CostAfterAdd(double cost, double unitCost)
+Money CostAfterAdd(Money cost, Money unitCost)
 {
-    return roundMoney(cost + unitCost);
+    return cost + unitCost;
 }
 
-double CostAfterQuantityChange(double cost, double unitCost, qint64 oldQuantity, qint64 newQuantity)
+Money CostAfterQuantityChange(Money cost, Money unitCost, qint64 oldQuantity, qint64 newQuantity)
 {
-    return roundMoney(cost - double(oldQuantity) * unitCost + double(newQuantity) * unitCost);
+    return cost - unitCost.times(oldQuantity) + unitCost.times(newQuantity);
 }
 
-double CostAfterRemove(double cost, double unitCost, qint64 quantity)
+Money CostAfterRemove(Money cost, Money unitCost, qint64 quantity)
 {
-    return roundMoney(cost - double(quantity) * unitCost);
+    return cost - unitCost.times(quantity);
 }
 
-Check SavePackageGoods(const QString& package, double runningCost)
+Check SavePackageGoods(const QString& package, Money runningCost)
 {
     if (package.isEmpty())
         return Refusal{PackageGoodsText::NoPackage, Icon::Exclamation, QStringLiteral("ComboBox1"), {}};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Money.h"
 #include "Refusal.h"
 
 #include <QString>
@@ -19,9 +20,9 @@ inline const QString AllGoods = QStringLiteral("所有商品");
 } // namespace PackageGoodsText
 
 struct PackageHeader {
-    double price = 0;        // 套系价格
+    Money price;             // 套系价格
     qint64 freePhotos = 0;   // 赠送张数
-    double cost = 0;         // 套系成本
+    Money cost;              // 套系成本
 };
 
 // Empties the work table.
@@ -34,20 +35,20 @@ std::optional<PackageHeader> LoadPackageIntoWork(const QString& package);
 
 // Adds one of the goods to the work table with quantity 1 and its cost price as the line's unit
 // cost; refuses goods already in the table.
-Check AddGoodsToWork(const QString& code, const QString& name, double costPrice);
+Check AddGoodsToWork(const QString& code, const QString& name, Money costPrice);
 
 // Sets the quantity of the work line of that goods code.
 void SetWorkQuantity(const QString& code, qint64 quantity);
 // Removes the work line of that goods code.
 void RemoveWorkLine(const QString& code);
 
-// The running cost after a change of the lines, rounded to cents.
-double CostAfterAdd(double cost, double unitCost);
-double CostAfterQuantityChange(double cost, double unitCost, qint64 oldQuantity, qint64 newQuantity);
-double CostAfterRemove(double cost, double unitCost, qint64 quantity);
+// The running cost after a change of the lines.
+Money CostAfterAdd(Money cost, Money unitCost);
+Money CostAfterQuantityChange(Money cost, Money unitCost, qint64 oldQuantity, qint64 newQuantity);
+Money CostAfterRemove(Money cost, Money unitCost, qint64 quantity);
 
 // Rewrites the package's 套系商品 rows from the work table, in its order, and stores the running
 // cost as its 套系成本, in one transaction. Refuses when no package is chosen.
-Check SavePackageGoods(const QString& package, double runningCost);
+Check SavePackageGoods(const QString& package, Money runningCost);
 
 } // namespace pelm

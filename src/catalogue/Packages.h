@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Money.h"
 #include "Refusal.h"
 
 #include <QString>
@@ -17,7 +18,7 @@ inline const QString ConfirmDelete = QStringLiteral("删除该套系名称其套
 
 struct PackageEntry {
     QString name;        // as typed
-    double price = 0;    // 套系价格
+    Money price;         // 套系价格
     QString freePhotos;  // digits; empty stores 0
 };
 

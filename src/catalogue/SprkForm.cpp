@@ -170,7 +170,7 @@ void TsprkForm::DBGrid1DblClick()
         return;
     const Record picked = goods.current();
     const QString code = picked.text(QStringLiteral("编号"));
-    double price = 0;
+    Money price;
     if (const auto g = DM().ADOQ_spbhxx.first({{"spbh", code}}))
         price = g->money(QStringLiteral("进价"));
     Edit1->setText(code);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Money.h"
 #include "Refusal.h"
 
 #include <QDate>
@@ -28,11 +29,11 @@ struct StaffEntry {
     QDate contractDate;   // invalid: stored as Null
     QString position;     // as shown; may be empty
     QString department;   // as shown; required
-    double postWage = 0;  // 岗位工资
-    double baseWage = 0;  // 基本工资
-    double medical = 0;   // 医疗保险
-    double pension = 0;   // 养老保险
-    double seniority = 0; // 工龄工资
+    Money postWage;       // 岗位工资
+    Money baseWage;       // 基本工资
+    Money medical;        // 医疗保险
+    Money pension;        // 养老保险
+    Money seniority;      // 工龄工资
     QString remark;
     QString photoPath;    // the picture file's path; the file itself is not copied
 };

@@ -22,7 +22,6 @@ Check SaveStockIn(const StockInLine& line)
     if (*quantity == 0)
         return Refusal{StockInText::QuantityZero, Icon::Error, QStringLiteral("Edit3"), {}};
 
-    const double unitPrice = roundMoney(line.unitPrice);
     Transaction tx(DM().mainADOC);
     // The goods came from the list of physical goods; one removed since must not get a ledger line.
     if (DM().exec(QStringLiteral("update [商品信息] set [数量]=[数量]+:sl where [商品编号]=:spbh"),
@@ -33,8 +32,8 @@ Check SaveStockIn(const StockInLine& line)
                                                {"商品编号", code},
                                                {"商品名称", line.name.trimmed()},
                                                {"数量", *quantity},
-                                               {"单价", unitPrice},
-                                               {"总金额", unitPrice * *quantity},
+                                               {"单价", line.unitPrice},
+                                               {"总金额", line.unitPrice.times(*quantity)},
                                                {"供货商", line.supplier.trimmed()},
                                                {"经办人", handler},
                                                {"备注信息", line.remark.trimmed()}});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Money.h"
 #include "Refusal.h"
 
 #include <QString>
@@ -12,7 +13,7 @@ struct StockInLine {
     QString code;
     QString name;
     QString quantity;
-    double unitPrice = 0;
+    Money unitPrice;
     QString supplier;
     QString handler;
     QString remark;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Money.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -15,7 +17,7 @@ class TtxspslForm : public QDialog {
 public:
     explicit TtxspslForm(QWidget* parent = nullptr);
 
-    double UnitCost = 0;
+    Money UnitCost;
     qint64 OldQuantity = 0;
 
     QLabel* Label4;        // the goods code

@@ -222,7 +222,7 @@ void TtxspszForm::DBGrid2DblClick()
     if (!goods.isOpen() || goods.isEmpty())
         return;
     const Record row = goods.current();
-    const double unitCost = row.money(QStringLiteral("进价"));
+    const Money unitCost = row.money(QStringLiteral("进价"));
     if (auto r = AddGoodsToWork(row.text(QStringLiteral("编号")), row.text(QStringLiteral("商品名称")), unitCost)) {
         refuse(this, *r);
         return;
@@ -251,7 +251,7 @@ void TtxspszForm::DBGrid1DblClick()
     N1Click();
 }
 
-void TtxspszForm::ApplyQuantity(const QString& code, double unitCost, qint64 oldQuantity, qint64 newQuantity)
+void TtxspszForm::ApplyQuantity(const QString& code, Money unitCost, qint64 oldQuantity, qint64 newQuantity)
 {
     const int at = work().currentRow();
     SetWorkQuantity(code, newQuantity);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Money.h"
+
 #include <QDialog>
 
 class QAction;
@@ -41,7 +43,7 @@ public:
     void Open();
     // The quantity dialog's "确定": the line of that goods code takes the new quantity and the
     // running cost moves by the difference.
-    void ApplyQuantity(const QString& code, double unitCost, qint64 oldQuantity, qint64 newQuantity);
+    void ApplyQuantity(const QString& code, Money unitCost, qint64 oldQuantity, qint64 newQuantity);
     void FormClose();
 
 public slots:

@@ -39,7 +39,7 @@ std::vector<GoodsSummaryRow> GoodsSummaryRows(const std::vector<Record>& rows)
     out.reserve(rows.size());
     for (const Record& r : rows)
         out.push_back({r.text(QStringLiteral("商品名称")), r.integer(QStringLiteral("数量汇总")),
-                       roundMoney(r.real(QStringLiteral("金额汇总")))});
+                       r.money(QStringLiteral("金额汇总"))});
     return out;
 }
 
@@ -52,7 +52,7 @@ Printout GoodsSummary(const std::vector<GoodsSummaryRow>& rows, const QString& t
     std::vector<QStringList> texts;
     texts.reserve(rows.size());
     for (const GoodsSummaryRow& r : rows)
-        texts.push_back({r.name, QString::number(r.quantity), formatMoney(r.amount)});
+        texts.push_back({r.name, QString::number(r.quantity), r.amount.text()});
     p.setRows(kFields, texts);
     return p;
 }

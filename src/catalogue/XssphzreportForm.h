@@ -19,7 +19,7 @@ public:
 struct GoodsSummaryRow {
     QString name;       // 商品名称
     qint64 quantity = 0;  // 数量汇总
-    double amount = 0;    // 金额汇总
+    Money amount;         // 金额汇总
 };
 
 // The rows of a summary query with the columns 商品名称, 数量汇总 and 金额汇总 (amounts to cents).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Money.h"
 #include "Refusal.h"
 
 #include <QString>
@@ -33,7 +34,7 @@ std::optional<double> StoredRate(const QVariant& value);
 
 // Brackets: 满以下金额 (the threshold reached by first plus second performance) and the two rates.
 struct Bracket {
-    double threshold = 0;
+    Money threshold;
     QString rate1Text;  // 一次业绩提成 as typed
     QString rate2Text;  // 二次业绩提成 as typed
 };

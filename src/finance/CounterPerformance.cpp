@@ -18,11 +18,11 @@ void openOn(DataSet& q, const QDate& first, const QDate& last)
     q.open();
 }
 
-double classSum(const QDate& first, const QDate& last, const QString& performanceClass)
+Money classSum(const QDate& first, const QDate& last, const QString& performanceClass)
 {
-    return roundMoney(DM().sum(kClassSum, {{QStringLiteral("time1"), dateValue(first)},
-                                           {QStringLiteral("time2"), dateValue(last)},
-                                           {QStringLiteral("yjxm"), performanceClass}}));
+    return Money::fromYuan(DM().sum(kClassSum, {{QStringLiteral("time1"), dateValue(first)},
+                                                {QStringLiteral("time2"), dateValue(last)},
+                                                {QStringLiteral("yjxm"), performanceClass}}));
 }
 
 } // namespace
@@ -32,7 +32,7 @@ CounterTotals CounterPerformanceSums(const QDate& first, const QDate& last)
     CounterTotals t;
     t.first = classSum(first, last, QStringLiteral("一次业绩"));
     t.second = classSum(first, last, QStringLiteral("二次业绩"));
-    t.both = roundMoney(t.first + t.second);
+    t.both = t.first + t.second;
     return t;
 }
 

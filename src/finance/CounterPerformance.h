@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Money.h"
+
 #include <QDate>
 
 namespace pelm {
@@ -10,9 +12,9 @@ namespace pelm {
 // A payment row counts for the staff member in its 门市人员 and in the class in its 业绩项目;
 // a row of neither class counts in neither, a refund lowers the class it carries.
 struct CounterTotals {
-    double first = 0;   // sum of 一次业绩, rounded to cents
-    double second = 0;  // sum of 二次业绩, rounded to cents
-    double both = 0;    // first + second, from the rounded sums
+    Money first;   // sum of 一次业绩, to the nearest fen
+    Money second;  // sum of 二次业绩, to the nearest fen
+    Money both;    // first + second
 };
 
 // The totals alone; nothing shown is touched.

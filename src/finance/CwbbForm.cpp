@@ -233,9 +233,9 @@ void TcwbbForm::BitBtn1Click()
     }
     const CounterTotals t = CounterPerformanceTotals(DateFromText(DateEdit1->text()), DateFromText(DateEdit2->text()));
     layOutPerformanceGrids();
-    Edit1->setText(formatMoney(t.first));
-    Edit2->setText(formatMoney(t.second));
-    Edit3->setText(formatMoney(t.both));
+    Edit1->setText(t.first.text());
+    Edit2->setText(t.second.text());
+    Edit3->setText(t.both.text());
 }
 
 void TcwbbForm::BitBtn4Click()
@@ -250,12 +250,12 @@ void TcwbbForm::BitBtn4Click()
     OpenIncomeExpenseSummaries(first, last);
     layOutIncomeGrids();
     const IncomeExpenseTotals t = IncomeExpenseSums(first, last);
-    Edit4->setText(formatMoney(t.grossProfit));
-    Edit5->setText(formatMoney(t.income));
-    Edit6->setText(formatMoney(t.expense));
+    Edit4->setText(t.grossProfit.text());
+    Edit5->setText(t.income.text());
+    Edit6->setText(t.expense.text());
     Edit7->setText(QString::number(t.orders));
-    Edit8->setText(formatMoney(t.dailyExpense));
-    Edit9->setText(formatMoney(t.operatingExpense));
+    Edit8->setText(t.dailyExpense.text());
+    Edit9->setText(t.operatingExpense.text());
 }
 
 void TcwbbForm::BitBtn3Click()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Money.h"
 #include "Refusal.h"
 
 #include <QDate>
@@ -10,7 +11,7 @@ namespace pelm {
 // Petty-cash expenses (现金支出): money taken from the till for a day-to-day need.
 struct CashExpense {
     QString reason;    // 支出原因
-    double amount = 0; // 支出金额, as entered (0 and negative amounts are kept)
+    Money amount;      // 支出金额, as entered (0 and negative amounts are kept)
     QString payee;     // 支款人
     QString dateText;  // 支出日期 as the date edit holds it
 };
@@ -23,7 +24,7 @@ void SaveCashExpense(const CashExpense& e);
 // Fixed and operating expenses (固定费用支出), entered against an item name.
 struct FixedExpense {
     QString item;      // 项目: a catalogue item's name or a name of the user's own
-    double amount = 0; // 金额, as entered
+    Money amount;      // 金额, as entered
     QString dateText;  // 日期 as the date edit holds it
 };
 

@@ -79,7 +79,7 @@ void summarySum(PrintBand& band, const QString& name, double x, double width, co
         band.addRectangle(name + QStringLiteral("Box"), QRectF(x, 0, width, kRowMm));
     PrintItem& sum = band.addField(name, QRectF(x + 1, 0, width - 2, kRowMm), field, PrintFormat::Money, bodyFont(),
                                    cellAlignment(true));
-    sum.text = formatMoney(0);  // a column bound to nothing sums to nothing
+    sum.text = Money().text();  // a column bound to nothing sums to nothing
 }
 
 } // namespace

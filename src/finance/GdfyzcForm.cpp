@@ -89,7 +89,7 @@ void TgdfyzcForm::Prepare(const QString& itemName)
         CheckBox1->setChecked(false);
     }
     showPresetItem();
-    CurrencyEdit1->setValue(0);
+    CurrencyEdit1->setValue(Money());
     DateEdit1->setDate(ui::today());
     CurrencyEdit1->setFocus();
 }

@@ -238,7 +238,7 @@ void TgztcszForm::Prepare()
     FillStaffList(ComboBox1);
     for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4})
         e->clear();
-    CurrencyEdit1->setValue(0);
+    CurrencyEdit1->setValue(Money());
     AddMode1 = true;
     AddMode2 = true;
     for (auto [ds, grid] : {std::pair{&DM().ADODS_jeyjtc, DBGrid1}, std::pair{&DM().ADODS_ygyjtc, DBGrid2}}) {
@@ -278,7 +278,7 @@ void TgztcszForm::BitBtn6Click()
 
 void TgztcszForm::BitBtn5Click()
 {
-    CurrencyEdit1->setValue(0);
+    CurrencyEdit1->setValue(Money());
     Edit1->clear();
     Edit2->clear();
     AddMode1 = true;
@@ -310,7 +310,7 @@ void TgztcszForm::BitBtn1Click()
     if (AddMode1 || !ds.hasCurrent()) {
         reloadAt(ds, AddBracket(b), 0);
         if (AddMode1) {
-            CurrencyEdit1->setValue(0);
+            CurrencyEdit1->setValue(Money());
             Edit1->clear();
             Edit2->clear();
             CurrencyEdit1->setFocus();

@@ -25,20 +25,20 @@ void openOn(DataSet& q, const QDate& first, const QDate& last)
 IncomeExpenseTotals IncomeExpenseSums(const QDate& first, const QDate& last)
 {
     IncomeExpenseTotals t;
-    t.income = roundMoney(DM().sum(
+    t.income = Money::fromYuan(DM().sum(
         QStringLiteral("select sum([金额]) from [交款明细] where [交款时间]>=:time1 and [交款时间]<=:time2"),
         window(first, last)));
-    t.dailyExpense = roundMoney(DM().sum(
+    t.dailyExpense = Money::fromYuan(DM().sum(
         QStringLiteral("select sum([支出金额]) from [现金支出] where [支出日期]>=:time1 and [支出日期]<=:time2"),
         window(first, last)));
-    t.operatingExpense = roundMoney(DM().sum(
+    t.operatingExpense = Money::fromYuan(DM().sum(
         QStringLiteral("select sum([金额]) from [固定费用支出] where [日期]>=:time1 and [日期]<=:time2"),
         window(first, last)));
     t.orders = static_cast<qint64>(DM().sum(
         QStringLiteral("select count([客户编号]) from [摄影流程] where [预约时间]>=:time1 and [预约时间]<=:time2"),
         window(first, last)));
-    t.expense = roundMoney(t.dailyExpense + t.operatingExpense);
-    t.grossProfit = roundMoney(t.income - t.dailyExpense - t.operatingExpense);
+    t.expense = t.dailyExpense + t.operatingExpense;
+    t.grossProfit = t.income - t.dailyExpense - t.operatingExpense;
     return t;
 }
 

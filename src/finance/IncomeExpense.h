@@ -1,18 +1,20 @@
 #pragma once
 
+#include "Money.h"
+
 #include <QDate>
 
 namespace pelm {
 
-// Income and expenses over a date window, both days included; every amount rounded to cents,
-// and the derived figures formed from the rounded sums.
+// Income and expenses over a date window, both days included; every sum to the nearest fen,
+// and the derived figures formed from those sums.
 struct IncomeExpenseTotals {
-    double income = 0;            // every payment row of the window, refunds included (收入合计)
-    double dailyExpense = 0;      // 现金支出 (日常支出合计)
-    double operatingExpense = 0;  // 固定费用支出 (固定与经营支出合计)
-    qint64 orders = 0;            // orders booked in the window, whatever their flags (定单个数)
-    double expense = 0;           // daily + operating (支出合计)
-    double grossProfit = 0;       // income - daily - operating (时段毛利, 该日毛利)
+    Money income;            // every payment row of the window, refunds included (收入合计)
+    Money dailyExpense;      // 现金支出 (日常支出合计)
+    Money operatingExpense;  // 固定费用支出 (固定与经营支出合计)
+    qint64 orders = 0;       // orders booked in the window, whatever their flags (定单个数)
+    Money expense;           // daily + operating (支出合计)
+    Money grossProfit;       // income - daily - operating (时段毛利, 该日毛利)
 };
 
 IncomeExpenseTotals IncomeExpenseSums(const QDate& first, const QDate& last);

@@ -36,7 +36,7 @@ void rebuild(const QString& monthsSql, int year)
     DM().remove(kAnalysis, {});
     for (const Record& m : months)
         DM().insert(kAnalysis, {{QStringLiteral("分析项目"), m.text(QStringLiteral("月份"))},
-                                {QStringLiteral("统计金额"), roundMoney(m.real(QStringLiteral("金额")))}});
+                                {QStringLiteral("统计金额"), m.money(QStringLiteral("金额"))}});
     tx.commit();
 }
 

@@ -198,9 +198,9 @@ void TrcwbbForm::BitBtn1Click()
     const QDate today = ui::today();
     const CounterTotals t = CounterPerformanceTotals(today, today);
     layOutPerformanceGrids();
-    Edit1->setText(formatMoney(t.first));
-    Edit2->setText(formatMoney(t.second));
-    Edit3->setText(formatMoney(t.both));
+    Edit1->setText(t.first.text());
+    Edit2->setText(t.second.text());
+    Edit3->setText(t.both.text());
 }
 
 void TrcwbbForm::BitBtn4Click()
@@ -209,12 +209,12 @@ void TrcwbbForm::BitBtn4Click()
     OpenFinanceDetails(today, today);
     layOutDetailGrids();
     const IncomeExpenseTotals t = IncomeExpenseSums(today, today);
-    Edit4->setText(formatMoney(t.grossProfit));
-    Edit5->setText(formatMoney(t.income));
-    Edit6->setText(formatMoney(t.expense));
+    Edit4->setText(t.grossProfit.text());
+    Edit5->setText(t.income.text());
+    Edit6->setText(t.expense.text());
     Edit7->setText(QString::number(t.orders));
-    Edit8->setText(formatMoney(t.dailyExpense));
-    Edit9->setText(formatMoney(t.operatingExpense));
+    Edit8->setText(t.dailyExpense.text());
+    Edit9->setText(t.operatingExpense.text());
 }
 
 void TrcwbbForm::BitBtn6Click()

@@ -81,7 +81,7 @@ void StaffEventEditor::PrepareAdd()
     Edit1->clear();
     Edit2->clear();
     DateEdit1->setDate(ui::today());
-    CurrencyEdit1->setValue(0);
+    CurrencyEdit1->setValue(Money());
     AddMode = true;
 }
 

@@ -37,7 +37,7 @@ qint64 SaveStaffEvent(StaffEventKind kind, const StaffEvent& e, bool addMode, qi
     const StaffEventNames& n = staffEventNames(kind);
     const Params values{{QStringLiteral("员工姓名"), e.name},
                         {n.reason, e.reason.trimmed()},
-                        {n.amount, roundMoney(e.amount)},
+                        {n.amount, e.amount},
                         {n.day, parseDateText(e.dateText)},
                         {QStringLiteral("经理签字"), e.signature.trimmed()}};
     if (addMode)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Filter.h"
+#include "Money.h"
 #include "Refusal.h"
 
 #include <QDate>
@@ -32,7 +33,7 @@ DataSet& staffEventList(StaffEventKind kind);
 struct StaffEvent {
     QString name;       // the name chosen in the staff list
     QString reason;     // trimmed when saved
-    double amount = 0;  // the currency edit's value
+    Money amount;       // the currency edit's value
     QString signature;  // 经理签字, trimmed when saved
     QString dateText;   // the date edit's text
 };

@@ -7,13 +7,8 @@
 #include "Values.h"
 
 #include <QHash>
-#include <cmath>
-#include <limits>
 
 namespace pelm {
-
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "commissions are formed in the x87 80-bit extended format");
 
 namespace {
 
@@ -21,39 +16,28 @@ const QString kSheet = QStringLiteral("员工工资");
 const QString kFirstClass = QStringLiteral("一次业绩");
 const QString kSecondClass = QStringLiteral("二次业绩");
 
-qint64 cents(double yuan)
-{
-    return std::llround(roundMoney(yuan) * 100.0);
-}
-
-// The nearest double to a whole number of cents, as it is stored and read back.
-double yuan(qint64 cents)
-{
-    return static_cast<double>(cents) / 100.0;
-}
-
 Params window(const QDate& first, const QDate& last)
 {
     return {{QStringLiteral("time1"), dateValue(first)}, {QStringLiteral("time2"), dateValue(last)}};
 }
 
-// Sums per name of a date window, in cents: each amount is already a whole number of cents, so the
+// Sums per name of a date window, in whole fen: each amount is already a whole number of fen, so the
 // integer sum is exact where a sum of doubles is not (3051.95 + 1501.36 + 446.69 < 5000 in doubles).
-QHash<QString, qint64> sumsByName(const QString& table, const QString& amount, const QString& day,
+QHash<QString, Money> sumsByName(const QString& table, const QString& amount, const QString& day,
                                   const QDate& first, const QDate& last)
 {
     const QString sql = QStringLiteral("select [员工姓名] as [姓名],sum(cast(round([%2]*100) as integer)) as [分] from [%1] "
                                        "where [%3]>=:time1 and [%3]<=:time2 group by [员工姓名]")
                             .arg(table, amount, day);
-    QHash<QString, qint64> out;
+    QHash<QString, Money> out;
     for (const Record& r : DM().allOf(sql, window(first, last)))
-        out.insert(r.text(QStringLiteral("姓名")), r.integer(QStringLiteral("分")));
+        out.insert(r.text(QStringLiteral("姓名")), Money::fromFen(r.integer(QStringLiteral("分"))));
     return out;
 }
 
 struct Performance {
-    qint64 first = 0;
-    qint64 second = 0;
+    Money first;
+    Money second;
 };
 
 // First and second performance per counter staff member over the window (refunds lower them).
@@ -69,7 +53,7 @@ QHash<QString, Performance> performanceByStaff(const QDate& first, const QDate& 
     QHash<QString, Performance> out;
     for (const Record& r : DM().allOf(sql, p)) {
         Performance& perf = out[r.text(QStringLiteral("门市人员"))];
-        (r.text(QStringLiteral("业绩项目")) == kFirstClass ? perf.first : perf.second) += r.integer(QStringLiteral("分"));
+        (r.text(QStringLiteral("业绩项目")) == kFirstClass ? perf.first : perf.second) += Money::fromFen(r.integer(QStringLiteral("分")));
     }
     return out;
 }
@@ -119,12 +103,12 @@ private:
 class Brackets {
 public:
     Brackets() : rows_(DM().ADODS_jeyjtc.all({})) {}
-    Rates reached(qint64 totalCents) const
+    Rates reached(Money total) const
     {
         for (const Record& r : rows_) {
-            const qint64 threshold = cents(r.money(QStringLiteral("满以下金额")));
-            if (threshold <= totalCents)
-                return ratesOf(r, QStringLiteral("满以下金额%1的提成").arg(formatMoney(yuan(threshold))));
+            const Money threshold = r.money(QStringLiteral("满以下金额"));
+            if (threshold <= total)
+                return ratesOf(r, QStringLiteral("满以下金额%1的提成").arg(threshold.text()));
         }
         return {};
     }
@@ -133,31 +117,31 @@ private:
     std::vector<Record> rows_;
 };
 
-WageRow firstPass(const Record& staff, const Performance& perf, const Rates& rates, qint64 reward, qint64 penalty)
+WageRow firstPass(const Record& staff, const Performance& perf, const Rates& rates, Money reward, Money penalty)
 {
     WageRow w;
     w.name = staff.text(QStringLiteral("员工姓名"));
     w.department = staff.text(QStringLiteral("所在部门"));
     w.first = perf.first;
     w.second = perf.second;
-    w.firstCommission = CommissionCents(yuan(perf.first), rates.r1);
-    w.secondCommission = CommissionCents(yuan(perf.second), rates.r2);
-    w.basic = cents(staff.money(QStringLiteral("基本工资")));
-    w.seniority = cents(staff.money(QStringLiteral("工龄工资")));
-    w.position = cents(staff.money(QStringLiteral("岗位工资")));
+    w.firstCommission = perf.first.timesExtended(rates.r1);
+    w.secondCommission = perf.second.timesExtended(rates.r2);
+    w.basic = staff.money(QStringLiteral("基本工资"));
+    w.seniority = staff.money(QStringLiteral("工龄工资"));
+    w.position = staff.money(QStringLiteral("岗位工资"));
     w.reward = reward;
     w.penalty = penalty;
-    w.pension = cents(staff.money(QStringLiteral("养老保险")));
-    w.medical = cents(staff.money(QStringLiteral("医疗保险")));
+    w.pension = staff.money(QStringLiteral("养老保险"));
+    w.medical = staff.money(QStringLiteral("医疗保险"));
     return w;
 }
 
 // The shoot credit of one person: u added to first and v to second performance, the commissions at
 // his personal rates.
-void credit(WageRow& w, qint64 u, qint64 v, const Rates& rates)
+void credit(WageRow& w, Money u, Money v, const Rates& rates)
 {
-    w.firstCommission = CreditedCommissionCents(yuan(u), rates.r1, yuan(w.firstCommission));
-    w.secondCommission = CreditedCommissionCents(yuan(v), rates.r2, yuan(w.secondCommission));
+    w.firstCommission = u.timesExtendedPlus(rates.r1, w.firstCommission);
+    w.secondCommission = v.timesExtendedPlus(rates.r2, w.secondCommission);
     w.first += u;
     w.second += v;
 }
@@ -182,20 +166,20 @@ Params rowValues(const WageRow& w)
 {
     return {{QStringLiteral("员工姓名"), w.name},
             {QStringLiteral("部门"), w.department},
-            {QStringLiteral("一次业绩"), yuan(w.first)},
-            {QStringLiteral("一次提成"), yuan(w.firstCommission)},
-            {QStringLiteral("二次业绩"), yuan(w.second)},
-            {QStringLiteral("二次提成"), yuan(w.secondCommission)},
-            {QStringLiteral("基本工资"), yuan(w.basic)},
-            {QStringLiteral("工龄工资"), yuan(w.seniority)},
-            {QStringLiteral("岗位工资"), yuan(w.position)},
-            {QStringLiteral("加班费"), yuan(w.overtime)},
-            {QStringLiteral("奖励"), yuan(w.reward)},
-            {QStringLiteral("处罚"), yuan(w.penalty)},
-            {QStringLiteral("养老保险"), yuan(w.pension)},
-            {QStringLiteral("医疗保险"), yuan(w.medical)},
-            {QStringLiteral("考勤(旷工)"), yuan(w.absence)},
-            {QStringLiteral("应发工资"), yuan(w.gross())}};
+            {QStringLiteral("一次业绩"), w.first},
+            {QStringLiteral("一次提成"), w.firstCommission},
+            {QStringLiteral("二次业绩"), w.second},
+            {QStringLiteral("二次提成"), w.secondCommission},
+            {QStringLiteral("基本工资"), w.basic},
+            {QStringLiteral("工龄工资"), w.seniority},
+            {QStringLiteral("岗位工资"), w.position},
+            {QStringLiteral("加班费"), w.overtime},
+            {QStringLiteral("奖励"), w.reward},
+            {QStringLiteral("处罚"), w.penalty},
+            {QStringLiteral("养老保险"), w.pension},
+            {QStringLiteral("医疗保险"), w.medical},
+            {QStringLiteral("考勤(旷工)"), w.absence},
+            {QStringLiteral("应发工资"), w.gross()}};
 }
 
 WageRow fromSheet(const Record& r)
@@ -203,39 +187,25 @@ WageRow fromSheet(const Record& r)
     WageRow w;
     w.name = r.text(QStringLiteral("员工姓名"));
     w.department = r.text(QStringLiteral("部门"));
-    w.first = cents(r.money(QStringLiteral("一次业绩")));
-    w.firstCommission = cents(r.money(QStringLiteral("一次提成")));
-    w.second = cents(r.money(QStringLiteral("二次业绩")));
-    w.secondCommission = cents(r.money(QStringLiteral("二次提成")));
-    w.basic = cents(r.money(QStringLiteral("基本工资")));
-    w.seniority = cents(r.money(QStringLiteral("工龄工资")));
-    w.position = cents(r.money(QStringLiteral("岗位工资")));
-    w.overtime = cents(r.money(QStringLiteral("加班费")));
-    w.reward = cents(r.money(QStringLiteral("奖励")));
-    w.penalty = cents(r.money(QStringLiteral("处罚")));
-    w.pension = cents(r.money(QStringLiteral("养老保险")));
-    w.medical = cents(r.money(QStringLiteral("医疗保险")));
-    w.absence = cents(r.money(QStringLiteral("考勤(旷工)")));
+    w.first = r.money(QStringLiteral("一次业绩"));
+    w.firstCommission = r.money(QStringLiteral("一次提成"));
+    w.second = r.money(QStringLiteral("二次业绩"));
+    w.secondCommission = r.money(QStringLiteral("二次提成"));
+    w.basic = r.money(QStringLiteral("基本工资"));
+    w.seniority = r.money(QStringLiteral("工龄工资"));
+    w.position = r.money(QStringLiteral("岗位工资"));
+    w.overtime = r.money(QStringLiteral("加班费"));
+    w.reward = r.money(QStringLiteral("奖励"));
+    w.penalty = r.money(QStringLiteral("处罚"));
+    w.pension = r.money(QStringLiteral("养老保险"));
+    w.medical = r.money(QStringLiteral("医疗保险"));
+    w.absence = r.money(QStringLiteral("考勤(旷工)"));
     return w;
 }
 
 } // namespace
 
-qint64 CommissionCents(double amount, double rate)
-{
-    const long double c = 100.0L * static_cast<long double>(amount) * static_cast<long double>(rate);
-    return static_cast<qint64>(std::llrintl(c));  // the default rounding: nearest, a half to even
-}
-
-qint64 CreditedCommissionCents(double amount, double rate, double commission)
-{
-    const long double c = (static_cast<long double>(amount) * static_cast<long double>(rate)
-                           + static_cast<long double>(commission))
-                          * 100.0L;
-    return static_cast<qint64>(std::llrintl(c));
-}
-
-qint64 WageRow::gross() const
+Money WageRow::gross() const
 {
     return firstCommission + secondCommission + basic + seniority + position + overtime + reward - penalty - pension
            - medical - absence;
@@ -247,9 +217,9 @@ std::vector<WageRow> ComputeWageRows(const QDate& first, const QDate& last)
     const PersonalRates personal;
     const Brackets brackets;
     const QHash<QString, Performance> performance = performanceByStaff(first, last);
-    const QHash<QString, qint64> rewards = sumsByName(QStringLiteral("员工奖励"), QStringLiteral("奖励金额"),
+    const QHash<QString, Money> rewards = sumsByName(QStringLiteral("员工奖励"), QStringLiteral("奖励金额"),
                                                       QStringLiteral("奖励日期"), first, last);
-    const QHash<QString, qint64> penalties = sumsByName(QStringLiteral("员工处罚"), QStringLiteral("处罚金额"),
+    const QHash<QString, Money> penalties = sumsByName(QStringLiteral("员工处罚"), QStringLiteral("处罚金额"),
                                                         QStringLiteral("处罚日期"), first, last);
 
     std::vector<WageRow> rows;
@@ -263,8 +233,8 @@ std::vector<WageRow> ComputeWageRows(const QDate& first, const QDate& last)
     }
 
     for (const Record& shoot : shootsWithCredit(first, last)) {
-        const qint64 u = shoot.integer(QStringLiteral("u"));
-        const qint64 v = shoot.integer(QStringLiteral("v"));
+        const Money u = Money::fromFen(shoot.integer(QStringLiteral("u")));
+        const Money v = Money::fromFen(shoot.integer(QStringLiteral("v")));
         for (const QString& role : {QStringLiteral("摄影师"), QStringLiteral("化妆师")}) {
             const QString person = shoot.text(role);
             const auto it = rowsOf.constFind(person);
@@ -300,26 +270,26 @@ void ClearWageSheet()
     DM().remove(kSheet, {});
 }
 
-double AdjustWage(const QString& name, const WageAdjustment& a)
+Money AdjustWage(const QString& name, const WageAdjustment& a)
 {
     const auto stored = DM().ADOQ_yggzxx.first({{QStringLiteral("ygxm"), name}});
     if (!stored)
         throw UserError(QStringLiteral("没有找到要修改的记录，它可能已经被删除了。"));
     WageRow w = fromSheet(*stored);
-    w.firstCommission = cents(a.firstCommission);
-    w.secondCommission = cents(a.secondCommission);
-    w.overtime = cents(a.overtime);
-    w.absence = cents(a.absence);
+    w.firstCommission = a.firstCommission;
+    w.secondCommission = a.secondCommission;
+    w.overtime = a.overtime;
+    w.absence = a.absence;
     Transaction tx(DM().mainADOC);
     DM().update(kSheet,
-                {{QStringLiteral("一次提成"), yuan(w.firstCommission)},
-                 {QStringLiteral("二次提成"), yuan(w.secondCommission)},
-                 {QStringLiteral("加班费"), yuan(w.overtime)},
-                 {QStringLiteral("考勤(旷工)"), yuan(w.absence)},
-                 {QStringLiteral("应发工资"), yuan(w.gross())}},
+                {{QStringLiteral("一次提成"), w.firstCommission},
+                 {QStringLiteral("二次提成"), w.secondCommission},
+                 {QStringLiteral("加班费"), w.overtime},
+                 {QStringLiteral("考勤(旷工)"), w.absence},
+                 {QStringLiteral("应发工资"), w.gross()}},
                 {{QStringLiteral("员工姓名"), name}});
     tx.commit();
-    return yuan(w.gross());
+    return w.gross();
 }
 
 } // namespace pelm

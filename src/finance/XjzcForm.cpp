@@ -83,7 +83,7 @@ void TxjzcForm::Prepare()
 {
     Edit1->clear();
     Edit2->clear();
-    CurrencyEdit1->setValue(0);
+    CurrencyEdit1->setValue(Money());
     DateEdit1->setDate(ui::today());
 }
 

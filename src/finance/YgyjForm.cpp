@@ -431,9 +431,9 @@ void TygyjForm::BitBtn10Click()
     }
     const CounterTotals t = CounterPerformanceTotals(DateFromText(DateEdit7->text()), DateFromText(DateEdit8->text()));
     layOutCounter();
-    Edit1->setText(formatMoney(t.first));
-    Edit2->setText(formatMoney(t.second));
-    Edit3->setText(formatMoney(t.both));
+    Edit1->setText(t.first.text());
+    Edit2->setText(t.second.text());
+    Edit3->setText(t.both.text());
 }
 
 // ---------------------------------------------------------------- page 5

@@ -1,20 +1,8 @@
 #include "ConsumptionHistory.h"
 
 #include "PelmarDM.h"
-#include "Values.h"
 
 namespace pelm {
-
-namespace {
-
-// Rounded to the cent once, a zero never negative.
-double total(double yuan)
-{
-    const double t = roundMoney(yuan);
-    return t == 0.0 ? 0.0 : t;
-}
-
-} // namespace
 
 CustomerDetails DetailsOfOrder(const Record& order)
 {
@@ -50,8 +38,8 @@ ConsumptionTotals ConsumptionTotalsOf(const QString& card)
     if (card.isEmpty())  // the side businesses' payments carry no card and belong to nobody's history
         return t;
     const Params ofCard{{QStringLiteral("hybh"), card}};
-    t.payments = total(DM().sum(QStringLiteral("select sum([金额]) from [交款明细] where [会员编号]=:hybh"), ofCard));
-    t.goods = total(DM().sum(QStringLiteral("select sum([单价]*[数量]) from [摄影增加商品] where [会员编号]=:hybh"), ofCard));
+    t.payments = Money::fromYuan(DM().sum(QStringLiteral("select sum([金额]) from [交款明细] where [会员编号]=:hybh"), ofCard));
+    t.goods = Money::fromYuan(DM().sum(QStringLiteral("select sum([单价]*[数量]) from [摄影增加商品] where [会员编号]=:hybh"), ofCard));
     return t;
 }
 

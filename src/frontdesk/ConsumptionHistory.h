@@ -35,10 +35,10 @@ std::optional<Record> OrderOfCustomerNo(const QString& customerNo);
 
 // "交款合计：" (every payment recorded on the card, refunds negative) and "商品消费合计："
 // (单价 × 数量 over the card's extra goods; package goods do not count), each summed by the database
-// and rounded once to the cent; no rows, or an empty card, give 0.
+// and rounded once to the fen; no rows, or an empty card, give 0.
 struct ConsumptionTotals {
-    double payments = 0.0;
-    double goods = 0.0;
+    Money payments;
+    Money goods;
 };
 ConsumptionTotals ConsumptionTotalsOf(const QString& card);
 

@@ -32,7 +32,7 @@ void sumBox(PrintBand& band, const std::vector<double>& x, int col, const QStrin
     const QString name = QStringLiteral("QRExpr%1").arg(col);
     band.addRectangle(name + QStringLiteral("Box"), box);
     band.addField(name, box.adjusted(0.5, 0, -0.5, 0), field, PrintFormat::Money, kBodyFont, Qt::AlignRight | Qt::AlignVCenter).text =
-        formatMoney(0);
+        Money().text();
 }
 
 } // namespace

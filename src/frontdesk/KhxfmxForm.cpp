@@ -109,8 +109,8 @@ void TkhxfmxForm::Prepare(const QString& card, const QString& groom, const QStri
         list.open();
         CentreColumnTitles(grids[s]);
     }
-    CurrencyEdit1->setValue(0.0);
-    CurrencyEdit2->setValue(0.0);
+    CurrencyEdit1->setValue(Money());
+    CurrencyEdit2->setValue(Money());
     const ConsumptionTotals t = ConsumptionTotalsOf(card);
     CurrencyEdit1->setValue(t.payments);
     CurrencyEdit2->setValue(t.goods);

@@ -64,7 +64,7 @@ void SaveSurvey(const QString& customerNo, const SurveyAnswers& answers)
         {QStringLiteral("女宾姓名"), head("女宾姓名")},
         {QStringLiteral("男宾姓名"), head("男宾姓名")},
         {QStringLiteral("套系名称"), head("套系名称")},
-        {QStringLiteral("套系价格"), order ? order->money(QStringLiteral("套系价格")) : 0.0},
+        {QStringLiteral("套系价格"), order ? order->money(QStringLiteral("套系价格")) : Money()},
     };
     const auto all = groups();
     for (size_t g = 0; g < all.size(); ++g)

@@ -15,9 +15,9 @@ VipConditions ReadVipConditions()
     return c;
 }
 
-Check SaveVipConditions(double threshold, double rate)
+Check SaveVipConditions(Money threshold, Money rate)
 {
-    if (roundMoney(rate) == 0)
+    if (rate.isZero())
         return Refusal{MemberText::RateZero, Icon::Exclamation, QStringLiteral("CurrencyEdit2"), {}};
     const Params values{{QStringLiteral("消费金额"), threshold}, {QStringLiteral("消费积分"), rate}};
     Transaction tx(DM().mainADOC);

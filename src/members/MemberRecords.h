@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Money.h"
 #include "Refusal.h"
 
 #include <QString>
@@ -17,17 +18,17 @@ inline const QString NoPhoto = QStringLiteral("贵宾照片不存在！");
 } // namespace MemberText
 
 struct VipConditions {
-    double threshold = 0;  // 消费金额: a booking's receivable from which its card becomes a member
-    double rate = 0;       // 消费积分: yuan per point
+    Money threshold;  // 消费金额: a booking's receivable from which its card becomes a member
+    Money rate;       // 消费积分: yuan per point
 };
 
 // The settings as stored (zeros when the row is missing).
 VipConditions ReadVipConditions();
 
-// Stores threshold and rate; 提成方式 stays as it is. A rate of 0 (to the cent) is refused and
+// Stores threshold and rate; 提成方式 stays as it is. A rate of 0 is refused and
 // nothing is written. A file that lost its one row gets it back, so the save never reports a
 // success it did not write.
-Check SaveVipConditions(double threshold, double rate);
+Check SaveVipConditions(Money threshold, Money rate);
 
 // Writes the ID number and phone (trimmed) and the picture path of the member record `id`; card
 // and names are not touched. A record deleted meanwhile is an error.

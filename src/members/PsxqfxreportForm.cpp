@@ -2,8 +2,6 @@
 
 #include "SurveyListPrintout.h"
 
-#include <cmath>
-
 namespace pelm {
 
 namespace {
@@ -33,11 +31,10 @@ Printout RequirementAnalysisList(const std::vector<Record>& rows, const QString&
     Printout p = TpsxqfxreportForm::QuickRep1();
     p.setText(QStringLiteral("QRLabel2"), periodLine);
     p.setRows(rows);
-    // Summed in cents, so that many prices with cents add up exactly.
-    qint64 cents = 0;
+    Money total;
     for (const Record& r : rows)
-        cents += std::llround(r.money(QStringLiteral("套系价格")) * 100.0);
-    p.setText(QStringLiteral("QRExpr1"), kTotalCaption + formatPrintValue(static_cast<double>(cents) / 100.0, PrintFormat::Number));
+        total += r.money(QStringLiteral("套系价格"));
+    p.setText(QStringLiteral("QRExpr1"), kTotalCaption + formatPrintValue(total.yuan(), PrintFormat::Number));
     return p;
 }
 

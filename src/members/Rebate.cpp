@@ -10,7 +10,12 @@ namespace pelm {
 
 qint64 PointsCents(double points)
 {
-    return std::llround(roundMoney(points) * 100.0);
+    return Money::fromYuan(points).fen();  // a point stands for a yuan: its hundredths round as fen do
+}
+
+qint64 PointsCents(Money amount)
+{
+    return amount.fen();
 }
 
 QString PointsText(qint64 cents)
@@ -62,10 +67,19 @@ RebatePoints AfterRemoving(RebatePoints p, qint64 lineCents)
 }
 
 namespace {
-double yuan(qint64 cents)
+
+// Points as their columns hold them (whole points with two decimals).
+double points(qint64 hundredths)
 {
-    return static_cast<double>(cents) / 100.0;
+    return static_cast<double>(hundredths) / 100.0;
 }
+
+// What redeemed points come to on the sales ledger: a point redeems one yuan.
+Money amountOfPoints(qint64 hundredths)
+{
+    return Money::fromFen(hundredths);
+}
+
 } // namespace
 
 void SaveRebate(const RebateSave& s)
@@ -83,7 +97,7 @@ void SaveRebate(const RebateSave& s)
                                                     {QStringLiteral("联系电话"), phone},
                                                     {QStringLiteral("商品编号"), line.code},
                                                     {QStringLiteral("商品名称"), line.name},
-                                                    {QStringLiteral("单价"), yuan(line.unitCents)},
+                                                    {QStringLiteral("单价"), points(line.unitCents)},
                                                     {QStringLiteral("数量"), line.quantity},
                                                     {QStringLiteral("服务人员"), line.staff}});
         // Read again for every line: two lines of one goods lower its stock twice.
@@ -94,8 +108,8 @@ void SaveRebate(const RebateSave& s)
                                                   {QStringLiteral("商品编号"), line.code},
                                                   {QStringLiteral("商品名称"), line.name},
                                                   {QStringLiteral("数量"), line.quantity},
-                                                  {QStringLiteral("单价"), yuan(line.unitCents)},
-                                                  {QStringLiteral("总金额"), yuan(line.cents())},
+                                                  {QStringLiteral("单价"), amountOfPoints(line.unitCents)},
+                                                  {QStringLiteral("总金额"), amountOfPoints(line.cents())},
                                                   {QStringLiteral("客户编号"), QString()},
                                                   {QStringLiteral("客户姓名"), groom},
                                                   {QStringLiteral("门市人员"), s.operatorName},
@@ -105,8 +119,8 @@ void SaveRebate(const RebateSave& s)
                         {{QStringLiteral("商品编号"), line.code}});
     }
     DM().updateOne(QStringLiteral("贵宾信息"),
-                   {{QStringLiteral("积分返利"), yuan(s.points.redeemed)},
-                    {QStringLiteral("剩余积分"), yuan(s.points.remaining)}},
+                   {{QStringLiteral("积分返利"), points(s.points.redeemed)},
+                    {QStringLiteral("剩余积分"), points(s.points.remaining)}},
                    {{QStringLiteral("编号"), s.memberId}});
     tx.commit();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Money.h"
 #include "Refusal.h"
 
 #include <QString>
@@ -23,6 +24,8 @@ inline const QString PhysicalGoods = QStringLiteral("实物商品");
 
 // A number of points in hundredths, rounded as money is.
 qint64 PointsCents(double points);
+// The points an amount of goods costs, in hundredths: a point redeems one yuan.
+qint64 PointsCents(Money amount);
 // The "0.00" text the rebate window shows; text that is no number reads 0.
 QString PointsText(qint64 cents);
 qint64 PointsCentsOfText(const QString& text);

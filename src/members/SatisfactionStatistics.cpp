@@ -58,6 +58,15 @@ void fold(Tally& t, qint64 score)
     ++t.count;
 }
 
+// numerator / denominator to a whole number, exactly, an exact half away from zero (denominator > 0).
+qint64 divideRoundingHalfAway(qint64 numerator, qint64 denominator)
+{
+    const qint64 quotient = numerator / denominator;  // truncated towards zero
+    const qint64 remainder = numerator % denominator;
+    const qint64 twice = 2 * (remainder < 0 ? -remainder : remainder);
+    return twice >= denominator ? quotient + (remainder < 0 ? -1 : 1) : quotient;
+}
+
 } // namespace
 
 QString SatisfactionRoleName(SatisfactionRole role)
@@ -151,7 +160,7 @@ QString RunSatisfactionRanking(const QDate& first, const QDate& last)
                                                 {QStringLiteral("部门平均分"), average(t.average)},
                                                 {QStringLiteral("服务次数"), t.count}});
     tx.commit();
-    return count == 0 ? QStringLiteral("0") : HundredthsText(DivideRoundingHalfEven(100 * sum, count));
+    return count == 0 ? QStringLiteral("0") : HundredthsText(divideRoundingHalfAway(100 * sum, count));
 }
 
 qint64 DivideRoundingHalfEven(qint64 numerator, qint64 denominator)

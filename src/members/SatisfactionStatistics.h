@@ -30,7 +30,9 @@ void RunSatisfactionStatistics(SatisfactionRole role, const QDate& first, const 
 // Rebuilds 个人评比 and 部门评比 (in one transaction) from every grade of the days first..last, in
 // the order they were stored: each score is folded into the stored two-decimal average of its person
 // and of the person's department (所在部门 of the staff row of that name, "影楼整体" without one).
-// Returns the studio's score, sum / count written "0.00", or "0" when the days hold no grade.
+// Returns the studio's score, sum / count written "0.00" as every "0.00" figure is shown (an exact
+// half away from zero: 1 over 8 is "0.13"), or "0" when the days hold no grade. The stored averages
+// keep their halves to even.
 QString RunSatisfactionRanking(const QDate& first, const QDate& last);
 
 // numerator / denominator rounded to a whole number, exactly, an exact half to the even neighbour

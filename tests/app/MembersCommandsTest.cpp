@@ -168,7 +168,7 @@ TEST_F(SurveyWindow, EachMainWindowCommandTakesASurveyOfNobodysOrderAndCountsIts
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].text(QStringLiteral("客户编号")), QString());
     EXPECT_EQ(stored[0].text(QStringLiteral("手工编号")), QString());
-    EXPECT_EQ(stored[0].money(QStringLiteral("套系价格")), 0);
+    EXPECT_EQ(stored[0].money(QStringLiteral("套系价格")), Money());
     EXPECT_EQ(stored[0].text(QStringLiteral("入店原因调查")), first + QStringLiteral("；") + third + QStringLiteral("；"));
     EXPECT_EQ(stored[0].text(QStringLiteral("比较过几家影楼")), QString());
     EXPECT_EQ(counted("客户调查入店原因", first), 1);

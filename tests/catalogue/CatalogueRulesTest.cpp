@@ -71,7 +71,7 @@ TEST_F(CatalogueRules, DeletingACategoryDeletesExactlyItsGoods)
 
 TEST_F(CatalogueRules, GoodsSaveRefusesWhatIsMissingOrTaken)
 {
-    GoodsEntry first{QStringLiteral("XK01"), QStringLiteral("小相框"), QStringLiteral("个"), 12.5, 30,
+    GoodsEntry first{QStringLiteral("XK01"), QStringLiteral("小相框"), QStringLiteral("个"), Money::fromYuan(12.5), Money::fromYuan(30),
                      QStringLiteral("相框"), QStringLiteral("实物商品"), QString(), QString()};
     ASSERT_FALSE(SaveGoods(first, true, 0));
 
@@ -106,7 +106,7 @@ TEST_F(CatalogueRules, GoodsSaveRefusesWhatIsMissingOrTaken)
 
 TEST_F(CatalogueRules, NewGoodsStartWithNoStockAndEditingNeverChangesStockOrCode)
 {
-    ASSERT_FALSE(SaveGoods({QStringLiteral(" XK01 "), QStringLiteral(" 小相框 "), QStringLiteral(" 个 "), 12.5, 30,
+    ASSERT_FALSE(SaveGoods({QStringLiteral(" XK01 "), QStringLiteral(" 小相框 "), QStringLiteral(" 个 "), Money::fromYuan(12.5), Money::fromYuan(30),
                             QStringLiteral("相框"), QStringLiteral("实物商品"), QString(), QStringLiteral(" 木 ")},
                            true, 0));
     EXPECT_EQ(text(QStringLiteral("select [商品编号]||'|'||[商品名称]||'|'||[单位]||'|'||[进价]||'|'||[卖价]||'|'||"
@@ -115,7 +115,7 @@ TEST_F(CatalogueRules, NewGoodsStartWithNoStockAndEditingNeverChangesStockOrCode
 
     db.exec(QStringLiteral("update [商品信息] set [数量]=7"));
     const qint64 id = qint64(number(QStringLiteral("select [编号] from [商品信息]")));
-    ASSERT_FALSE(SaveGoods({QStringLiteral("ignored"), QStringLiteral("大相框"), QStringLiteral("只"), 15, 40,
+    ASSERT_FALSE(SaveGoods({QStringLiteral("ignored"), QStringLiteral("大相框"), QStringLiteral("只"), Money::fromYuan(15), Money::fromYuan(40),
                             QStringLiteral("画框"), QStringLiteral("虚拟商品"), QStringLiteral("12"), QString()},
                            false, id));
     EXPECT_EQ(text(QStringLiteral("select [商品编号]||'|'||[商品名称]||'|'||[商品分类]||'|'||[商品属性]||'|'||[数量]||'|'||[面积] from [商品信息]")),
@@ -126,15 +126,15 @@ TEST_F(CatalogueRules, NewGoodsStartWithNoStockAndEditingNeverChangesStockOrCode
 
 TEST_F(CatalogueRules, PackageSave)
 {
-    ASSERT_FALSE(SavePackage({QStringLiteral(" 金装 "), 1200, QString()}, true, 0));
+    ASSERT_FALSE(SavePackage({QStringLiteral(" 金装 "), Money::fromYuan(1200), QString()}, true, 0));
     EXPECT_EQ(text(QStringLiteral("select [套系名称]||'|'||[套系价格]||'|'||[赠送张数]||'|'||[套系成本] from [套系名称]")),
               QStringLiteral("金装|1200.0|0|0.0"));
 
-    const Check taken = SavePackage({QStringLiteral("金装 "), 800, QStringLiteral("5")}, true, 0);
+    const Check taken = SavePackage({QStringLiteral("金装 "), Money::fromYuan(800), QStringLiteral("5")}, true, 0);
     ASSERT_TRUE(taken);
     EXPECT_EQ(taken->message, QStringLiteral("重复的套系名称！"));
     EXPECT_EQ(taken->focus, QStringLiteral("Edit1"));
-    const Check empty = SavePackage({QStringLiteral(" "), 800, QStringLiteral("5")}, true, 0);
+    const Check empty = SavePackage({QStringLiteral(" "), Money::fromYuan(800), QStringLiteral("5")}, true, 0);
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->message, QStringLiteral("套系名称不能为空！"));
     EXPECT_EQ(number(QStringLiteral("select count(*) from [套系名称]")), 1);
@@ -142,7 +142,7 @@ TEST_F(CatalogueRules, PackageSave)
     // Modifying keeps the name and the cost the package-goods window keeps.
     db.exec(QStringLiteral("update [套系名称] set [套系成本]=88.5"));
     const qint64 id = qint64(number(QStringLiteral("select [编号] from [套系名称]")));
-    ASSERT_FALSE(SavePackage({QStringLiteral("金装"), 1500, QStringLiteral("30")}, false, id));
+    ASSERT_FALSE(SavePackage({QStringLiteral("金装"), Money::fromYuan(1500), QStringLiteral("30")}, false, id));
     EXPECT_EQ(text(QStringLiteral("select [套系名称]||'|'||[套系价格]||'|'||[赠送张数]||'|'||[套系成本] from [套系名称]")),
               QStringLiteral("金装|1500.0|30|88.5"));
 }
@@ -167,12 +167,14 @@ TEST_F(CatalogueRules, DeletingAPackageDeletesItsGoodsAndNothingElse)
 
 TEST_F(CatalogueRules, RunningCostMovesByEachChangeOfTheLines)
 {
-    EXPECT_DOUBLE_EQ(CostAfterAdd(100.00, 12.50), 112.50);
-    EXPECT_DOUBLE_EQ(CostAfterQuantityChange(112.50, 12.50, 1, 3), 137.50);
-    EXPECT_DOUBLE_EQ(CostAfterRemove(137.50, 12.50, 3), 100.00);
-    EXPECT_DOUBLE_EQ(CostAfterQuantityChange(112.50, 12.50, 1, 0), 100.00);
-    EXPECT_DOUBLE_EQ(CostAfterAdd(0.1, 0.2), 0.3);  // to the cent, so later comparisons hold
-    EXPECT_DOUBLE_EQ(CostAfterRemove(10, 3.335, 3), roundMoney(10 - 3 * 3.335));
+    const auto y = [](double yuan) { return Money::fromYuan(yuan); };
+    EXPECT_EQ(CostAfterAdd(y(100.00), y(12.50)), y(112.50));
+    EXPECT_EQ(CostAfterQuantityChange(y(112.50), y(12.50), 1, 3), y(137.50));
+    EXPECT_EQ(CostAfterRemove(y(137.50), y(12.50), 3), y(100.00));
+    EXPECT_EQ(CostAfterQuantityChange(y(112.50), y(12.50), 1, 0), y(100.00));
+    EXPECT_EQ(CostAfterAdd(y(0.1), y(0.2)), y(0.3));  // to the cent, so later comparisons hold
+    // A unit cost typed with three decimals is a whole fen before it counts: 3.335 is 3.34.
+    EXPECT_EQ(CostAfterRemove(y(10), y(3.335), 3), y(-0.02));
 }
 
 TEST_F(CatalogueRules, PackageGoodsAreEditedInTheWorkTableAndSavedWithTheCost)
@@ -184,13 +186,13 @@ TEST_F(CatalogueRules, PackageGoodsAreEditedInTheWorkTableAndSavedWithTheCost)
 
     const auto header = LoadPackageIntoWork(QStringLiteral("金装"));
     ASSERT_TRUE(header);
-    EXPECT_DOUBLE_EQ(header->price, 1200);
-    EXPECT_DOUBLE_EQ(header->cost, 100);
+    EXPECT_EQ(header->price, Money::fromYuan(1200));
+    EXPECT_EQ(header->cost, Money::fromYuan(100));
     EXPECT_EQ(column(QStringLiteral("select [编号]||'x'||[数量]||'@'||[成本价] from [临时套系商品]")),
               QStringList({QStringLiteral("XC01x2@50.0")}));
 
-    EXPECT_FALSE(AddGoodsToWork(QStringLiteral("XK01"), QStringLiteral("小相框"), 12.5));
-    const Check again = AddGoodsToWork(QStringLiteral("XK01"), QStringLiteral("小相框"), 12.5);
+    EXPECT_FALSE(AddGoodsToWork(QStringLiteral("XK01"), QStringLiteral("小相框"), Money::fromYuan(12.5)));
+    const Check again = AddGoodsToWork(QStringLiteral("XK01"), QStringLiteral("小相框"), Money::fromYuan(12.5));
     ASSERT_TRUE(again);
     EXPECT_EQ(again->message, QStringLiteral("该商品已存在，如需添加请修改数量即可！"));
     EXPECT_EQ(again->icon, Icon::Exclamation);
@@ -198,7 +200,7 @@ TEST_F(CatalogueRules, PackageGoodsAreEditedInTheWorkTableAndSavedWithTheCost)
     RemoveWorkLine(QStringLiteral("XC01"));
 
     DM().ADODS_tmptxsp.open();
-    ASSERT_FALSE(SavePackageGoods(QStringLiteral("金装"), 37.5));
+    ASSERT_FALSE(SavePackageGoods(QStringLiteral("金装"), Money::fromYuan(37.5)));
     EXPECT_EQ(column(QStringLiteral("select [套系名称]||[商品编号]||[商品名称]||'x'||[数量]||'@'||[成本价] from [套系商品] order by rowid")),
               QStringList({QStringLiteral("银装XC01XC01名x1@50.0"), QStringLiteral("金装XK01小相框x3@12.5")}));
     EXPECT_EQ(number(QStringLiteral("select [套系成本] from [套系名称]")), 37.5);
@@ -206,7 +208,7 @@ TEST_F(CatalogueRules, PackageGoodsAreEditedInTheWorkTableAndSavedWithTheCost)
     // No such package: the work table is emptied all the same; a save without a package is refused.
     EXPECT_FALSE(LoadPackageIntoWork(QStringLiteral("无此套系")));
     EXPECT_EQ(number(QStringLiteral("select count(*) from [临时套系商品]")), 0);
-    const Check none = SavePackageGoods(QString(), 0);
+    const Check none = SavePackageGoods(QString(), Money());
     ASSERT_TRUE(none);
     EXPECT_EQ(none->message, QStringLiteral("请选择套系名称！"));
     EXPECT_EQ(none->icon, Icon::Exclamation);
@@ -215,7 +217,7 @@ TEST_F(CatalogueRules, PackageGoodsAreEditedInTheWorkTableAndSavedWithTheCost)
     // Saving a package with no lines leaves it none, with the cost given.
     DM().ADODS_tmptxsp.close();
     DM().ADODS_tmptxsp.open();
-    ASSERT_FALSE(SavePackageGoods(QStringLiteral("金装"), 0));
+    ASSERT_FALSE(SavePackageGoods(QStringLiteral("金装"), Money()));
     EXPECT_EQ(number(QStringLiteral("select count(*) from [套系商品] where [套系名称]='金装'")), 0);
     EXPECT_EQ(number(QStringLiteral("select [套系成本] from [套系名称]")), 0);
 }
@@ -229,7 +231,7 @@ TEST_F(CatalogueRules, StaffNamesAreTrimmedAndUnique)
     e.department = QStringLiteral("摄影部");
     e.position = QStringLiteral("摄影师");
     e.birthDate = QDate(1990, 2, 3);
-    e.postWage = 0.1 + 0.2;
+    e.postWage = Money::fromYuan(0.1 + 0.2);
     e.photoPath = QStringLiteral("/home/x/王五.jpg");
     e.remark = QStringLiteral(" 好 ");
     ASSERT_FALSE(SaveStaff(e, true, 0));

@@ -166,7 +166,7 @@ TEST_F(Printouts, GoodsSummaryTakesPlainRowsAndBreaksPagesUnderItsHeads)
 {
     std::vector<GoodsSummaryRow> rows;
     for (int i = 1; i <= 60; ++i)
-        rows.push_back({QStringLiteral("商品%1").arg(i), i, i * 1.25});
+        rows.push_back({QStringLiteral("商品%1").arg(i), i, Money::fromYuan(i * 1.25)});
     const Printout p = GoodsSummary(rows, QStringLiteral("销售商品汇总表（销售价）"), QStringLiteral("统计时间：2026-06-01 至 2026-06-30"));
     EXPECT_EQ(p.text(QStringLiteral("QRLabel1")), QStringLiteral("销售商品汇总表（销售价）"));
     EXPECT_EQ(p.text(QStringLiteral("QRLabel2")), QStringLiteral("统计时间：2026-06-01 至 2026-06-30"));

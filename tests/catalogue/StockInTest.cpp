@@ -47,7 +47,7 @@ protected:
     std::vector<Record> ledger() { return db.dm().allOf(QStringLiteral("select * from [进货单明细] order by [编号]")); }
     StockInLine line(const QString& quantity, double price = 8)
     {
-        return StockInLine{QStringLiteral("XK01"), QStringLiteral("水晶相框"), quantity, price, QStringLiteral(" 光影器材 "),
+        return StockInLine{QStringLiteral("XK01"), QStringLiteral("水晶相框"), quantity, Money::fromYuan(price), QStringLiteral(" 光影器材 "),
                            QStringLiteral("张三"), QStringLiteral(" 首批 ")};
     }
 };
@@ -66,14 +66,14 @@ TEST_F(StockIn, ALineRaisesOrLowersTheStockAndIsRecordedWithItsTotalDatedToday)
     EXPECT_EQ(rows[0].text(QStringLiteral("商品编号")), QStringLiteral("XK01"));
     EXPECT_EQ(rows[0].text(QStringLiteral("商品名称")), QStringLiteral("水晶相框"));
     EXPECT_EQ(rows[0].integer(QStringLiteral("数量")), 5);
-    EXPECT_EQ(rows[0].money(QStringLiteral("单价")), 8.0);
-    EXPECT_EQ(rows[0].money(QStringLiteral("总金额")), 40.0);
+    EXPECT_EQ(rows[0].money(QStringLiteral("单价")), Money::fromYuan(8.0));
+    EXPECT_EQ(rows[0].money(QStringLiteral("总金额")), Money::fromYuan(40.0));
     EXPECT_EQ(rows[0].text(QStringLiteral("供货商")), QStringLiteral("光影器材"));
     EXPECT_EQ(rows[0].text(QStringLiteral("经办人")), QStringLiteral("张三"));
     EXPECT_EQ(rows[0].text(QStringLiteral("备注信息")), QStringLiteral("首批"));
     EXPECT_EQ(rows[1].integer(QStringLiteral("数量")), -2);
-    EXPECT_EQ(rows[1].money(QStringLiteral("总金额")), -16.0);
-    EXPECT_EQ(rows[2].money(QStringLiteral("总金额")), 0.0);
+    EXPECT_EQ(rows[1].money(QStringLiteral("总金额")), Money::fromYuan(-16.0));
+    EXPECT_EQ(rows[2].money(QStringLiteral("总金额")), Money());
 }
 
 TEST_F(StockIn, RefusedLinesWriteNothing)
@@ -83,8 +83,8 @@ TEST_F(StockIn, RefusedLinesWriteNothing)
         QString message;
         const char* focus;
     } cases[] = {
-        {{QStringLiteral("  "), {}, QStringLiteral("5"), 8, {}, QStringLiteral("张三"), {}}, StockInText::CodeEmpty, "Edit1"},
-        {{QStringLiteral("XK01"), {}, QStringLiteral("5"), 8, {}, QString(), {}}, StockInText::HandlerEmpty, "ComboBox2"},
+        {{QStringLiteral("  "), {}, QStringLiteral("5"), Money::fromYuan(8), {}, QStringLiteral("张三"), {}}, StockInText::CodeEmpty, "Edit1"},
+        {{QStringLiteral("XK01"), {}, QStringLiteral("5"), Money::fromYuan(8), {}, QString(), {}}, StockInText::HandlerEmpty, "ComboBox2"},
         {line(QStringLiteral("0")), StockInText::QuantityZero, "Edit3"},
         {line(QString()), StockInText::QuantityZero, "Edit3"},
         {line(QStringLiteral("-0")), StockInText::QuantityZero, "Edit3"},
@@ -132,7 +132,7 @@ TEST_F(StockIn, WindowBooksThePickedGoodsAndKeepsSupplierHandlerAndRemark)
         doubleClickRow(f->DBGrid1, 0);
         EXPECT_EQ(f->Edit1->text(), QStringLiteral("XK01"));
         EXPECT_EQ(f->Edit2->text(), QStringLiteral("水晶相框"));
-        EXPECT_EQ(f->CurrencyEdit1->value(), 8.0) << "preset with the purchase price";
+        EXPECT_EQ(f->CurrencyEdit1->value(), Money::fromYuan(8.0)) << "preset with the purchase price";
 
         // The category changes before the save: the picked goods are still the ones booked.
         f->ComboBox1->setCurrentIndex(0);
@@ -150,7 +150,7 @@ TEST_F(StockIn, WindowBooksThePickedGoodsAndKeepsSupplierHandlerAndRemark)
         EXPECT_EQ(shown(f->DBGrid1, 3), (QStringList{QStringLiteral("0"), QStringLiteral("8")})) << "the new stock shows";
         EXPECT_TRUE(f->Edit1->text().isEmpty());
         EXPECT_TRUE(f->Edit3->text().isEmpty());
-        EXPECT_EQ(f->CurrencyEdit1->value(), 0.0);
+        EXPECT_EQ(f->CurrencyEdit1->value(), Money());
         EXPECT_EQ(f->Edit4->text(), QStringLiteral("光影器材"));
         EXPECT_EQ(f->ComboBox2->currentText(), QStringLiteral("李四"));
         EXPECT_EQ(f->Edit5->text(), QStringLiteral("首批"));
@@ -166,7 +166,7 @@ TEST_F(StockIn, WindowBooksThePickedGoodsAndKeepsSupplierHandlerAndRemark)
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].text(QStringLiteral("商品编号")), QStringLiteral("XK01"));
     EXPECT_EQ(rows[1].text(QStringLiteral("商品编号")), QStringLiteral("XC01"));
-    EXPECT_EQ(rows[1].money(QStringLiteral("总金额")), -12.5);
+    EXPECT_EQ(rows[1].money(QStringLiteral("总金额")), Money::fromYuan(-12.5));
     for (const Record& r : rows) {
         EXPECT_EQ(r.text(QStringLiteral("供货商")), QStringLiteral("光影器材"));
         EXPECT_EQ(r.text(QStringLiteral("经办人")), QStringLiteral("李四"));

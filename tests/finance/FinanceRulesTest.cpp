@@ -25,9 +25,9 @@ TEST_F(FinanceTest, CounterPerformanceSplitsClassesAndStaff)
 {
     marchLedger();
     const CounterTotals t = CounterPerformanceTotals(d(2024, 3, 1), d(2024, 3, 31));
-    EXPECT_DOUBLE_EQ(t.first, 700.0);
-    EXPECT_DOUBLE_EQ(t.second, 250.0);
-    EXPECT_DOUBLE_EQ(t.both, 950.0);
+    EXPECT_EQ(t.first, Money::fromYuan(700.0));
+    EXPECT_EQ(t.second, Money::fromYuan(250.0));
+    EXPECT_EQ(t.both, Money::fromYuan(950.0));
 
     const auto first = byName(db.dm().ADOQ_ygycyj, QStringLiteral("员工姓名"), QStringLiteral("一次业绩"));
     const auto second = byName(db.dm().ADOQ_ygecyj, QStringLiteral("员工姓名"), QStringLiteral("二次业绩"));
@@ -39,7 +39,7 @@ TEST_F(FinanceTest, CounterPerformanceSplitsClassesAndStaff)
 
     // The totals alone leave the queries shown as they were.
     OpenCounterPerformanceEmpty();
-    EXPECT_DOUBLE_EQ(CounterPerformanceSums(d(2024, 3, 1), d(2024, 3, 31)).both, 950.0);
+    EXPECT_EQ(CounterPerformanceSums(d(2024, 3, 1), d(2024, 3, 31)).both, Money::fromYuan(950.0));
     EXPECT_EQ(db.dm().ADOQ_ygycyj.recordCount(), 0);
     EXPECT_EQ(db.dm().ADOQ_yytxhz.fieldNames(), (QStringList{QStringLiteral("套系名称"), QStringLiteral("套系个数")}));
 }
@@ -48,21 +48,21 @@ TEST_F(FinanceTest, IncomeAndExpenseOverTheWindowBothDaysIncluded)
 {
     marchLedger();
     const IncomeExpenseTotals t = IncomeExpenseSums(d(2024, 3, 1), d(2024, 3, 31));
-    EXPECT_DOUBLE_EQ(t.income, 1050.0);
-    EXPECT_DOUBLE_EQ(t.dailyExpense, 120.0);
-    EXPECT_DOUBLE_EQ(t.operatingExpense, 1000.0);
-    EXPECT_DOUBLE_EQ(t.expense, 1120.0);
-    EXPECT_DOUBLE_EQ(t.grossProfit, -70.0);
+    EXPECT_EQ(t.income, Money::fromYuan(1050.0));
+    EXPECT_EQ(t.dailyExpense, Money::fromYuan(120.0));
+    EXPECT_EQ(t.operatingExpense, Money::fromYuan(1000.0));
+    EXPECT_EQ(t.expense, Money::fromYuan(1120.0));
+    EXPECT_EQ(t.grossProfit, Money::fromYuan(-70.0));
     EXPECT_EQ(t.orders, 3);
 
     // One day: the last day of the window counts, the day after does not.
     const IncomeExpenseTotals day = IncomeExpenseSums(d(2024, 3, 31), d(2024, 3, 31));
-    EXPECT_DOUBLE_EQ(day.income, 100.0);
+    EXPECT_EQ(day.income, Money::fromYuan(100.0));
     EXPECT_EQ(day.orders, 1);
     // A reversed window finds nothing.
     const IncomeExpenseTotals reversed = IncomeExpenseSums(d(2024, 3, 31), d(2024, 3, 1));
-    EXPECT_DOUBLE_EQ(reversed.income, 0.0);
-    EXPECT_DOUBLE_EQ(reversed.grossProfit, 0.0);
+    EXPECT_EQ(reversed.income, Money());
+    EXPECT_EQ(reversed.grossProfit, Money());
     EXPECT_EQ(reversed.orders, 0);
 
     OpenIncomeExpenseSummaries(d(2024, 3, 1), d(2024, 3, 31));
@@ -82,13 +82,13 @@ TEST_F(FinanceTest, SumsAreRoundedOnceToTheCent)
     cash(0.1, d(2024, 3, 5));
     cash(0.2, d(2024, 3, 5));
     const CounterTotals c = CounterPerformanceSums(d(2024, 3, 5), d(2024, 3, 5));
-    EXPECT_EQ(c.first, 0.0);
-    EXPECT_EQ(formatMoney(c.both), QStringLiteral("0.00"));
+    EXPECT_EQ(c.first, Money());
+    EXPECT_EQ(c.both.text(), QStringLiteral("0.00"));
     const IncomeExpenseTotals t = IncomeExpenseSums(d(2024, 3, 5), d(2024, 3, 5));
-    EXPECT_EQ(t.income, 0.0);
-    EXPECT_EQ(t.dailyExpense, 0.3);
-    EXPECT_EQ(t.grossProfit, -0.3);
-    EXPECT_EQ(formatMoney(t.grossProfit), QStringLiteral("-0.30"));
+    EXPECT_EQ(t.income, Money());
+    EXPECT_EQ(t.dailyExpense, Money::fromYuan(0.3));
+    EXPECT_EQ(t.grossProfit, Money::fromYuan(-0.3));
+    EXPECT_EQ(t.grossProfit.text(), QStringLiteral("-0.30"));
 }
 
 TEST_F(FinanceTest, CalendarBuildsTheMonthDayByDay)
@@ -108,14 +108,14 @@ TEST_F(FinanceTest, CalendarBuildsTheMonthDayByDay)
         EXPECT_EQ(rows.back().text(QStringLiteral("日期项目")), QStringLiteral("2024-03-31"));
         const Record& fifth = rows[4];
         EXPECT_EQ(fifth.text(QStringLiteral("日期项目")), QStringLiteral("2024-03-05"));
-        EXPECT_DOUBLE_EQ(fifth.money(QStringLiteral("营业收入")), 700.0);
-        EXPECT_DOUBLE_EQ(fifth.money(QStringLiteral("日常支出")), 120.0);
-        EXPECT_DOUBLE_EQ(fifth.money(QStringLiteral("经营支出")), 0.0);
-        EXPECT_DOUBLE_EQ(fifth.money(QStringLiteral("该日毛利")), 580.0);
+        EXPECT_EQ(fifth.money(QStringLiteral("营业收入")), Money::fromYuan(700.0));
+        EXPECT_EQ(fifth.money(QStringLiteral("日常支出")), Money::fromYuan(120.0));
+        EXPECT_EQ(fifth.money(QStringLiteral("经营支出")), Money());
+        EXPECT_EQ(fifth.money(QStringLiteral("该日毛利")), Money::fromYuan(580.0));
         const Record& tenth = rows[9];
-        EXPECT_DOUBLE_EQ(tenth.money(QStringLiteral("经营支出")), 1000.0);
-        EXPECT_DOUBLE_EQ(tenth.money(QStringLiteral("该日毛利")), -1000.0);
-        EXPECT_DOUBLE_EQ(rows[0].money(QStringLiteral("该日毛利")), 0.0);
+        EXPECT_EQ(tenth.money(QStringLiteral("经营支出")), Money::fromYuan(1000.0));
+        EXPECT_EQ(tenth.money(QStringLiteral("该日毛利")), Money::fromYuan(-1000.0));
+        EXPECT_EQ(rows[0].money(QStringLiteral("该日毛利")), Money());
     }
 
     struct Case { int year, month, days; QString last; };
@@ -137,7 +137,7 @@ TEST_F(FinanceTest, CalendarQueryLandsWholeOrNotAtAll)
     EXPECT_THROW(RebuildFinancialCalendar(2024, 4), DbError);
     const auto rows = db.dm().allOf(QStringLiteral("select * from [财务日历]"), {});
     ASSERT_EQ(rows.size(), 31u);
-    EXPECT_DOUBLE_EQ(rows[4].money(QStringLiteral("营业收入")), 500.0);
+    EXPECT_EQ(rows[4].money(QStringLiteral("营业收入")), Money::fromYuan(500.0));
     EXPECT_EQ(db.conn().transactionDepth(), 0);
 }
 
@@ -179,11 +179,11 @@ TEST_F(FinanceTest, CashExpenseChecksThenSavesTrimmed)
 {
     struct Case { CashExpense e; QString message; QString focus; };
     const std::vector<Case> refused = {
-        {{QString(), 5, QString(), QStringLiteral("2024-03-01")}, QStringLiteral("支出原因不能为空！"), QStringLiteral("Edit1")},
-        {{QStringLiteral("   "), 5, QStringLiteral("李四"), QStringLiteral("2024-03-01")}, QStringLiteral("支出原因不能为空！"), QStringLiteral("Edit1")},
-        {{QStringLiteral("午饭"), 5, QStringLiteral("  "), QStringLiteral("2024-03-01")}, QStringLiteral("支款人不能为空！"), QStringLiteral("Edit2")},
-        {{QStringLiteral("午饭"), 5, QStringLiteral("李四"), QString()}, QStringLiteral("支出日期不能为空！"), QStringLiteral("DateEdit1")},
-        {{QStringLiteral("午饭"), 5, QStringLiteral("李四"), QStringLiteral("2024-13-01")}, QStringLiteral("支出日期不是有效的日期！"), QStringLiteral("DateEdit1")},
+        {{QString(), Money::fromYuan(5), QString(), QStringLiteral("2024-03-01")}, QStringLiteral("支出原因不能为空！"), QStringLiteral("Edit1")},
+        {{QStringLiteral("   "), Money::fromYuan(5), QStringLiteral("李四"), QStringLiteral("2024-03-01")}, QStringLiteral("支出原因不能为空！"), QStringLiteral("Edit1")},
+        {{QStringLiteral("午饭"), Money::fromYuan(5), QStringLiteral("  "), QStringLiteral("2024-03-01")}, QStringLiteral("支款人不能为空！"), QStringLiteral("Edit2")},
+        {{QStringLiteral("午饭"), Money::fromYuan(5), QStringLiteral("李四"), QString()}, QStringLiteral("支出日期不能为空！"), QStringLiteral("DateEdit1")},
+        {{QStringLiteral("午饭"), Money::fromYuan(5), QStringLiteral("李四"), QStringLiteral("2024-13-01")}, QStringLiteral("支出日期不是有效的日期！"), QStringLiteral("DateEdit1")},
     };
     for (const Case& c : refused) {
         const Check r = CheckCashExpense(c.e);
@@ -192,26 +192,26 @@ TEST_F(FinanceTest, CashExpenseChecksThenSavesTrimmed)
         EXPECT_EQ(r->focus, c.focus);
     }
 
-    const CashExpense lunch{QStringLiteral("  午 饭 "), 0, QStringLiteral(" 李四 "), QStringLiteral("2024-03-01")};
+    const CashExpense lunch{QStringLiteral("  午 饭 "), Money(), QStringLiteral(" 李四 "), QStringLiteral("2024-03-01")};
     EXPECT_FALSE(CheckCashExpense(lunch));
     SaveCashExpense(lunch);
     const auto rows = db.dm().allOf(QStringLiteral("select * from [现金支出]"), {});
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].text(QStringLiteral("支出原因")), QStringLiteral("午 饭"));
     EXPECT_EQ(rows[0].text(QStringLiteral("支款人")), QStringLiteral("李四"));
-    EXPECT_EQ(rows[0].money(QStringLiteral("支出金额")), 0.0);
+    EXPECT_EQ(rows[0].money(QStringLiteral("支出金额")), Money());
     EXPECT_EQ(rows[0].date(QStringLiteral("支出日期")), d(2024, 3, 1));
 }
 
 TEST_F(FinanceTest, FixedExpensesAndTheirItemCatalogue)
 {
-    EXPECT_EQ(CheckFixedExpense({QStringLiteral("  "), 1, QStringLiteral("2024-03-01")})->message, QStringLiteral("项目名称不能为空！"));
-    EXPECT_EQ(CheckFixedExpense({QStringLiteral("房租"), 1, QStringLiteral("x")})->focus, QStringLiteral("DateEdit1"));
-    SaveFixedExpense({QStringLiteral(" 广告 "), 1000.005, QStringLiteral("2024-03-10")});
+    EXPECT_EQ(CheckFixedExpense({QStringLiteral("  "), Money::fromYuan(1), QStringLiteral("2024-03-01")})->message, QStringLiteral("项目名称不能为空！"));
+    EXPECT_EQ(CheckFixedExpense({QStringLiteral("房租"), Money::fromYuan(1), QStringLiteral("x")})->focus, QStringLiteral("DateEdit1"));
+    SaveFixedExpense({QStringLiteral(" 广告 "), Money::fromYuan(1000.005), QStringLiteral("2024-03-10")});
     const auto rows = db.dm().allOf(QStringLiteral("select * from [固定费用支出]"), {});
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].text(QStringLiteral("项目")), QStringLiteral("广告"));
-    EXPECT_EQ(rows[0].money(QStringLiteral("金额")), 1000.01);
+    EXPECT_EQ(rows[0].money(QStringLiteral("金额")), Money::fromYuan(1000.01));
     EXPECT_EQ(rows[0].date(QStringLiteral("日期")), d(2024, 3, 10));
 
     EXPECT_EQ(CheckExpenseItemName(QStringLiteral(" "))->message, QStringLiteral("项目名称不能为空！"));

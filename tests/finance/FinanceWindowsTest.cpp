@@ -89,7 +89,7 @@ TEST_F(FinanceWindowTest, CashExpenseRefusesThenSavesOneRowOnItsOwnDate)
         TxjzcForm* w = xjzcForm();
         EXPECT_TRUE(w->Edit1->text().isEmpty());
         EXPECT_EQ(w->DateEdit1->text(), QStringLiteral("2024-03-05"));
-        EXPECT_EQ(w->CurrencyEdit1->value(), 0.0);
+        EXPECT_EQ(w->CurrencyEdit1->value(), Money());
         w->BitBtn1Click();  // reason and payee both empty: only the reason is reported
         EXPECT_EQ(texts(ui), std::vector<QString>{QStringLiteral("支出原因不能为空！")});
         EXPECT_EQ(ui.messages.back().icon, Icon::Error);
@@ -108,7 +108,7 @@ TEST_F(FinanceWindowTest, CashExpenseRefusesThenSavesOneRowOnItsOwnDate)
     const auto rows = table(QStringLiteral("现金支出"));
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].text(QStringLiteral("支出原因")), QStringLiteral("午饭"));
-    EXPECT_EQ(rows[0].money(QStringLiteral("支出金额")), 0.0);
+    EXPECT_EQ(rows[0].money(QStringLiteral("支出金额")), Money());
     EXPECT_EQ(rows[0].date(QStringLiteral("支出日期")), d(2024, 3, 1));
 
     // "关闭" after typing writes nothing, and the next opening starts empty again.
@@ -228,7 +228,7 @@ TEST_F(FinanceWindowTest, EntryDialogFromTheItemListSavesOneExpense)
     const auto rows = table(QStringLiteral("固定费用支出"));
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].text(QStringLiteral("项目")), QStringLiteral("房租"));
-    EXPECT_EQ(rows[0].money(QStringLiteral("金额")), 1000.0);
+    EXPECT_EQ(rows[0].money(QStringLiteral("金额")), Money::fromYuan(1000.0));
     EXPECT_EQ(rows[0].date(QStringLiteral("日期")), d(2024, 3, 10));
     EXPECT_FALSE(db.dm().ADODS_fyxm.isOpen());  // closing the list closes its data set
 }

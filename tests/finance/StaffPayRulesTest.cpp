@@ -14,6 +14,11 @@ namespace {
 const QDate kFirst(2024, 3, 1);
 const QDate kLast(2024, 3, 31);
 
+Money yuan(double v)
+{
+    return Money::fromYuan(v);
+}
+
 } // namespace
 
 TEST(Commission, CentsFormedInExtendedPrecisionRoundHalfToEven)
@@ -31,10 +36,10 @@ TEST(Commission, CentsFormedInExtendedPrecisionRoundHalfToEven)
         {4999.99, 0.01, 5000},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CommissionCents(c.amount, c.rate), c.cents) << c.amount << " x " << c.rate;
+        EXPECT_EQ(yuan(c.amount).timesExtended(c.rate), Money::fromFen(c.cents)) << c.amount << " x " << c.rate;
     // The shoot credit adds to a commission before rounding: (600 × 0.05 + 12.34) × 100.
-    EXPECT_EQ(CreditedCommissionCents(600, 0.05, 12.34), 4234);
-    EXPECT_EQ(CreditedCommissionCents(10.5, 0.25, 0), 262);
+    EXPECT_EQ(yuan(600).timesExtendedPlus(0.05, yuan(12.34)), Money::fromFen(4234));
+    EXPECT_EQ(yuan(10.5).timesExtendedPlus(0.25, Money()), Money::fromFen(262));
 }
 
 TEST_F(StaffPayTest, BracketsAreMetInCentsByFirstPlusSecondPerformance)
@@ -60,22 +65,22 @@ TEST_F(StaffPayTest, BracketsAreMetInCentsByFirstPlusSecondPerformance)
     std::map<QString, WageRow> rows;
     for (const WageRow& w : ComputeWageRows(kFirst, kLast))
         rows[w.name] = w;
-    EXPECT_EQ(rows[QStringLiteral("甲")].firstCommission, 3000);   // 3000 × 0.01
-    EXPECT_EQ(rows[QStringLiteral("甲")].secondCommission, 4000);  // 1999.99 × 0.02 = 39.9998
-    EXPECT_EQ(rows[QStringLiteral("乙")].first, 455331);
-    EXPECT_EQ(rows[QStringLiteral("乙")].firstCommission, 9107);   // 4553.31 × 0.02
-    EXPECT_EQ(rows[QStringLiteral("乙")].secondCommission, 1340);  // 446.69 × 0.03
-    EXPECT_EQ(rows[QStringLiteral("丙")].second, 390000);
-    EXPECT_EQ(rows[QStringLiteral("丙")].firstCommission, 12000);  // bracket 5000: 6000 × 0.02
-    EXPECT_EQ(rows[QStringLiteral("丙")].secondCommission, 11700); // 3900 × 0.03
+    EXPECT_EQ(rows[QStringLiteral("甲")].firstCommission, Money::fromFen(3000));   // 3000 × 0.01
+    EXPECT_EQ(rows[QStringLiteral("甲")].secondCommission, Money::fromFen(4000));  // 1999.99 × 0.02 = 39.9998
+    EXPECT_EQ(rows[QStringLiteral("乙")].first, Money::fromFen(455331));
+    EXPECT_EQ(rows[QStringLiteral("乙")].firstCommission, Money::fromFen(9107));   // 4553.31 × 0.02
+    EXPECT_EQ(rows[QStringLiteral("乙")].secondCommission, Money::fromFen(1340));  // 446.69 × 0.03
+    EXPECT_EQ(rows[QStringLiteral("丙")].second, Money::fromFen(390000));
+    EXPECT_EQ(rows[QStringLiteral("丙")].firstCommission, Money::fromFen(12000));  // bracket 5000: 6000 × 0.02
+    EXPECT_EQ(rows[QStringLiteral("丙")].secondCommission, Money::fromFen(11700)); // 3900 × 0.03
 
     // Without the bracket 0 a total below 5000 earns nothing.
     db.dm().exec(QStringLiteral("delete from [金额业绩提成] where [满以下金额]=0"));
     for (const WageRow& w : ComputeWageRows(kFirst, kLast))
         rows[w.name] = w;
-    EXPECT_EQ(rows[QStringLiteral("甲")].firstCommission, 0);
-    EXPECT_EQ(rows[QStringLiteral("甲")].secondCommission, 0);
-    EXPECT_EQ(rows[QStringLiteral("乙")].firstCommission, 9107);
+    EXPECT_EQ(rows[QStringLiteral("甲")].firstCommission, Money::fromFen(0));
+    EXPECT_EQ(rows[QStringLiteral("甲")].secondCommission, Money::fromFen(0));
+    EXPECT_EQ(rows[QStringLiteral("乙")].firstCommission, Money::fromFen(9107));
 }
 
 TEST_F(StaffPayTest, WageSheetRowsCarryWagesRewardsAndPenaltiesOfTheWindow)
@@ -85,8 +90,8 @@ TEST_F(StaffPayTest, WageSheetRowsCarryWagesRewardsAndPenaltiesOfTheWindow)
     db.dm().exec(QStringLiteral("update [员工信息] set [基本工资]=NULL,[养老保险]=NULL where [员工姓名]='李四'"));
     ComputeWageSheet(kFirst, kLast);
     EXPECT_EQ(count(QStringLiteral("员工工资")), 2);
-    EXPECT_DOUBLE_EQ(wageRow(QStringLiteral("张三")).money(QStringLiteral("应发工资")), 2200.0);
-    EXPECT_DOUBLE_EQ(wageRow(QStringLiteral("李四")).money(QStringLiteral("应发工资")), 0.0);  // Null counts 0
+    EXPECT_EQ(wageRow(QStringLiteral("张三")).money(QStringLiteral("应发工资")), Money::fromYuan(2200.0));
+    EXPECT_EQ(wageRow(QStringLiteral("李四")).money(QStringLiteral("应发工资")), Money());  // Null counts 0
 
     reward(QStringLiteral("张三"), 100, kLast);          // the last day counts
     penalty(QStringLiteral("张三"), 30, kFirst);
@@ -96,16 +101,16 @@ TEST_F(StaffPayTest, WageSheetRowsCarryWagesRewardsAndPenaltiesOfTheWindow)
     ComputeWageSheet(kFirst, kLast);
     const Record r = wageRow(QStringLiteral("张三"));
     EXPECT_EQ(r.text(QStringLiteral("部门")), QStringLiteral("摄影部"));
-    EXPECT_DOUBLE_EQ(r.money(QStringLiteral("奖励")), 100.0);
-    EXPECT_DOUBLE_EQ(r.money(QStringLiteral("处罚")), 30.0);
-    EXPECT_DOUBLE_EQ(r.money(QStringLiteral("应发工资")), 2270.0);
-    EXPECT_DOUBLE_EQ(r.money(QStringLiteral("加班费")), 0.0);
-    EXPECT_DOUBLE_EQ(r.money(QStringLiteral("考勤(旷工)")), 0.0);
+    EXPECT_EQ(r.money(QStringLiteral("奖励")), Money::fromYuan(100.0));
+    EXPECT_EQ(r.money(QStringLiteral("处罚")), Money::fromYuan(30.0));
+    EXPECT_EQ(r.money(QStringLiteral("应发工资")), Money::fromYuan(2270.0));
+    EXPECT_EQ(r.money(QStringLiteral("加班费")), Money());
+    EXPECT_EQ(r.money(QStringLiteral("考勤(旷工)")), Money());
 
     // Computing again gives the same sheet, not a second one.
     ComputeWageSheet(kFirst, kLast);
     EXPECT_EQ(count(QStringLiteral("员工工资")), 2);
-    EXPECT_DOUBLE_EQ(wageRow(QStringLiteral("张三")).money(QStringLiteral("应发工资")), 2270.0);
+    EXPECT_EQ(wageRow(QStringLiteral("张三")).money(QStringLiteral("应发工资")), Money::fromYuan(2270.0));
 }
 
 TEST_F(StaffPayTest, ShootCreditGoesToPhotographerAndMakeupArtistAtPersonalRates)
@@ -126,26 +131,26 @@ TEST_F(StaffPayTest, ShootCreditGoesToPhotographerAndMakeupArtistAtPersonalRates
     ComputeWageSheet(kFirst, kLast);
 
     const Record p = wageRow(QStringLiteral("摄影王"));
-    EXPECT_DOUBLE_EQ(p.money(QStringLiteral("一次业绩")), 1000.0);
-    EXPECT_DOUBLE_EQ(p.money(QStringLiteral("一次提成")), 100.0);
-    EXPECT_DOUBLE_EQ(p.money(QStringLiteral("二次业绩")), 600.0);
-    EXPECT_DOUBLE_EQ(p.money(QStringLiteral("二次提成")), 30.0);
-    EXPECT_DOUBLE_EQ(p.money(QStringLiteral("应发工资")), 130.0);
+    EXPECT_EQ(p.money(QStringLiteral("一次业绩")), Money::fromYuan(1000.0));
+    EXPECT_EQ(p.money(QStringLiteral("一次提成")), Money::fromYuan(100.0));
+    EXPECT_EQ(p.money(QStringLiteral("二次业绩")), Money::fromYuan(600.0));
+    EXPECT_EQ(p.money(QStringLiteral("二次提成")), Money::fromYuan(30.0));
+    EXPECT_EQ(p.money(QStringLiteral("应发工资")), Money::fromYuan(130.0));
     // The assistant earns nothing; the make-up artist from outside has no row to change.
-    EXPECT_DOUBLE_EQ(wageRow(QStringLiteral("助理赵")).money(QStringLiteral("一次业绩")), 0.0);
+    EXPECT_EQ(wageRow(QStringLiteral("助理赵")).money(QStringLiteral("一次业绩")), Money());
     EXPECT_EQ(count(QStringLiteral("员工工资")), 4);
     // The counter clerk keeps his own first pass: 600 in the window at the bracket's 0.5.
-    EXPECT_DOUBLE_EQ(wageRow(QStringLiteral("门市A")).money(QStringLiteral("一次提成")), 300.0);
+    EXPECT_EQ(wageRow(QStringLiteral("门市A")).money(QStringLiteral("一次提成")), Money::fromYuan(300.0));
 
     // Photographer and make-up artist of one shoot: credited twice; with no personal row the
     // credit adds performance only.
     shoot(QStringLiteral("KH1"), d(2024, 3, 11), QStringLiteral("化妆李"), QStringLiteral("化妆李"));
     ComputeWageSheet(kFirst, kLast);
     const Record m = wageRow(QStringLiteral("化妆李"));
-    EXPECT_DOUBLE_EQ(m.money(QStringLiteral("一次业绩")), 2000.0);
-    EXPECT_DOUBLE_EQ(m.money(QStringLiteral("二次业绩")), 1200.0);
-    EXPECT_DOUBLE_EQ(m.money(QStringLiteral("一次提成")), 0.0);
-    EXPECT_DOUBLE_EQ(m.money(QStringLiteral("应发工资")), 0.0);
+    EXPECT_EQ(m.money(QStringLiteral("一次业绩")), Money::fromYuan(2000.0));
+    EXPECT_EQ(m.money(QStringLiteral("二次业绩")), Money::fromYuan(1200.0));
+    EXPECT_EQ(m.money(QStringLiteral("一次提成")), Money());
+    EXPECT_EQ(m.money(QStringLiteral("应发工资")), Money());
 }
 
 TEST_F(StaffPayTest, GrossPayStaysTheExactSumOfItsPartsAfterCredits)
@@ -163,11 +168,11 @@ TEST_F(StaffPayTest, GrossPayStaysTheExactSumOfItsPartsAfterCredits)
     }
     ComputeWageSheet(kFirst, kLast);
     const Record r = wageRow(QStringLiteral("摄影王"));
-    EXPECT_DOUBLE_EQ(r.money(QStringLiteral("一次业绩")), 2.80);
-    EXPECT_DOUBLE_EQ(r.money(QStringLiteral("二次业绩")), 2.80);
-    EXPECT_DOUBLE_EQ(r.money(QStringLiteral("一次提成")), 0.0);
-    EXPECT_DOUBLE_EQ(r.money(QStringLiteral("二次提成")), 0.0);
-    EXPECT_DOUBLE_EQ(r.money(QStringLiteral("应发工资")), 1000.01);
+    EXPECT_EQ(r.money(QStringLiteral("一次业绩")), Money::fromYuan(2.80));
+    EXPECT_EQ(r.money(QStringLiteral("二次业绩")), Money::fromYuan(2.80));
+    EXPECT_EQ(r.money(QStringLiteral("一次提成")), Money());
+    EXPECT_EQ(r.money(QStringLiteral("二次提成")), Money());
+    EXPECT_EQ(r.money(QStringLiteral("应发工资")), Money::fromYuan(1000.01));
 }
 
 TEST_F(StaffPayTest, PersonalModeTakesTheFirstRowOfANameAndZeroWithout)
@@ -182,9 +187,9 @@ TEST_F(StaffPayTest, PersonalModeTakesTheFirstRowOfANameAndZeroWithout)
     pay(100, d(2024, 3, 2), QStringLiteral("二次业绩"), QStringLiteral("甲"));
     pay(100, d(2024, 3, 2), QStringLiteral("一次业绩"), QStringLiteral("乙"));
     ComputeWageSheet(kFirst, kLast);
-    EXPECT_DOUBLE_EQ(wageRow(QStringLiteral("甲")).money(QStringLiteral("一次提成")), 10.0);
-    EXPECT_DOUBLE_EQ(wageRow(QStringLiteral("甲")).money(QStringLiteral("二次提成")), 20.0);
-    EXPECT_DOUBLE_EQ(wageRow(QStringLiteral("乙")).money(QStringLiteral("一次提成")), 0.0);
+    EXPECT_EQ(wageRow(QStringLiteral("甲")).money(QStringLiteral("一次提成")), Money::fromYuan(10.0));
+    EXPECT_EQ(wageRow(QStringLiteral("甲")).money(QStringLiteral("二次提成")), Money::fromYuan(20.0));
+    EXPECT_EQ(wageRow(QStringLiteral("乙")).money(QStringLiteral("一次提成")), Money());
 }
 
 TEST_F(StaffPayTest, ARateThatIsNoNumberStopsTheComputationAndKeepsTheSheet)
@@ -193,7 +198,7 @@ TEST_F(StaffPayTest, ARateThatIsNoNumberStopsTheComputationAndKeepsTheSheet)
     staff(QStringLiteral("甲"));
     staff(QStringLiteral("乙"));
     ComputeWageSheet(kFirst, kLast);
-    AdjustWage(QStringLiteral("甲"), {0, 0, 200, 0});
+    AdjustWage(QStringLiteral("甲"), {Money(), Money(), yuan(200), Money()});
     personal(QStringLiteral("乙"), QStringLiteral("0..1"), 0);
     try {
         ComputeWageSheet(kFirst, kLast);
@@ -203,7 +208,7 @@ TEST_F(StaffPayTest, ARateThatIsNoNumberStopsTheComputationAndKeepsTheSheet)
         EXPECT_TRUE(e.message().contains(QStringLiteral("乙")));
     }
     EXPECT_EQ(count(QStringLiteral("员工工资")), 2);
-    EXPECT_DOUBLE_EQ(wageRow(QStringLiteral("甲")).money(QStringLiteral("加班费")), 200.0);
+    EXPECT_EQ(wageRow(QStringLiteral("甲")).money(QStringLiteral("加班费")), Money::fromYuan(200.0));
 }
 
 TEST_F(StaffPayTest, AdjustmentMovesGrossPayByItsChangesAndBack)
@@ -214,18 +219,18 @@ TEST_F(StaffPayTest, AdjustmentMovesGrossPayByItsChangesAndBack)
     pay(1234.5, d(2024, 3, 2), QStringLiteral("一次业绩"), QStringLiteral("甲"));
     ComputeWageSheet(kFirst, kLast);
     const Record before = wageRow(QStringLiteral("甲"));
-    EXPECT_DOUBLE_EQ(before.money(QStringLiteral("一次提成")), 123.45);
-    EXPECT_DOUBLE_EQ(before.money(QStringLiteral("应发工资")), 2323.45);
+    EXPECT_EQ(before.money(QStringLiteral("一次提成")), Money::fromYuan(123.45));
+    EXPECT_EQ(before.money(QStringLiteral("应发工资")), Money::fromYuan(2323.45));
 
-    EXPECT_DOUBLE_EQ(AdjustWage(QStringLiteral("甲"), {123.45, 0, 200, 50}), 2473.45);
+    EXPECT_EQ(AdjustWage(QStringLiteral("甲"), {yuan(123.45), Money(), yuan(200), yuan(50)}), yuan(2473.45));
     const Record adjusted = wageRow(QStringLiteral("甲"));
-    EXPECT_DOUBLE_EQ(adjusted.money(QStringLiteral("应发工资")), 2473.45);
-    EXPECT_DOUBLE_EQ(adjusted.money(QStringLiteral("一次业绩")), 1234.5);  // not written
-    AdjustWage(QStringLiteral("甲"), {123.45, 0, 0, 0});
-    EXPECT_DOUBLE_EQ(wageRow(QStringLiteral("甲")).money(QStringLiteral("应发工资")), 2323.45);
+    EXPECT_EQ(adjusted.money(QStringLiteral("应发工资")), Money::fromYuan(2473.45));
+    EXPECT_EQ(adjusted.money(QStringLiteral("一次业绩")), Money::fromYuan(1234.5));  // not written
+    AdjustWage(QStringLiteral("甲"), {yuan(123.45), Money(), Money(), Money()});
+    EXPECT_EQ(wageRow(QStringLiteral("甲")).money(QStringLiteral("应发工资")), Money::fromYuan(2323.45));
     // Any amount is taken, negative ones too.
-    AdjustWage(QStringLiteral("甲"), {-10, 5.55, 0, -20});
-    EXPECT_DOUBLE_EQ(wageRow(QStringLiteral("甲")).money(QStringLiteral("应发工资")), 2200 - 10 + 5.55 + 20);
+    AdjustWage(QStringLiteral("甲"), {yuan(-10), yuan(5.55), Money(), yuan(-20)});
+    EXPECT_EQ(wageRow(QStringLiteral("甲")).money(QStringLiteral("应发工资")), yuan(2200 - 10 + 5.55 + 20));
 
     db.dm().exec(QStringLiteral("delete from [员工工资]"));
     EXPECT_THROW(AdjustWage(QStringLiteral("甲"), {}), UserError);
@@ -286,11 +291,11 @@ TEST_F(StaffPayTest, StaffEventsCheckNameReasonAndDateThenKeepTheirNumber)
         QString focus;
     };
     const Case cases[] = {
-        {{QString(), QString(), 0, {}, QStringLiteral("2024-03-05")}, QStringLiteral("员工姓名不能为空！"), QStringLiteral("ComboBox1")},
-        {{QStringLiteral("甲"), QStringLiteral("  "), 0, {}, QStringLiteral("2024-03-05")}, QStringLiteral("处罚原因不能为空！"),
+        {{QString(), QString(), Money(), {}, QStringLiteral("2024-03-05")}, QStringLiteral("员工姓名不能为空！"), QStringLiteral("ComboBox1")},
+        {{QStringLiteral("甲"), QStringLiteral("  "), Money(), {}, QStringLiteral("2024-03-05")}, QStringLiteral("处罚原因不能为空！"),
          QStringLiteral("Edit1")},
-        {{QStringLiteral("甲"), QStringLiteral("迟到"), 0, {}, QString()}, QStringLiteral("处罚日期不能为空！"), QStringLiteral("DateEdit1")},
-        {{QStringLiteral("甲"), QStringLiteral("迟到"), 0, {}, QStringLiteral("2024-02-30")}, QStringLiteral("处罚日期不是有效的日期！"),
+        {{QStringLiteral("甲"), QStringLiteral("迟到"), Money(), {}, QString()}, QStringLiteral("处罚日期不能为空！"), QStringLiteral("DateEdit1")},
+        {{QStringLiteral("甲"), QStringLiteral("迟到"), Money(), {}, QStringLiteral("2024-02-30")}, QStringLiteral("处罚日期不是有效的日期！"),
          QStringLiteral("DateEdit1")},
     };
     for (const Case& c : cases) {
@@ -299,14 +304,14 @@ TEST_F(StaffPayTest, StaffEventsCheckNameReasonAndDateThenKeepTheirNumber)
         EXPECT_EQ(r->message, c.message);
         EXPECT_EQ(r->focus, c.focus);
     }
-    EXPECT_EQ(CheckStaffEvent(StaffEventKind::Reward, {QStringLiteral("甲"), QString(), 0, {}, {}})->message,
+    EXPECT_EQ(CheckStaffEvent(StaffEventKind::Reward, {QStringLiteral("甲"), QString(), Money(), {}, {}})->message,
               QStringLiteral("奖励原因不能为空！"));
 
-    const StaffEvent e{QStringLiteral("甲"), QStringLiteral(" 全勤 "), 0, QStringLiteral(" 王经理 "), QStringLiteral("2024-3-5")};
+    const StaffEvent e{QStringLiteral("甲"), QStringLiteral(" 全勤 "), Money(), QStringLiteral(" 王经理 "), QStringLiteral("2024-3-5")};
     ASSERT_FALSE(CheckStaffEvent(StaffEventKind::Reward, e));
     const qint64 no = SaveStaffEvent(StaffEventKind::Reward, e, true, 0);
     StaffEvent changed = e;
-    changed.amount = 88.8;
+    changed.amount = yuan(88.8);
     EXPECT_EQ(SaveStaffEvent(StaffEventKind::Reward, changed, false, no), no);
     const auto rows = db.dm().allOf(QStringLiteral("select * from [员工奖励]"));
     ASSERT_EQ(rows.size(), 1u);
@@ -314,7 +319,7 @@ TEST_F(StaffPayTest, StaffEventsCheckNameReasonAndDateThenKeepTheirNumber)
     EXPECT_EQ(rows[0].text(QStringLiteral("奖励原因")), QStringLiteral("全勤"));
     EXPECT_EQ(rows[0].text(QStringLiteral("经理签字")), QStringLiteral("王经理"));
     EXPECT_EQ(rows[0].date(QStringLiteral("奖励日期")), d(2024, 3, 5));
-    EXPECT_DOUBLE_EQ(rows[0].money(QStringLiteral("奖励金额")), 88.8);
+    EXPECT_EQ(rows[0].money(QStringLiteral("奖励金额")), Money::fromYuan(88.8));
 
     // A row deleted meanwhile is not quietly recreated.
     DeleteStaffEvent(StaffEventKind::Reward, no);

@@ -128,7 +128,7 @@ TEST_F(StaffPayWindowTest, CommissionSettingsOpenEmptyInAddModeAndStoreTheModeAn
         w->BitBtn1Click();
         EXPECT_EQ(ui.lastText(), QStringLiteral("完成金额提成保存成功！"));
         EXPECT_TRUE(w->AddMode1);
-        EXPECT_EQ(w->CurrencyEdit1->value(), 0.0);
+        EXPECT_EQ(w->CurrencyEdit1->value(), Money());
         EXPECT_TRUE(w->Edit1->text().isEmpty());
 
         // Page 2: the chosen name with its rates.
@@ -146,7 +146,7 @@ TEST_F(StaffPayWindowTest, CommissionSettingsOpenEmptyInAddModeAndStoreTheModeAn
     EXPECT_EQ(StoredCommissionMode(), 1);
     const auto brackets = db.dm().allOf(QStringLiteral("select * from [金额业绩提成]"));
     ASSERT_EQ(brackets.size(), 1u);
-    EXPECT_EQ(brackets[0].money(QStringLiteral("满以下金额")), 5000.0);
+    EXPECT_EQ(brackets[0].money(QStringLiteral("满以下金额")), Money::fromYuan(5000.0));
     EXPECT_EQ(brackets[0].real(QStringLiteral("一次业绩提成")), 0.01);
     EXPECT_EQ(brackets[0].real(QStringLiteral("二次业绩提成")), 0.0);
     const auto personal = db.dm().allOf(QStringLiteral("select * from [员工业绩提成]"));
@@ -173,18 +173,18 @@ TEST_F(StaffPayWindowTest, CommissionSettingsEditTheRowTheFieldsShow)
     w->Prepare();
     // The highest threshold comes first and is loaded.
     EXPECT_FALSE(w->AddMode1);
-    EXPECT_EQ(w->CurrencyEdit1->value(), 10000.0);
+    EXPECT_EQ(w->CurrencyEdit1->value(), Money::fromYuan(10000.0));
     EXPECT_EQ(w->Edit1->text(), QStringLiteral("0.03"));
     // Deleting it shows the one that became current; saving writes those values back unchanged.
     w->BitBtn7Click();
-    EXPECT_EQ(w->CurrencyEdit1->value(), 5000.0);
+    EXPECT_EQ(w->CurrencyEdit1->value(), Money::fromYuan(5000.0));
     EXPECT_EQ(w->Edit2->text(), QStringLiteral("0.03"));
     w->BitBtn1Click();
     EXPECT_EQ(db.number(QStringLiteral("select count(*) from [金额业绩提成] where [满以下金额]=5000 and [二次业绩提成]=0.03")), 1);
     EXPECT_EQ(count(QStringLiteral("金额业绩提成")), 2);
     // A click on another row loads it; 保存 changes that row.
     clickRow(w, w->DBGrid1, db.dm().ADODS_jeyjtc, 1, &TgztcszForm::DBGrid1CellClick);
-    EXPECT_EQ(w->CurrencyEdit1->value(), 0.0);
+    EXPECT_EQ(w->CurrencyEdit1->value(), Money());
     w->Edit1->setText(QStringLiteral("0.015"));
     w->BitBtn1Click();
     EXPECT_EQ(db.number(QStringLiteral("select [一次业绩提成] from [金额业绩提成] where [满以下金额]=0")), 0.015);
@@ -483,10 +483,10 @@ TEST_F(StaffPayWindowTest, WageSheetIsComputedAdjustedRecomputedAndPrinted)
         while (p.has(QStringLiteral("ColumnHeader%1").arg(columns + 1)))
             ++columns;
         EXPECT_EQ(columns, 13);
-        double sum = 0;
+        Money sum;
         for (const QString& gross : column(w->DBGrid10, QStringLiteral("应发工资")))
-            sum += gross.toDouble();
-        EXPECT_EQ(p.text(QStringLiteral("QRExpr1")), formatMoney(sum));
+            sum += Money::parse(gross).value_or(Money());
+        EXPECT_EQ(p.text(QStringLiteral("QRExpr1")), sum.text());
         EXPECT_EQ(p.text(QStringLiteral("QRExpr1")), QStringLiteral("4280.00"));
         EXPECT_TRUE(writePdf(p, pdf));
 

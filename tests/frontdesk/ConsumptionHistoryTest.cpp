@@ -93,8 +93,8 @@ protected:
 TEST_F(ConsumptionHistory, TotalsAreTheCardsOwnRoundedOnce)
 {
     const ConsumptionTotals c1 = ConsumptionTotalsOf(QStringLiteral("C1"));
-    EXPECT_EQ(formatMoney(c1.payments), "700.00");  // the card-less dress payment is not the couple's
-    EXPECT_EQ(formatMoney(c1.goods), "130.00");     // 2 × 50 + 1 × 30; package goods count nothing
+    EXPECT_EQ(c1.payments.text(), "700.00");  // the card-less dress payment is not the couple's
+    EXPECT_EQ(c1.goods.text(), "130.00");     // 2 × 50 + 1 × 30; package goods count nothing
 
     struct Case {
         const char* card;
@@ -111,9 +111,9 @@ TEST_F(ConsumptionHistory, TotalsAreTheCardsOwnRoundedOnce)
     };
     for (const Case& c : cases) {
         const ConsumptionTotals t = ConsumptionTotalsOf(QString::fromUtf8(c.card));
-        EXPECT_EQ(formatMoney(t.payments), c.payments) << c.card;
-        EXPECT_EQ(formatMoney(t.goods), c.goods) << c.card;
-        EXPECT_FALSE(std::signbit(t.payments)) << c.card;
+        EXPECT_EQ(t.payments.text(), c.payments) << c.card;
+        EXPECT_EQ(t.goods.text(), c.goods) << c.card;
+        EXPECT_FALSE(std::signbit(t.payments.yuan())) << c.card;
     }
 }
 

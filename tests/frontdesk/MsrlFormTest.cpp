@@ -196,7 +196,7 @@ TEST_F(CalendarWindow, MakeUpAndDressRowsOpenTheirOrdersLoaded)
         EXPECT_EQ(x->ComboBox1->itemText(x->ComboBox1->count() - 1), QStringLiteral("XN2"));
         EXPECT_FALSE(x->IsNewOrder);
         EXPECT_EQ(x->Edit3->text(), QStringLiteral("李娜"));
-        EXPECT_EQ(x->CurrencyEdit2->value(), 100.0);
+        EXPECT_EQ(x->CurrencyEdit2->value(), Money::fromYuan(100.0));
         EXPECT_TRUE(x->CurrencyEdit2->isReadOnly());
         EXPECT_FALSE(x->ComboBox3->isEnabled());
         EXPECT_EQ(x->ComboBox3->currentText(), QStringLiteral("王芳"));

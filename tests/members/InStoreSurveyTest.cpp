@@ -65,11 +65,11 @@ TEST_F(InStoreSurvey, ASaveStoresTheAnswersWithTheOrderAndCountsEveryTick)
     EXPECT_EQ(stored[0].text(QStringLiteral("手工编号")), QStringLiteral("S9"));
     EXPECT_EQ(stored[0].text(QStringLiteral("会员编号")), QStringLiteral("C3"));
     EXPECT_EQ(stored[0].text(QStringLiteral("女宾姓名")), QStringLiteral("李娜"));
-    EXPECT_EQ(stored[0].money(QStringLiteral("套系价格")), 3000);
+    EXPECT_EQ(stored[0].money(QStringLiteral("套系价格")), Money::fromYuan(3000));
     EXPECT_EQ(stored[0].date(QStringLiteral("调查日期")), QDate(2026, 6, 15));
     EXPECT_EQ(stored[1].text(QStringLiteral("客户编号")), QString());
     EXPECT_EQ(stored[1].text(QStringLiteral("套系名称")), QString());
-    EXPECT_EQ(stored[1].money(QStringLiteral("套系价格")), 0);
+    EXPECT_EQ(stored[1].money(QStringLiteral("套系价格")), Money());
 
     EXPECT_EQ(count("客户调查入店原因", QStringLiteral("亲友介绍")), 2);
     EXPECT_EQ(count("客户调查入店原因", QStringLiteral("网络宣传")), 1);

@@ -116,7 +116,7 @@ TEST_F(SurveyWindow, TheSurveyOfABookedOrderCarriesTheOrdersHead)
     EXPECT_EQ(stored[0].text(QStringLiteral("男宾姓名")), QStringLiteral("张伟"));
     EXPECT_EQ(stored[0].text(QStringLiteral("女宾姓名")), QStringLiteral("李娜"));
     EXPECT_EQ(stored[0].text(QStringLiteral("套系名称")), QStringLiteral("浪漫套系"));
-    EXPECT_EQ(stored[0].money(QStringLiteral("套系价格")), 3299.5);
+    EXPECT_EQ(stored[0].money(QStringLiteral("套系价格")), Money::fromYuan(3299.5));
     EXPECT_EQ(stored[0].text(QStringLiteral("最终选择本店的原因")), QStringLiteral("价格合理；"));
     EXPECT_EQ(stored[0].text(QStringLiteral("对本店的感觉")), QStringLiteral("环境优雅；"));
 

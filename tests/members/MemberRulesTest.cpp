@@ -16,25 +16,25 @@ using MemberRules = MembersTest;
 TEST_F(MemberRules, VipConditionsRefuseRateZeroAndKeepCommissionMode)
 {
     db.exec(QStringLiteral("update [贵宾条件] set [提成方式]=2"));
-    auto r = SaveVipConditions(680, 0.004);  // rounds to 0.00
+    auto r = SaveVipConditions(Money::fromYuan(680), Money::fromYuan(0.004));  // rounds to 0.00
     ASSERT_TRUE(r);
     EXPECT_EQ(r->message, MemberText::RateZero);
     EXPECT_EQ(r->icon, Icon::Exclamation);
     EXPECT_EQ(r->focus, QStringLiteral("CurrencyEdit2"));
-    EXPECT_EQ(ReadVipConditions().threshold, 5000);
-    EXPECT_EQ(ReadVipConditions().rate, 10);
+    EXPECT_EQ(ReadVipConditions().threshold, Money::fromYuan(5000));
+    EXPECT_EQ(ReadVipConditions().rate, Money::fromYuan(10));
 
-    EXPECT_FALSE(SaveVipConditions(0, 0.5));  // a threshold of 0 is not tested
-    EXPECT_EQ(ReadVipConditions().threshold, 0);
-    EXPECT_EQ(ReadVipConditions().rate, 0.5);
+    EXPECT_FALSE(SaveVipConditions(Money::fromYuan(0), Money::fromYuan(0.5)));  // a threshold of 0 is not tested
+    EXPECT_EQ(ReadVipConditions().threshold, Money());
+    EXPECT_EQ(ReadVipConditions().rate, Money::fromYuan(0.5));
     EXPECT_EQ(number(QStringLiteral("select [提成方式] from [贵宾条件]")), 2);
     EXPECT_EQ(count(QStringLiteral("贵宾条件")), 1);
 
     // A file that lost its row gets one back instead of a success that wrote nothing.
     db.exec(QStringLiteral("delete from [贵宾条件]"));
-    EXPECT_FALSE(SaveVipConditions(680, 20));
+    EXPECT_FALSE(SaveVipConditions(Money::fromYuan(680), Money::fromYuan(20)));
     EXPECT_EQ(count(QStringLiteral("贵宾条件")), 1);
-    EXPECT_EQ(ReadVipConditions().threshold, 680);
+    EXPECT_EQ(ReadVipConditions().threshold, Money::fromYuan(680));
 }
 
 TEST_F(MemberRules, MemberRecordSaveWritesIdPhoneAndPhotoOnlyAndDeleteLeavesOrders)
@@ -141,9 +141,9 @@ TEST_F(RebateSaveTest, WritesLogLedgerStockAndPointsTogether)
         EXPECT_EQ(r.text("客户姓名"), QStringLiteral("张伟"));
         EXPECT_EQ(r.text("门市人员"), QStringLiteral("前台小王"));
     }
-    EXPECT_EQ(ledger[0].money("总金额"), 10);
-    EXPECT_EQ(ledger[1].money("总金额"), 15);
-    EXPECT_EQ(ledger[2].money("单价"), 8);
+    EXPECT_EQ(ledger[0].money("总金额"), Money::fromYuan(10));
+    EXPECT_EQ(ledger[1].money("总金额"), Money::fromYuan(15));
+    EXPECT_EQ(ledger[2].money("单价"), Money::fromYuan(8));
 }
 
 TEST_F(RebateSaveTest, AFailingLineWritesNothing)

@@ -96,15 +96,15 @@ TEST_F(MemberWindows, VipConditionsShowTheStoredValuesRefuseRateZeroAndSave)
         EXPECT_EQ(ui.messages[0].icon, Icon::Exclamation);
         EXPECT_EQ(QApplication::focusWidget(), w->CurrencyEdit2);
         EXPECT_TRUE(w->isVisible());
-        EXPECT_EQ(ReadVipConditions().threshold, 5000);
+        EXPECT_EQ(ReadVipConditions().threshold, Money::fromYuan(5000));
 
         w->CurrencyEdit2->setValue(0.5);
         w->BitBtn1->click();
         EXPECT_EQ(ui.lastText(), QStringLiteral("设置保存成功！"));
         EXPECT_FALSE(w->isVisible());
     });
-    EXPECT_EQ(ReadVipConditions().threshold, 680);
-    EXPECT_EQ(ReadVipConditions().rate, 0.5);
+    EXPECT_EQ(ReadVipConditions().threshold, Money::fromYuan(680));
+    EXPECT_EQ(ReadVipConditions().rate, Money::fromYuan(0.5));
     EXPECT_EQ(number(QStringLiteral("select [提成方式] from [贵宾条件]")), 1);
 }
 

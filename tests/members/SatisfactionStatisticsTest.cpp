@@ -160,5 +160,27 @@ TEST_F(SatisfactionStatistics, TheRankingFoldsEveryRoleIntoPersonsAndDepartments
     EXPECT_TRUE(table(QStringLiteral("部门评比")).empty());
 }
 
+// The studio's score is shown as every "0.00" figure is, an exact half away from zero; the averages
+// stored for a person and a department keep the half to the even hundredth.
+TEST_F(SatisfactionStatistics, TheStudioScoreRoundsHalvesAsShownFiguresDoWhileStoredAveragesGoToEven)
+{
+    db.exec(QStringLiteral("update [满意度] set [对应分数]=1 where [客户评定]='不满意'"));
+    db.exec(QStringLiteral("update [满意度] set [对应分数]=-1 where [客户评定]='很不满意'"));
+    const struct {
+        const char* last;  // after seven grades that score 0
+        QString shown, stored;
+    } cases[] = {{"不满意", QStringLiteral("0.13"), QStringLiteral("0.12")},
+                 {"很不满意", QStringLiteral("-0.13"), QStringLiteral("-0.12")}};
+    for (const auto& c : cases) {
+        db.exec(QStringLiteral("delete from [客户调查满意度]"));
+        for (int i = 0; i < 7; ++i)
+            grades(QStringLiteral("门市"), QStringLiteral("赵敏"), {QStringLiteral("无此评定")});
+        grades(QStringLiteral("门市"), QStringLiteral("赵敏"), {QString::fromUtf8(c.last)});
+        EXPECT_EQ(RunSatisfactionRanking(june1, june15), c.shown) << c.last;
+        EXPECT_EQ(table(QStringLiteral("个人评比"))[QStringLiteral("赵敏")], (QStringList{c.stored, QStringLiteral("8")})) << c.last;
+        EXPECT_EQ(table(QStringLiteral("部门评比"))[QStringLiteral("影楼整体")], (QStringList{c.stored, QStringLiteral("8")})) << c.last;
+    }
+}
+
 } // namespace
 } // namespace pelm::test
