@@ -112,37 +112,12 @@ QString integerWords(const QString& digits)
     return w + lowerGroup(low);
 }
 
-} // namespace
-
-QString AmountToCapitals(int kind, double amount)
+// Yuan, jiao and fen of an amount already to the fen: its integer digits and up to two decimals.
+QString moneyWords(QString sign, const QString& integerDigits, QString fractionDigits)
 {
-    if (kind != kCapitalsMoney && kind != kCapitalsPlain)
-        throw UserError(QStringLiteral("参数错误：选择转换类型参数值错误！"));
-    if (!std::isfinite(amount))
-        return {};
-
-    QString sign;
-    if (amount < 0) {
-        sign = QStringLiteral("负");
-        amount = -amount;
-    }
-    QString integerDigits, fractionDigits;
-    decimalText(amount, integerDigits, fractionDigits);
-    if (kind == kCapitalsMoney)
-        roundToFen(integerDigits, fractionDigits);
     if (fractionDigits.count(QLatin1Char('0')) == fractionDigits.size())
         fractionDigits.clear();
     const QString w = integerWords(integerDigits);
-
-    if (kind == kCapitalsPlain) {
-        if (fractionDigits.isEmpty())
-            return sign + w;
-        QString fraction;
-        for (QChar d : fractionDigits)
-            fraction += digitWord(d);
-        return sign + w + QStringLiteral("点") + fraction;
-    }
-
     if (fractionDigits.isEmpty()) {
         // An amount that rounds to nothing is no debt: "负零元整" would be read as a refund.
         if (w == QStringLiteral("零"))
@@ -163,6 +138,44 @@ QString AmountToCapitals(int kind, double amount)
     if (noYuan)
         return sign + jiao + fen;
     return sign + w + QStringLiteral("元") + jiao + fen;
+}
+
+} // namespace
+
+QString AmountToCapitals(int kind, double amount)
+{
+    if (kind != kCapitalsMoney && kind != kCapitalsPlain)
+        throw UserError(QStringLiteral("参数错误：选择转换类型参数值错误！"));
+    if (!std::isfinite(amount))
+        return {};
+
+    QString sign;
+    if (amount < 0) {
+        sign = QStringLiteral("负");
+        amount = -amount;
+    }
+    QString integerDigits, fractionDigits;
+    decimalText(amount, integerDigits, fractionDigits);
+    if (kind == kCapitalsMoney) {
+        roundToFen(integerDigits, fractionDigits);
+        return moneyWords(sign, integerDigits, fractionDigits);
+    }
+    if (fractionDigits.count(QLatin1Char('0')) == fractionDigits.size())
+        fractionDigits.clear();
+    const QString w = integerWords(integerDigits);
+    if (fractionDigits.isEmpty())
+        return sign + w;
+    QString fraction;
+    for (QChar d : fractionDigits)
+        fraction += digitWord(d);
+    return sign + w + QStringLiteral("点") + fraction;
+}
+
+QString AmountToCapitals(Money amount)
+{
+    const qint64 fen = amount.abs().fen();
+    return moneyWords(amount.isNegative() ? QStringLiteral("负") : QString(), QString::number(fen / 100),
+                      QString::number(fen % 100).rightJustified(2, QLatin1Char('0')));
 }
 
 } // namespace pelm

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Money.h"
+
 #include <QString>
 
 namespace pelm {
@@ -16,5 +18,8 @@ enum CapitalsKind : int {
 // 15 significant digits. A kind other than 0 and 1 throws a UserError with the message the staff are
 // shown; a non-finite amount gives an empty text.
 QString AmountToCapitals(int kind, double amount);
+
+// An amount of money in capitals, as kind 0 writes it, from its whole fen.
+QString AmountToCapitals(Money amount);
 
 } // namespace pelm

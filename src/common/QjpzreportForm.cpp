@@ -2,7 +2,6 @@
 
 #include "Clock.h"
 #include "Record.h"
-#include "Values.h"
 #include "YyreportForm.h"
 
 #include <algorithm>
@@ -130,9 +129,9 @@ Printout VoucherSlip(const VoucherValues& v)
     p.setText(QStringLiteral("QRLabel10"), QStringLiteral("套系:") + v.package);
     p.setText(QStringLiteral("QRLabel11"), QStringLiteral("选样:") + v.sample);
     p.setText(QStringLiteral("QRLabel12"), QStringLiteral("约单:") + v.orderStaff);
-    p.setText(QStringLiteral("QRLabel18"), QStringLiteral("应收:") + formatMoney(v.receivable));
-    p.setText(QStringLiteral("QRLabel72"), QStringLiteral("已收:") + formatMoney(v.received));
-    p.setText(QStringLiteral("QRLabel73"), QStringLiteral("欠款:") + formatMoney(v.owed));
+    p.setText(QStringLiteral("QRLabel18"), QStringLiteral("应收:") + v.receivable.text());
+    p.setText(QStringLiteral("QRLabel72"), QStringLiteral("已收:") + v.received.text());
+    p.setText(QStringLiteral("QRLabel73"), QStringLiteral("欠款:") + v.owed.text());
     p.setText(QStringLiteral("QRLabel15"), QStringLiteral("男宾:") + v.groom);
     p.setText(QStringLiteral("QRLabel16"), QStringLiteral("女宾:") + v.bride);
     p.setText(QStringLiteral("QRLabel17"), QStringLiteral("电话:") + v.groomPhone);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Money.h"
 #include "Printout.h"
 
 #include <QDateTime>
@@ -43,9 +44,9 @@ struct VoucherValues {
     QString package;       // QRLabel10 "套系:"
     QString sample;        // QRLabel11 "选样:" (the booking slip leaves it empty)
     QString orderStaff;    // QRLabel12 "约单:"
-    double receivable = 0; // QRLabel18 "应收:"
-    double received = 0;   // QRLabel72 "已收:"
-    double owed = 0;       // QRLabel73 "欠款:"
+    Money receivable;      // QRLabel18 "应收:"
+    Money received;        // QRLabel72 "已收:"
+    Money owed;            // QRLabel73 "欠款:"
     QString groom;         // QRLabel15 "男宾:"
     QString bride;         // QRLabel16 "女宾:"
     QString groomPhone;    // QRLabel17 "电话:" the groom's mobile

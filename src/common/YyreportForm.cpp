@@ -3,7 +3,6 @@
 #include "AmountToCapitals.h"
 #include "Clock.h"
 #include "PelmarDM.h"
-#include "Values.h"
 
 namespace pelm {
 
@@ -72,10 +71,10 @@ Printout PaymentReceipt(const ReceiptValues& v)
     r.setText(QStringLiteral("QRLabel4"), QStringLiteral("男宾姓名：") + v.groom);
     r.setText(QStringLiteral("QRLabel5"), QStringLiteral("卡号：") + v.card);
     r.setText(QStringLiteral("QRLabel6"), QStringLiteral("编号：") + v.customerNo);
-    r.setText(QStringLiteral("QRLabel8"), (v.refund ? QStringLiteral("退款金额：") : QStringLiteral("交费金额：")) + formatMoney(v.amount));
-    r.setText(QStringLiteral("QRLabel9"), QStringLiteral("欠款：") + formatMoney(v.owed));
+    r.setText(QStringLiteral("QRLabel8"), (v.refund ? QStringLiteral("退款金额：") : QStringLiteral("交费金额：")) + v.amount.text());
+    r.setText(QStringLiteral("QRLabel9"), QStringLiteral("欠款：") + v.owed.text());
     r.setText(QStringLiteral("QRLabel10"), (v.refund ? QStringLiteral("退款大写：") : QStringLiteral("交费大写："))
-                                                + AmountToCapitals(kCapitalsMoney, v.amount));
+                                                + AmountToCapitals(v.amount));
     r.setText(QStringLiteral("QRLabel11"), QStringLiteral("服务人员：") + v.staff);
     r.setText(QStringLiteral("QRLabel12"), (v.refund ? QStringLiteral("退款日期：") : QStringLiteral("收款日期：")) + v.paymentDate);
     r.setText(QStringLiteral("QRLabel13"), QStringLiteral("制单人员：") + v.operatorName);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Money.h"
 #include "Printout.h"
 
 #include <QDateTime>
@@ -28,8 +29,8 @@ struct ReceiptValues {
     QString groom;         // QRLabel4 "男宾姓名："
     QString card;          // QRLabel5 "卡号："
     QString customerNo;    // QRLabel6 "编号："
-    double amount = 0;     // QRLabel8 as "0.00", QRLabel10 in capitals
-    double owed = 0;       // QRLabel9 "欠款："
+    Money amount;          // QRLabel8 as "0.00", QRLabel10 in capitals
+    Money owed;            // QRLabel9 "欠款："
     QString staff;         // QRLabel11 "服务人员：" the counter staff
     QString paymentDate;   // QRLabel12, as the window shows it (yyyy-mm-dd)
     QString operatorName;  // QRLabel13 "制单人员：" CurrentOperator

@@ -46,8 +46,8 @@ ReceiptValues receiptValues(Money paid, Money owed, const QString& customerNo, c
     v.studioName = StudioName;
     v.phone = StudioPhone();
     v.customerNo = customerNo;
-    v.amount = paid.yuan();
-    v.owed = owed.yuan();
+    v.amount = paid;
+    v.owed = owed;
     v.staff = staff;
     v.paymentDate = date;
     v.operatorName = CurrentOperator;

@@ -75,7 +75,7 @@ Printout SingleItemDepositSlip(const DepositSlipValues& v, const std::vector<Sin
     p.setText(QStringLiteral("QRLabel6"), QStringLiteral("交款项目：单项业务"));
     p.setText(QStringLiteral("QRLabel7"), QStringLiteral("交费金额：") + v.received.text());
     p.setText(QStringLiteral("QRLabel8"), QStringLiteral("欠    款：") + v.owed.text());
-    p.setText(QStringLiteral("QRLabel9"), QStringLiteral("交费大写：") + AmountToCapitals(kCapitalsMoney, v.received.yuan()));
+    p.setText(QStringLiteral("QRLabel9"), QStringLiteral("交费大写：") + AmountToCapitals(v.received));
     p.setText(QStringLiteral("QRLabel10"), QStringLiteral("服务人员：") + v.staff);
     p.setText(QStringLiteral("QRLabel11"), QStringLiteral("收款日期：") + v.depositDate);
     p.setText(QStringLiteral("QRLabel12"), QStringLiteral("取件日期：") + v.pickupDate);

@@ -13,8 +13,8 @@ Printout SingleItemPickupReceipt(const PickupPayment& p, const QString& studioPh
     v.phone = studioPhone;
     v.paymentItem = QStringLiteral("单项业务");
     v.customerNo = p.customerNo;
-    v.amount = p.amount.yuan();
-    v.owed = (p.owedBefore - p.amount).yuan();
+    v.amount = p.amount;
+    v.owed = (p.owedBefore - p.amount);
     v.staff = p.staff;
     v.paymentDate = dateText(p.date);
     v.operatorName = CurrentOperator;

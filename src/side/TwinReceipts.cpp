@@ -31,8 +31,8 @@ Printout receiptOf(const TwinReceipt& t)
     v.studioName = StudioName;
     v.phone = StudioPhone();
     v.customerNo = t.customerNo;
-    v.amount = (t.deposit + t.extra).yuan();
-    v.owed = TwinOwed(t.price, t.deposit, t.extra).yuan();
+    v.amount = (t.deposit + t.extra);
+    v.owed = TwinOwed(t.price, t.deposit, t.extra);
     // The artist and his phone; nothing after the blank when he has no staff row.
     const auto staff = DM().ADOQ_ygxmxx.first({{QStringLiteral("ygxm"), t.artist}});
     v.staff = t.artist + QLatin1Char(' ') + (staff ? staff->text(QStringLiteral("联系电话")) : QString());

@@ -27,8 +27,8 @@ ReceiptValues depositOf800On3000()
     v.groom = QStringLiteral("王大明");
     v.card = QStringLiteral("V0001");
     v.customerNo = QStringLiteral("KH12");
-    v.amount = 800;
-    v.owed = 2200;
+    v.amount = Money::fromYuan(800);
+    v.owed = Money::fromYuan(2200);
     v.staff = QStringLiteral("张丽");
     v.paymentDate = QStringLiteral("2026-06-15");
     v.operatorName = QStringLiteral("超级用户");
@@ -61,7 +61,7 @@ TEST(PaymentReceiptTest, ARefundNothingPaidAndNoPhoneReadAsTheStaffExpect)
 {
     ReceiptValues v = depositOf800On3000();
     v.refund = true;
-    v.amount = 0;
+    v.amount = Money::fromYuan(0);
     v.phone.clear();
     v.printedAt = QDateTime();  // now, by the program's clock
     setClock(QDateTime(QDate(2026, 7, 1), QTime(9, 30, 0)));
@@ -111,9 +111,9 @@ VoucherValues booking()
     v.customerNo = QStringLiteral("KH12");
     v.package = QStringLiteral("韩式浪漫套系");
     v.orderStaff = QStringLiteral("张丽");
-    v.receivable = 3000;
-    v.received = 800;
-    v.owed = 2200;
+    v.receivable = Money::fromYuan(3000);
+    v.received = Money::fromYuan(800);
+    v.owed = Money::fromYuan(2200);
     v.groom = QStringLiteral("王大明");
     v.bride = QStringLiteral("李小红");
     v.firstDate = QStringLiteral("预约:2026-06-15");

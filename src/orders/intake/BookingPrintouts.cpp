@@ -37,8 +37,8 @@ std::optional<Printout> BookingReceipt(const QString& customerNo, const QString&
     v.groom = order->text(QStringLiteral("男宾姓名"));
     v.card = order->text(QStringLiteral("会员编号"));
     v.customerNo = customerNo;
-    v.amount = order->money(QStringLiteral("预约收款")).yuan();
-    v.owed = order->money(QStringLiteral("欠款")).yuan();
+    v.amount = order->money(QStringLiteral("预约收款"));
+    v.owed = order->money(QStringLiteral("欠款"));
     v.staff = order->text(QStringLiteral("制单人"));
     v.paymentDate = order->field(QStringLiteral("预约时间")).asDateText();
     v.operatorName = operatorName;
@@ -58,9 +58,9 @@ std::optional<Printout> BookingSlip(const QString& customerNo)
     v.customerNo = customerNo;
     v.package = order->text(QStringLiteral("套系名称"));
     v.orderStaff = order->text(QStringLiteral("制单人"));
-    v.receivable = order->money(QStringLiteral("应收款")).yuan();
-    v.received = order->money(QStringLiteral("已收款")).yuan();
-    v.owed = order->money(QStringLiteral("欠款")).yuan();
+    v.receivable = order->money(QStringLiteral("应收款"));
+    v.received = order->money(QStringLiteral("已收款"));
+    v.owed = order->money(QStringLiteral("欠款"));
     v.groom = order->text(QStringLiteral("男宾姓名"));
     v.bride = order->text(QStringLiteral("女宾姓名"));
     v.groomPhone = order->text(QStringLiteral("男宾手机"));

@@ -89,8 +89,8 @@ Printout CancellationSlip(const OrderContext& order, const QString& orderTaker, 
     v.card = order.MemberCardNo;
     v.customerNo = order.CustomerNo;
     v.package = order.PackageName;
-    v.amount = refund.yuan();
-    v.owed = 0;
+    v.amount = refund;
+    v.owed = Money();
     v.staff = orderTaker;
     v.paymentDate = dateText(date);
     v.operatorName = CurrentOperator;

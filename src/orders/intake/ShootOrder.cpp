@@ -153,7 +153,7 @@ Printout ShootReprintReceipt(const ShootReprint& s)
     v.card = s.card.trimmed();
     v.customerNo = s.customerNo.trimmed();
     v.package = s.package;
-    v.amount = s.packageTopUps.yuan();
+    v.amount = s.packageTopUps;
     v.staff = s.staff;
     v.paymentDate = s.shootDateText;
     v.operatorName = CurrentOperator;

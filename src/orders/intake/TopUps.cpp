@@ -85,8 +85,8 @@ Printout TopUpReceipt(const OrderContext& order, const QString& item, Money amou
     v.card = order.MemberCardNo;
     v.customerNo = order.CustomerNo;
     v.package = order.PackageName;
-    v.amount = amount.yuan();
-    v.owed = owedAfter.yuan();
+    v.amount = amount;
+    v.owed = owedAfter;
     v.staff = salesperson;
     v.paymentDate = dateText(paidOn);
     v.operatorName = CurrentOperator;
