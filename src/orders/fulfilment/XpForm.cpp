@@ -416,9 +416,8 @@ void TxpForm::MovePaid(Money amount)
     ShowFigures();
 }
 
-void TxpForm::GoodsTopUpStored(double yuan)
+void TxpForm::GoodsTopUpStored(Money amount)
 {
-    const Money amount = Money::fromYuan(yuan);  // the top-up dialog's opener interface hands over doubles
     CurrencyEdit7->setValue(CurrencyEdit7->value() + amount);
     MovePaid(amount);
 }
@@ -473,7 +472,7 @@ void TxpForm::N2Click()
         return;
     }
     const QString code = line->text(QStringLiteral("商品编号"));
-    const Money price = Money::fromYuan(ReplacementCredit(code));
+    const Money price = ReplacementCredit(code);
     const qint64 quantity = line->integer(QStringLiteral("数量"));
     AppendWorkRow(DM().ADODS_tmpthsp, QStringLiteral("临时替换商品"),
                   {{QStringLiteral("当前时间"), line->value(QStringLiteral("当前时间"))},
@@ -512,7 +511,7 @@ void TxpForm::N4Click()
     const std::optional<Record> line = currentLine(replaced);
     if (!line)
         return;
-    const Money credit = Money::fromYuan(LineAmount(*line));
+    const Money credit = LineAmount(*line);
     replaced.deleteRow();  // the credit goes back; the package line does not come back
     MoveGoods(credit);
 }
@@ -521,7 +520,7 @@ void TxpForm::N5Click()
 {
     if (!RequireLoaded())
         return;
-    TxzspForm::OpenGoodsPicker(this, GoodsEntryMode::SelectionExtra, [this](const GoodsLine& line) { MoveGoods(Money::fromYuan(line.amount())); });
+    TxzspForm::OpenGoodsPicker(this, GoodsEntryMode::SelectionExtra, [this](const GoodsLine& line) { MoveGoods(line.amount()); });
 }
 
 void TxpForm::N6Click()
@@ -538,7 +537,7 @@ void TxpForm::N6Click()
         refuse(this, *refused);
         return;
     }
-    const Money amount = Money::fromYuan(LineAmount(*line));
+    const Money amount = LineAmount(*line);
     extra.deleteRow();
     MoveGoods(-amount);
 }

@@ -125,7 +125,7 @@ public:
     // `amount` paid (negative: refunded): 已收款 up, 欠款 down.
     void MovePaid(Money amount);
     // A goods top-up of `amount` stored: 补款总额 and 已收款 up, 欠款 down.
-    void GoodsTopUpStored(double amount) override;
+    void GoodsTopUpStored(Money amount) override;
     // A selection payment of `amount` stored: the counts, dates, second salesperson and running total
     // as stored, and the payment's figures.
     void SelectionPaymentStored(const SelectionPaid& paid, Money amount);

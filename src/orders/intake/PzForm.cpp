@@ -627,9 +627,8 @@ void TpzForm::PackageTopUpStored(Money runningTotal, Money amount)
     MoveAmount(Edit5, -amount);
 }
 
-void TpzForm::GoodsTopUpStored(double yuan)
+void TpzForm::GoodsTopUpStored(Money amount)
 {
-    const Money amount = Money::fromYuan(yuan);  // the opener interface still hands over doubles
     CurrencyEdit7->setValue(CurrencyEdit7->value() + amount);
     MoveAmount(Edit4, amount);
     MoveAmount(Edit5, -amount);

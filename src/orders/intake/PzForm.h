@@ -109,7 +109,7 @@ public:
 
     // What the dialogs change here once they have stored their rows.
     void PackageTopUpStored(Money runningTotal, Money amount);
-    void GoodsTopUpStored(double amount) override;
+    void GoodsTopUpStored(Money amount) override;
     void PackageChangeStored(const QString& package, Money price, int photoCount);
     void PackageChangePaid(Money amount);
     void ShootStaffStored(const QString& shootDate, const QString& selectionDate, const QString& count);

@@ -115,11 +115,6 @@ QString MovedAmountText(const QString& text, Money delta)
     return (AmountOfText(text) + delta).text();
 }
 
-void SaveShootGoods(const QString& customerNo, const QString& card, double receivable, double received, double owed)
-{
-    SaveShootGoods(customerNo, card, Money::fromYuan(receivable), Money::fromYuan(received), Money::fromYuan(owed));
-}
-
 void SaveShootGoods(const QString& customerNo, const QString& card, Money receivable, Money received, Money owed)
 {
     const QString member = card.trimmed();

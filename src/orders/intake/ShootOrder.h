@@ -66,8 +66,6 @@ QString MovedAmountText(const QString& text, Money delta);
 // and without dates; then the order's 应收款, 已收款 and 欠款 are set to the window's amounts. The card
 // is stored trimmed. An order that is not there is refused (OrderText::NotFound) and nothing is written.
 void SaveShootGoods(const QString& customerNo, const QString& card, Money receivable, Money received, Money owed);
-// Passing: the selection window still holds its amounts in doubles; it goes once that window holds Money.
-void SaveShootGoods(const QString& customerNo, const QString& card, double receivable, double received, double owed);
 
 // The reprint of the package top-up receipt ("打印"): the running total of the order's package
 // top-ups, with the 欠款 and the shoot date as the window shows them.

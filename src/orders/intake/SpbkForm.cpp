@@ -93,7 +93,7 @@ void TspbkForm::BitBtn1Click()
     const QDate paidOn = DateEdit1->date();
     const TopUpPosted posted = RecordGoodsTopUp(order, amount, paidOn, staff);
     if ((TopUpCaller == 1 || TopUpCaller == 2) && Opener)
-        Opener->GoodsTopUpStored(amount.yuan());
+        Opener->GoodsTopUpStored(amount);
     if (ui::confirm(this, TopUpText::AskReceipt))
         ui::preview(this, TopUpReceipt(order, TopUpText::GoodsItem, amount, posted.owedAfter, staff, paidOn));
     accept();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Money.h"
 #include "OrderContext.h"
 
 #include <QDialog>
@@ -17,8 +18,7 @@ class DateEdit;
 // opener's working figures by the amount paid (补款总额 + amount, 已收款 + amount, 欠款 − amount).
 class GoodsTopUpOpener {
 public:
-    // Passing: the amount's yuan, as the selection window still takes it; a Money once that window holds Money.
-    virtual void GoodsTopUpStored(double amount) = 0;
+    virtual void GoodsTopUpStored(Money amount) = 0;
 
 protected:
     ~GoodsTopUpOpener() = default;

@@ -87,7 +87,7 @@ TEST_F(SelectionRules, GoodsSaveKeepsIssuedLinesAndWritesTheOthersAnew)
     const qint64 otherOrder = addPackageLine("KH2", "C2", "BT01", "摆台", 5);
     LoadShootWorkTables(u8("KH1"));
 
-    SaveShootGoods(u8("KH1"), u8(" C1 "), 1100.5, 500, 600.5);
+    SaveShootGoods(u8("KH1"), u8(" C1 "), yuan(1100.5), yuan(500), yuan(600.5));
 
     const auto lines = all("摄影套系商品", "KH1");
     ASSERT_EQ(lines.size(), 3u);
@@ -112,7 +112,7 @@ TEST_F(SelectionRules, GoodsSaveKeepsIssuedLinesAndWritesTheOthersAnew)
     EXPECT_EQ(o.money(u8("欠款")), yuan(600.5));
 
     // Saved again: the issued line is still written once.
-    SaveShootGoods(u8("KH1"), u8("C1"), 1100.5, 500, 600.5);
+    SaveShootGoods(u8("KH1"), u8("C1"), yuan(1100.5), yuan(500), yuan(600.5));
     EXPECT_EQ(rows("摄影套系商品", {{u8("客户编号"), u8("KH1")}}), 3);
     EXPECT_EQ(rows("摄影套系商品", {{u8("编号"), issued}}), 1);
 }
@@ -127,7 +127,7 @@ TEST_F(SelectionRules, GoodsSaveOfAVanishedOrderWritesNothing)
     db.dm().insert(u8("摄影套系商品"), {{u8("客户编号"), u8("KH1")}, {u8("商品名称"), u8("留下")}});
 
     try {
-        SaveShootGoods(u8("KH1"), u8("C1"), 1, 1, 0);
+        SaveShootGoods(u8("KH1"), u8("C1"), yuan(1), yuan(1), yuan(0));
         FAIL() << "no refusal";
     } catch (const UserError& e) {
         EXPECT_EQ(e.message(), OrderText::NotFound);
@@ -149,11 +149,11 @@ TEST_F(SelectionRules, IssuedLinesAreNeitherReplacedNorDeleted)
     EXPECT_EQ(refusalOf(CheckDeletable(package[0])), u8("该商品已出库，不能再删除！"));
     EXPECT_EQ(refusalOf(CheckDeletable(extra[0])), u8("该商品已出库，不能再删除！"));
     EXPECT_EQ(refusalOf(CheckDeletable(extra[1])), QString());
-    EXPECT_EQ(LineAmount(extra[1]), 60);
+    EXPECT_EQ(LineAmount(extra[1]), yuan(60));
 
     addGoods("XC01", "水晶相册", 50);
-    EXPECT_EQ(ReplacementCredit(u8("XC01")), 50);
-    EXPECT_EQ(ReplacementCredit(u8("GONE")), 0);
+    EXPECT_EQ(ReplacementCredit(u8("XC01")), yuan(50));
+    EXPECT_EQ(ReplacementCredit(u8("GONE")), yuan(0));
 }
 
 TEST_F(SelectionRules, FiguresMoveGoodsAgainstTheDebtAndPaymentsAgainstIt)

@@ -398,8 +398,8 @@ TEST_F(ShootWindow, GoodsTopUpAsksForGoodsFirstAndMovesItsOpener)
 TEST_F(ShootWindow, GoodsTopUpMovesTheOpenerItIsGiven)
 {
     struct Figures : GoodsTopUpOpener {
-        double moved = 0;
-        void GoodsTopUpStored(double amount) override { moved += amount; }
+        Money moved;
+        void GoodsTopUpStored(Money amount) override { moved += amount; }
     } selection;
     dm().insert("临时增加商品", {{"商品名称", "台历"}});
     for (const int caller : {2, 0}) {
@@ -413,7 +413,7 @@ TEST_F(ShootWindow, GoodsTopUpMovesTheOpenerItIsGiven)
         ui.answers = {false};
         TspbkForm::OpenGoodsTopUp(nullptr, caller, {"KH2", "C2", "赵六", "钱七", "浪漫套系"}, &selection);
     }
-    EXPECT_EQ(selection.moved, 25.0);
+    EXPECT_EQ(selection.moved, yuan(25.0));
     EXPECT_EQ(order("KH2").money("补款总额"), yuan(50.0));  // both payments are stored
 }
 

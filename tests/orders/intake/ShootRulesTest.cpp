@@ -149,7 +149,7 @@ TEST_F(ShootRules, GoodsSaveKeepsIssuedLinesAndWritesTheOthersAnew)
     dm().remove("临时增加商品", {{"商品名称", "台历"}});
     dm().insert("临时替换商品", {{"商品名称", "镜框"}, {"单价", 80}, {"数量", 1}, {"商品编号", "G8"}});
 
-    SaveShootGoods("KH1", "  C1 ", 3100, 2000, 1100);
+    SaveShootGoods("KH1", "  C1 ", yuan(3100), yuan(2000), yuan(1100));
 
     const auto package = dm().allOf("select * from [摄影套系商品] where [客户编号]='KH1' order by [编号]");
     ASSERT_EQ(package.size(), 3u);
@@ -178,7 +178,7 @@ TEST_F(ShootRules, GoodsSaveKeepsIssuedLinesAndWritesTheOthersAnew)
 
     // Empty work tables: every unissued and replaced line goes, the amounts are still written.
     EmptyShootWorkTables();
-    SaveShootGoods("KH1", "C1", 2900, 2000, 900);
+    SaveShootGoods("KH1", "C1", yuan(2900), yuan(2000), yuan(900));
     EXPECT_EQ(count("摄影套系商品"), 1);
     EXPECT_EQ(count("摄影增加商品"), 1);
     EXPECT_EQ(count("摄影替换商品"), 0);
@@ -190,7 +190,7 @@ TEST_F(ShootRules, GoodsSaveOfAMissingOrderWritesNothing)
     addPackageLine("放大框", 2, "G1", false, "KH5");
     dm().insert("临时销售套系商品", {{"商品名称", "赠品"}, {"数量", 1}});
     try {
-        SaveShootGoods("KH5", "C1", 1, 1, 0);
+        SaveShootGoods("KH5", "C1", yuan(1), yuan(1), yuan(0));
         FAIL() << "saved a missing order";
     } catch (const UserError& e) {
         EXPECT_EQ(e.message(), OrderText::NotFound);
