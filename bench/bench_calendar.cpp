@@ -105,8 +105,7 @@ Expected countEverything()
                 e.add(r.text(QString::fromUtf8(steps[s])), s);
     }
     for (const pelm::Record& r : DM().allOf(QStringLiteral("select * from [新娘妆]")))
-        if (std::lround((r.money(QStringLiteral("定金")) + r.money(QStringLiteral("补款"))) * 100)
-            != std::lround(r.money(QStringLiteral("价格")) * 100))
+        if (r.money(QStringLiteral("定金")) + r.money(QStringLiteral("补款")) != r.money(QStringLiteral("价格")))
             e.add(r.text(QStringLiteral("化妆时间")).left(10), 3);
     for (const pelm::Record& r : DM().allOf(QStringLiteral("select * from [婚纱租售]")))
         if (!r.boolean(QStringLiteral("还件")) && r.text(QStringLiteral("租售状态")) == QStringLiteral("出租"))

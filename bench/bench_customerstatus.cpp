@@ -111,15 +111,15 @@ int run(const QString& path, int runs)
     });
     for (const QString& card : cards) {
         history->Prepare(card, {}, {});
-        double paid = 0;
+        pelm::Money paid;
         for (const pelm::Record& r : dm.ADOQ_hybhjkxx.rows())
             paid += r.money(QStringLiteral("交款金额"));
-        double goods = 0;
+        pelm::Money goods;
         for (const pelm::Record& r : dm.ADOQ_hybhzjspxx.rows())
-            goods += r.money(QStringLiteral("单价")) * r.integer(QStringLiteral("数量"));
+            goods += r.money(QStringLiteral("单价")).times(r.integer(QStringLiteral("数量")));
         const pelm::ConsumptionTotals t = pelm::ConsumptionTotalsOf(card);
-        check(pelm::formatMoney(paid) == pelm::formatMoney(t.payments), "a card's payment total");
-        check(pelm::formatMoney(goods) == pelm::formatMoney(t.goods), "a card's goods total");
+        check(paid == t.payments, "a card's payment total");
+        check(goods == t.goods, "a card's goods total");
     }
     history->FormClose();
     report("consumption history of a card (per card)", press, rows, 100);

@@ -247,10 +247,11 @@ int main(int argc, char** argv)
                     openF.median() < 100 ? "ok" : "OVER", "open 服务业绩 (grids empty)");
         setPeriod(y->DateEdit9, y->DateEdit10, month, today);
         y->BitBtn11Click();
-        double gross = 0;
+        pelm::Money gross;
         for (const pelm::Record& r : DM().ADODS_yggz.rows())
             gross += r.money(QStringLiteral("应发工资"));
-        std::printf("December 2025 wage sheet: %d rows, 应发工资 total %.2f\n", DM().ADODS_yggz.recordCount(), gross);
+        std::printf("December 2025 wage sheet: %d rows, 应发工资 total %s\n", DM().ADODS_yggz.recordCount(),
+                    qPrintable(gross.text()));
         std::printf("(%d runs each; today pinned to %s; the copy is left with the indexes of version 4)\n", runs,
                     qPrintable(today.toString(Qt::ISODate)));
         y->FormClose();

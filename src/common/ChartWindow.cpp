@@ -41,7 +41,8 @@ ChartBars BarsOf(const std::vector<Record>& rows, const QString& labelField, con
     ChartBars bars;
     bars.reserve(rows.size());
     for (const Record& r : rows) {
-        const double v = values == ChartValues::Money ? r.money(valueField) : r.real(valueField);
+        // A money bar stands as high as its yuan.
+        const double v = values == ChartValues::Money ? r.money(valueField).yuan() : r.real(valueField);
         bars.push_back({r.text(labelField), v});
     }
     return bars;

@@ -39,9 +39,6 @@ public:
     // "1234.50", "-0.30"; zero is always "0.00".
     QString text() const;
 
-    // Passing: lets rules still written in doubles read a Money while they are moved to it; it goes
-    // once every rule adds, compares and splits in Money.
-    operator double() const { return yuan(); }
     // A Money passed as a value to bind or to write: the data layer stores its yuan in the column.
     operator QVariant() const;
 

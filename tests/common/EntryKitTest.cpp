@@ -347,14 +347,14 @@ TEST(CurrencyEdit, ShowsTwoDecimalsAndRoundsToCents)
         CurrencyEdit edit;
         edit.setValue(c.set);
         EXPECT_EQ(edit.text(), c.shown) << c.set;
-        EXPECT_DOUBLE_EQ(edit.value(), c.value) << c.set;
+        EXPECT_EQ(edit.value(), Money::fromYuan(c.value)) << c.set;
     }
 
     CurrencyEdit edit;
     QSignalSpy changed(&edit, &CurrencyEdit::changed);
     edit.clear();
     typeText(&edit, "12.345");
-    EXPECT_DOUBLE_EQ(edit.value(), 12.35);
+    EXPECT_EQ(edit.value(), Money::fromYuan(12.35));
     emit edit.editingFinished();
     EXPECT_EQ(edit.text(), "12.35");
     EXPECT_GE(changed.count(), 1);
@@ -376,7 +376,7 @@ TEST(CurrencyEdit, TakesANegativeAmountOnlyWhenAllowed)
     typeText(&edit, "-5.5");
     emit edit.editingFinished();
     EXPECT_EQ(edit.text(), "-5.50");
-    EXPECT_DOUBLE_EQ(edit.value(), -5.5);
+    EXPECT_EQ(edit.value(), Money::fromYuan(-5.5));
 }
 
 TEST(SpinEdit, KeepsToItsLimits)

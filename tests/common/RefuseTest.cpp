@@ -59,7 +59,7 @@ TEST(Refuse, ShowsTheMessageEmptiesWhatItNamesAndFocusesTheNamedControl)
     EXPECT_TRUE(name->text().isEmpty());
     EXPECT_TRUE(date->text().isEmpty());
     EXPECT_FALSE(date->date().isValid());
-    EXPECT_EQ(amount->value(), 0.0);
+    EXPECT_EQ(amount->value(), Money::fromYuan(0.0));
     EXPECT_TRUE(staff->currentText().isEmpty());
     EXPECT_EQ(origin->currentIndex(), -1);
     EXPECT_EQ(origin->count(), 2) << "the list keeps its entries";

@@ -296,7 +296,7 @@ TEST(DataSet, RefreshRowRereadsOneLoadedRowThatStaysListed)
     EXPECT_EQ(ds.recordCount(), 2) << "kept although it no longer meets the select";
     EXPECT_EQ(ds.currentRow(), 1) << "the cursor stays";
     ds.moveTo(0);
-    EXPECT_EQ(ds.field("卖价").asMoney(), 50.0);
+    EXPECT_EQ(ds.field("卖价").asMoney(), Money::fromYuan(50.0));
     EXPECT_EQ(ds.field("名称").asString(), QStringLiteral("旧相册"));
     EXPECT_FALSE(ds.refreshRow("商品编号", "A9"));
     ds.requery();

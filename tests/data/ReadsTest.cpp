@@ -72,7 +72,7 @@ TEST(Reads, LookupsLeaveTheLoadedRowsCursorParametersAndGridAlone)
     db.dm().ADOQ_change.setSql("select 1");
     const auto sum = db.dm().firstOf("select sum([卖价]) as [合计] from [商品信息] where [商品编号]>=:a", {{"a", "A04"}});
     ASSERT_TRUE(sum);
-    EXPECT_EQ(sum->money("合计"), 200.0);
+    EXPECT_EQ(sum->money("合计"), Money::fromYuan(200.0));
     EXPECT_EQ(db.dm().allOf("select * from [商品信息] order by [商品编号] desc").front().text("商品编号"), "A05");
     EXPECT_EQ(db.dm().ADOQ_change.sql(), "select 1");
 }
@@ -108,8 +108,8 @@ TEST(Reads, RecordReadsEachKindAndNamesAMissingField)
     ASSERT_TRUE(r);
     EXPECT_EQ(r->text("客户编号"), "KH1");
     EXPECT_EQ(r->text("套系价格"), "3999.50");
-    EXPECT_EQ(r->money("套系价格"), 3999.5);
-    EXPECT_EQ(r->money("欠款"), 0.0);
+    EXPECT_EQ(r->money("套系价格"), Money::fromYuan(3999.5));
+    EXPECT_EQ(r->money("欠款"), Money::fromYuan(0.0));
     EXPECT_EQ(r->integer("选片张数"), 40);
     EXPECT_EQ(r->real("套系价格"), 3999.5);
     EXPECT_EQ(r->date("结婚日期"), QDate(2026, 5, 1));

@@ -129,7 +129,7 @@ TEST(SharedRows, AfterTheFileChangesAnOpenReadsTheRowsAgainForAllOfThem)
     b.requery();
     EXPECT_TRUE(a.sharesRowsWith(b));
     EXPECT_EQ(names(a), (QStringList{"王芳", "李娜", "赵敏"}));
-    EXPECT_EQ(a.rows()[0].money("基本工资"), 2500);
+    EXPECT_EQ(a.rows()[0].money("基本工资"), Money::fromYuan(2500));
     EXPECT_EQ(a.currentRow(), 1);  // kept its place
     EXPECT_GE(aReset.count(), 1);
 

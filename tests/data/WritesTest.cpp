@@ -136,7 +136,7 @@ TEST(Writes, CopyRowsCopiesSameNamedColumnsInRowOrder)
     QStringList names;
     for (const Record& r : lines) {
         names << r.text("商品名称");
-        EXPECT_EQ(r.money("单价"), 10.0);
+        EXPECT_EQ(r.money("单价"), Money::fromYuan(10.0));
         EXPECT_EQ(r.integer("数量"), 2);
         EXPECT_TRUE(r.boolean("出库"));
         EXPECT_EQ(r.text("服务人员"), "李娜");  // a fixed value overrides the copied one

@@ -77,9 +77,9 @@ protected:
                                                    {QStringLiteral("退单备注"), note},
                                                    {QStringLiteral("退单日期"), day}});
     }
-    std::vector<std::pair<QString, double>> analysis()
+    std::vector<std::pair<QString, Money>> analysis()
     {
-        std::vector<std::pair<QString, double>> out;
+        std::vector<std::pair<QString, Money>> out;
         for (const Record& r : db.dm().allOf(QStringLiteral("select * from [收入支出分析] order by rowid")))
             out.emplace_back(r.text(QStringLiteral("分析项目")), r.money(QStringLiteral("统计金额")));
         return out;
@@ -156,7 +156,7 @@ TEST_F(ChartTest, ExpenseChartAddsBothLedgersAndTheIncomeChartReplacesItsRows)
 
     srpbForm()->PreparePeriod();
     srpbForm()->BitBtn1Click();
-    EXPECT_EQ(analysis(), (std::vector<std::pair<QString, double>>{{QStringLiteral("2024-04"), 500}}));
+    EXPECT_EQ(analysis(), (std::vector<std::pair<QString, Money>>{{QStringLiteral("2024-04"), Money::fromYuan(500)}}));
 }
 
 // The year's months land together or not at all.
@@ -214,7 +214,7 @@ TEST_F(ChartTest, IncomeMonthsSearchTheirCoveringIndexAlsoInAnUpgradedFile)
     EXPECT_EQ(db.number(QStringLiteral("pragma user_version")), kSchemaVersion);
     EXPECT_EQ(indexes(), QStringList{QStringLiteral("ix_交款明细_交款时间_金额")});
     RebuildMonthlyIncome(2024);
-    EXPECT_EQ(analysis(), (std::vector<std::pair<QString, double>>{{QStringLiteral("2024-03"), 500}}));
+    EXPECT_EQ(analysis(), (std::vector<std::pair<QString, Money>>{{QStringLiteral("2024-03"), Money::fromYuan(500)}}));
 }
 
 TEST_F(ChartTest, BookingChartsCountOrdersStillBookedInThePeriod)
