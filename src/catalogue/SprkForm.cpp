@@ -146,7 +146,7 @@ void TsprkForm::Reset()
     FillStaffList(ComboBox2);
     for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5})
         e->clear();
-    CurrencyEdit1->setValue(0);
+    CurrencyEdit1->setValue(Money());
     DataSet& goods = DM().ADODS_swsp;
     goods.close();
     goods.setFiltered(false);
@@ -210,7 +210,7 @@ void TsprkForm::BitBtn1Click()
     Edit1->clear();
     Edit2->clear();
     Edit3->clear();
-    CurrencyEdit1->setValue(0);
+    CurrencyEdit1->setValue(Money());
 }
 
 void TsprkForm::BitBtn2Click()

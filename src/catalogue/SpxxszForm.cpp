@@ -110,8 +110,8 @@ void TspxxszForm::BitBtn1Click()
     editor->FillCategories();
     for (QLineEdit* e : {editor->Edit1, editor->Edit2, editor->Edit3, editor->Edit4, editor->Edit5})
         e->clear();
-    editor->CurrencyEdit1->setValue(0);
-    editor->CurrencyEdit2->setValue(0);
+    editor->CurrencyEdit1->setValue(Money());
+    editor->CurrencyEdit2->setValue(Money());
     editor->Label9->clear();
     editor->AddMode = 1;
     editor->Edit1->setReadOnly(false);

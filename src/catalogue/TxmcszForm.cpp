@@ -108,7 +108,7 @@ void TtxmcszForm::BitBtn1Click()
     TtxmcszsForm* editor = txmcszsForm();
     editor->Edit1->clear();
     editor->Edit2->clear();
-    editor->CurrencyEdit1->setValue(0);
+    editor->CurrencyEdit1->setValue(Money());
     editor->Edit1->setReadOnly(false);
     editor->AddMode = 1;
     ui::execModal(editor);

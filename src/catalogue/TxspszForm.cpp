@@ -178,8 +178,8 @@ void TtxspszForm::Open()
     catalogue().open();
     CentreColumnTitles(DBGrid2);
     Edit1->clear();
-    CurrencyEdit1->setValue(0);
-    CurrencyEdit2->setValue(0);
+    CurrencyEdit1->setValue(Money());
+    CurrencyEdit2->setValue(Money());
     ui::execModal(this);
 }
 

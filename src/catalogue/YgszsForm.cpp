@@ -167,7 +167,7 @@ void TygszsForm::Clear()
     DateEdit1->setDate(QDate());
     DateEdit2->setDate(QDate());
     for (CurrencyEdit* e : {CurrencyEdit1, CurrencyEdit2, CurrencyEdit3, CurrencyEdit4, CurrencyEdit5})
-        e->setValue(0);
+        e->setValue(Money());
     PhotoPath.clear();
     ShowPhoto();
 }

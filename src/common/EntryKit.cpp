@@ -499,11 +499,6 @@ void CurrencyEdit::setValue(Money amount)
     setText(amount.text());
 }
 
-void CurrencyEdit::setValue(double yuan)
-{
-    setValue(Money::fromYuan(yuan));
-}
-
 void CurrencyEdit::setNegativeAllowed(bool on)
 {
     negativeAllowed_ = on;

@@ -85,7 +85,6 @@ public:
 
     Money value() const;              // what is typed, to the nearest fen; empty reads 0
     void setValue(Money amount);      // shown as "0.00", as given even when negative
-    void setValue(double yuan);       // the same, to the nearest fen
     void setNegativeAllowed(bool on);
     bool negativeAllowed() const { return negativeAllowed_; }
 

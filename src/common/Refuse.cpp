@@ -26,7 +26,7 @@ QWidget* control(QWidget* window, const QString& name)
 void empty(QWidget* w)
 {
     if (auto* money = qobject_cast<CurrencyEdit*>(w))
-        money->setValue(0.0);
+        money->setValue(Money());
     else if (auto* line = qobject_cast<QLineEdit*>(w))
         line->clear();  // a DateEdit too: empty is no date
     else if (auto* combo = qobject_cast<QComboBox*>(w))

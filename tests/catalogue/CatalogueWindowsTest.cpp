@@ -315,7 +315,7 @@ TEST_F(CatalogueWindows, PackageEditorAddsWithZeroFreePhotosAndNeverRenames)
         ui.onModal["TtxmcszsForm"] = [](QDialog* d) {
             auto* e = static_cast<TtxmcszsForm*>(d);
             typeText(e->Edit1, QStringLiteral(" 金装 "));
-            e->CurrencyEdit1->setValue(1200);
+            e->CurrencyEdit1->setValue(Money::fromYuan(1200));
             e->BitBtn1Click();
             return d->result();
         };
@@ -562,7 +562,7 @@ TEST_F(CatalogueWindows, StaffEditorAddsTrimmedAndRefusesTheSameNameAgain)
         e->ComboBox2->setCurrentIndex(e->ComboBox2->findText(QStringLiteral("摄影'部")));
         e->ComboBox1->setCurrentIndex(0);
         typeText(e->DateEdit1, QStringLiteral("1990-2-3"));
-        e->CurrencyEdit2->setValue(2500);
+        e->CurrencyEdit2->setValue(Money::fromYuan(2500));
         typeText(e->Memo1, QStringLiteral("第一行\n第二行"));
     };
     inWindow<TygszForm>(QStringLiteral("TygszForm"), [&](TygszForm* w) {

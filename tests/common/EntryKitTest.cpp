@@ -345,7 +345,7 @@ TEST(CurrencyEdit, ShowsTwoDecimalsAndRoundsToCents)
                           {1234.5, "1234.50", 1234.5}, {-3.456, "-3.46", -3.46}, {-0.001, "0.00", 0}};
     for (const Case& c : cases) {
         CurrencyEdit edit;
-        edit.setValue(c.set);
+        edit.setValue(Money::fromYuan(c.set));
         EXPECT_EQ(edit.text(), c.shown) << c.set;
         EXPECT_EQ(edit.value(), Money::fromYuan(c.value)) << c.set;
     }

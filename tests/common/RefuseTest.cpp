@@ -37,7 +37,7 @@ TEST(Refuse, ShowsTheMessageEmptiesWhatItNamesAndFocusesTheNamedControl)
     add(count, "SpinEdit1");
     add(phone, "Edit4");
     date->setDate(QDate(2026, 6, 1));
-    amount->setValue(12.5);
+    amount->setValue(Money::fromYuan(12.5));
     staff->setEditable(true);
     staff->setEditText(QStringLiteral("王五"));
     origin->addItems({QStringLiteral("朋友介绍"), QStringLiteral("网络")});

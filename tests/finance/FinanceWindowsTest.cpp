@@ -199,7 +199,7 @@ TEST_F(FinanceWindowTest, EntryDialogFromTheItemListSavesOneExpense)
             w->CheckBox1->setChecked(false);
             EXPECT_TRUE(w->Edit1->isReadOnly());
             EXPECT_EQ(w->Edit1->text(), QStringLiteral("房租"));
-            w->CurrencyEdit1->setValue(1000);
+            w->CurrencyEdit1->setValue(Money::fromYuan(1000));
             w->DateEdit1->setText(QStringLiteral("2024-03-10"));
             w->BitBtn1Click();
             ran = true;

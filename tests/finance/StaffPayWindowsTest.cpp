@@ -124,7 +124,7 @@ TEST_F(StaffPayWindowTest, CommissionSettingsOpenEmptyInAddModeAndStoreTheModeAn
         w->Edit2Exit();
         EXPECT_EQ(w->Edit2->text(), QStringLiteral("0"));
         w->Edit2->clear();
-        w->CurrencyEdit1->setValue(5000);
+        w->CurrencyEdit1->setValue(Money::fromYuan(5000));
         w->BitBtn1Click();
         EXPECT_EQ(ui.lastText(), QStringLiteral("完成金额提成保存成功！"));
         EXPECT_TRUE(w->AddMode1);
@@ -255,7 +255,7 @@ TEST_F(StaffPayWindowTest, RewardsAreAddedChangedDeletedPrintedAndExported)
             EXPECT_EQ(e->ComboBox1->currentText(), QStringLiteral("甲"));
             EXPECT_EQ(e->Edit1->text(), QStringLiteral("拍摄好评"));
             EXPECT_EQ(e->DateEdit1->text(), QStringLiteral("2024-03-10"));
-            e->CurrencyEdit1->setValue(50);
+            e->CurrencyEdit1->setValue(Money::fromYuan(50));
             e->BitBtn1Click();
             return e->result();
         };
@@ -448,8 +448,8 @@ TEST_F(StaffPayWindowTest, WageSheetIsComputedAdjustedRecomputedAndPrinted)
                 TgzktxForm* g = gzktxForm();
                 EXPECT_TRUE(g->CurrencyEdit1->isReadOnly());
                 EXPECT_TRUE(g->CurrencyEdit3->isReadOnly());
-                g->CurrencyEdit5->setValue(overtime);
-                g->CurrencyEdit6->setValue(absence);
+                g->CurrencyEdit5->setValue(Money::fromYuan(overtime));
+                g->CurrencyEdit6->setValue(Money::fromYuan(absence));
                 g->BitBtn1Click();
                 return g->result();
             };
@@ -463,7 +463,7 @@ TEST_F(StaffPayWindowTest, WageSheetIsComputedAdjustedRecomputedAndPrinted)
         EXPECT_EQ(cell(w->DBGrid10, zhang, QStringLiteral("应发工资")), QStringLiteral("2270.00"));
         // "取消" writes nothing.
         ui.onModal["TgzktxForm"] = [&](QDialog*) {
-            gzktxForm()->CurrencyEdit5->setValue(999);
+            gzktxForm()->CurrencyEdit5->setValue(Money::fromYuan(999));
             gzktxForm()->BitBtn2Click();
             return gzktxForm()->result();
         };

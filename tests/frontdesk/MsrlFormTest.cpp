@@ -210,7 +210,7 @@ TEST_F(CalendarWindow, MakeUpAndDressRowsOpenTheirOrdersLoaded)
         EXPECT_EQ(h->ComboBox1->itemText(h->ComboBox1->count() - 1), QStringLiteral("ZS2"));
         EXPECT_EQ(h->Edit3->text(), QStringLiteral("李娜"));
         EXPECT_TRUE(h->CheckBox1->isChecked());
-        h->CurrencyEdit4->setValue(200);
+        h->CurrencyEdit4->setValue(Money::fromYuan(200));
         ui.answers = {false};  // no receipt
         h->BitBtn2Click();
         EXPECT_EQ(column(QStringLiteral("select [客户编号] from [婚纱租售]")), QStringList{"ZS1"});

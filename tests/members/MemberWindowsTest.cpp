@@ -88,8 +88,8 @@ TEST_F(MemberWindows, VipConditionsShowTheStoredValuesRefuseRateZeroAndSave)
     inWindow<TgbtjForm>(QStringLiteral("TgbtjForm"), [this](TgbtjForm* w) {
         EXPECT_EQ(w->CurrencyEdit1->text(), QStringLiteral("5000.00"));
         EXPECT_EQ(w->CurrencyEdit2->text(), QStringLiteral("10.00"));
-        w->CurrencyEdit1->setValue(680);
-        w->CurrencyEdit2->setValue(0);
+        w->CurrencyEdit1->setValue(Money::fromYuan(680));
+        w->CurrencyEdit2->setValue(Money::fromYuan(0));
         w->BitBtn1->click();
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0].text, QStringLiteral("消费积分金额不对为零！"));
@@ -98,7 +98,7 @@ TEST_F(MemberWindows, VipConditionsShowTheStoredValuesRefuseRateZeroAndSave)
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(ReadVipConditions().threshold, Money::fromYuan(5000));
 
-        w->CurrencyEdit2->setValue(0.5);
+        w->CurrencyEdit2->setValue(Money::fromYuan(0.5));
         w->BitBtn1->click();
         EXPECT_EQ(ui.lastText(), QStringLiteral("设置保存成功！"));
         EXPECT_FALSE(w->isVisible());

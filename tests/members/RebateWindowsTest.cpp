@@ -204,7 +204,7 @@ TEST_F(RebateWindows, EachLineIsMeasuredAgainstThePointsLeftAndRemovingGivesThem
             ui.onModal["TxgspForm"] = [this](QDialog* d) {
                 auto* e = static_cast<TxgspForm*>(d);
                 e->ComboBox1->setCurrentIndex(0);
-                e->CurrencyEdit1->setValue(41);
+                e->CurrencyEdit1->setValue(Money::fromYuan(41));
                 e->BitBtn1->click();
                 EXPECT_EQ(ui.lastText(), QStringLiteral("会员剩余积分不足，不能兑换！"));
                 EXPECT_EQ(ui.messages.back().icon, Icon::Exclamation);

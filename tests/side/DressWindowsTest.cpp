@@ -92,13 +92,13 @@ protected:
         typeText(w->Edit5, QStringLiteral("人民路1号"));
         typeText(w->Edit6, QStringLiteral("A01"));
         w->Edit6Exit();
-        w->CurrencyEdit1->setValue(500);
+        w->CurrencyEdit1->setValue(yuan(500));
         w->DateEdit3->setText(QStringLiteral("2026-06-15"));
         w->MaskEdit1->setText(QStringLiteral("08:00:00"));
         w->DateEdit4->setText(QStringLiteral("2026-06-20"));
         w->MaskEdit2->setText(QStringLiteral("18:00:00"));
-        w->CurrencyEdit3->setValue(100);
-        w->CurrencyEdit5->setValue(50);
+        w->CurrencyEdit3->setValue(yuan(100));
+        w->CurrencyEdit5->setValue(yuan(50));
         choose(w->ComboBox3, QStringLiteral("王芳"));
         w->Memo1->setPlainText(QStringLiteral("腰部改小"));
     }
@@ -138,15 +138,15 @@ TEST_F(DressWindows, StockListSearchesAddsAndEditsDresses)
             EXPECT_FALSE(editor->Edit1->isReadOnly());
             typeText(editor->Edit1, QStringLiteral("A01"));
             typeText(editor->Edit2, QStringLiteral("蓬蓬纱"));
-            editor->CurrencyEdit2->setValue(280);
+            editor->CurrencyEdit2->setValue(yuan(280));
             editor->BitBtn1Click();
             EXPECT_EQ(ui.lastText(), QStringLiteral("重复的婚纱编号！"));
             editor->Edit1->setText(QStringLiteral("A05"));
-            editor->CurrencyEdit2->setValue(0);
+            editor->CurrencyEdit2->setValue(yuan(0));
             editor->BitBtn1Click();
             EXPECT_EQ(ui.lastText(), QStringLiteral("出租价格不能为零！"));
             EXPECT_EQ(QApplication::focusWidget(), editor->isVisible() ? editor->CurrencyEdit2 : QApplication::focusWidget());
-            editor->CurrencyEdit2->setValue(280);
+            editor->CurrencyEdit2->setValue(yuan(280));
             editor->BitBtn1Click();
             return editor->result();
         };
@@ -160,7 +160,7 @@ TEST_F(DressWindows, StockListSearchesAddsAndEditsDresses)
             EXPECT_FALSE(editor->AddMode);
             EXPECT_TRUE(editor->Edit1->isReadOnly());
             EXPECT_EQ(editor->CurrencyEdit3->value(), yuan(5000));
-            editor->CurrencyEdit3->setValue(4800);
+            editor->CurrencyEdit3->setValue(yuan(4800));
             editor->BitBtn1Click();
             return editor->result();
         };
@@ -407,7 +407,7 @@ TEST_F(DressWindows, SaleShortOfItsPriceAsksTwiceAndMarksTheDressSold)
         typeText(w->Edit6, QStringLiteral("A01"));
         w->Edit6Exit();
         EXPECT_EQ(w->CurrencyEdit6->value(), yuan(3000));
-        w->CurrencyEdit3->setValue(1000);
+        w->CurrencyEdit3->setValue(yuan(1000));
         choose(w->ComboBox3, QStringLiteral("赵敏"));
 
         ui.answers = {true};
@@ -432,7 +432,7 @@ TEST_F(DressWindows, SaleShortOfItsPriceAsksTwiceAndMarksTheDressSold)
         choose(w->ComboBox2, DressOrderText::Sale);
         typeText(w->Edit6, QStringLiteral("A02"));
         w->Edit6Exit();
-        w->CurrencyEdit3->setValue(2600);
+        w->CurrencyEdit3->setValue(yuan(2600));
         choose(w->ComboBox3, QStringLiteral("赵敏"));
         ui.messages.clear();
         ui.answers = {true};
@@ -637,7 +637,7 @@ TEST_F(DressWindows, CalendarShortcutLoadsTheOrderItsSaveAndCancelUse)
         EXPECT_EQ(w->ComboBox1->currentIndex(), -1);
         EXPECT_EQ(w->Edit3->text(), QStringLiteral("李娜"));
         EXPECT_TRUE(w->CheckBox1->isChecked());
-        w->CurrencyEdit3->setValue(300);
+        w->CurrencyEdit3->setValue(yuan(300));
         ui.answers = {false};
         w->BitBtn2Click();
         EXPECT_EQ(number(QStringLiteral("select count(*) from [婚纱租售]")), 1);

@@ -105,7 +105,7 @@ protected:
         ui.onModal["TqjskForm"] = [amount, end, save](QDialog* d) {
             auto* q = static_cast<TqjskForm*>(d);
             if (amount >= 0)
-                q->CurrencyEdit2->setValue(amount);
+                q->CurrencyEdit2->setValue(yuan(amount));
             q->CheckBox1->setChecked(end);
             (save ? q->BitBtn1 : q->BitBtn2)->click();
             return q->result();
@@ -129,7 +129,7 @@ TEST_F(SingleItemWindows, LinesAddAndRemoveTheirAmountsAndCategoriesFilterTheGoo
         enterLine(w->DBGrid5, QStringLiteral("放大12寸"), 2);
         enterLine(w->DBGrid6, QStringLiteral("水晶相框"), 1, QStringLiteral("王芳"));
         EXPECT_EQ(w->CurrencyEdit1->value(), yuan(75.0));
-        w->CurrencyEdit4->setValue(20);
+        w->CurrencyEdit4->setValue(yuan(20));
         EXPECT_EQ(w->CurrencyEdit2->value(), yuan(20.0));
         EXPECT_EQ(w->CurrencyEdit3->value(), yuan(55.0));
         EXPECT_EQ(column(w->DBGrid1, "服务人员"), (QStringList{"赵敏", "王芳"}));
@@ -140,7 +140,7 @@ TEST_F(SingleItemWindows, LinesAddAndRemoveTheirAmountsAndCategoriesFilterTheGoo
         EXPECT_EQ(w->CurrencyEdit1->value(), yuan(25.0));
         EXPECT_EQ(w->CurrencyEdit3->value(), yuan(5.0));
         EXPECT_EQ(column(w->DBGrid1, "商品名称"), QStringList{"水晶相框"});
-        w->CurrencyEdit4->setValue(40);
+        w->CurrencyEdit4->setValue(yuan(40));
         EXPECT_EQ(w->CurrencyEdit3->value(), yuan(-15.0)) << "a deposit above the receivable leaves a negative debt";
 
         // A category whose name holds a quote filters like any other.
@@ -181,7 +181,7 @@ TEST_F(SingleItemWindows, AWholeOrderThroughTheWindow)
         // Two lines and 20.00 down, saved with the slip printed: the slip shows the number saved.
         enterLine(w->DBGrid5, QStringLiteral("放大12寸"), 2);
         enterLine(w->DBGrid6, QStringLiteral("水晶相框"), 1);
-        w->CurrencyEdit4->setValue(20);
+        w->CurrencyEdit4->setValue(yuan(20));
         db.dm().insert("单项收入", {{"客户编号", "LW7"}, {"客户姓名", "别家"}, {"是否已经取走", true}});  // meanwhile
         ui.answers = {true};
         click(w->BitBtn1);
@@ -261,7 +261,7 @@ TEST_F(SingleItemWindows, APickupClosedWithoutPayingLeavesOneOrderAndOneDeposit)
         fillCustomer(w);
         enterLine(w->DBGrid5, QStringLiteral("放大12寸"), 2);
         enterLine(w->DBGrid6, QStringLiteral("水晶相框"), 1);
-        w->CurrencyEdit4->setValue(20);
+        w->CurrencyEdit4->setValue(yuan(20));
         ui.onModal["TqjskForm"] = [](QDialog* d) {
             auto* q = static_cast<TqjskForm*>(d);
             EXPECT_EQ(q->PickupPaymentMode, 1);

@@ -85,8 +85,8 @@ protected:
         w->DateEdit3->setText(QStringLiteral("2026-06-20"));
         w->MaskEdit1->setText(QStringLiteral("14:30:00"));
         choose(w->ComboBox3, QStringLiteral("王芳"));
-        w->CurrencyEdit1->setValue(price);
-        w->CurrencyEdit2->setValue(deposit);
+        w->CurrencyEdit1->setValue(yuan(price));
+        w->CurrencyEdit2->setValue(yuan(deposit));
         w->Memo1->setPlainText(QStringLiteral("早到半小时"));
     }
     std::vector<QString> questions() const
@@ -192,7 +192,7 @@ TEST_F(TwinWindows, AWholeMakeUpOrderThroughTheWindow)
             while (!amounts.empty()) {
                 const double a = amounts.front();
                 amounts.erase(amounts.begin());
-                b->CurrencyEdit1->setValue(a);
+                b->CurrencyEdit1->setValue(yuan(a));
                 b->BitBtn1Click();
                 if (b->result() == QDialog::Accepted)
                     break;

@@ -323,7 +323,7 @@ TEST_F(BookingWindow, ALargeOrderMakesTheCardAMemberAndItsReceiptShowsTheDeposit
     pickGoods(QStringLiteral("XC01"), [](TxgspForm* entry) {
         retype(entry->Edit1, QStringLiteral("2"));
         choose(entry->ComboBox1, QStringLiteral("王芳"));
-        entry->CurrencyEdit1->setValue(1000);
+        entry->CurrencyEdit1->setValue(yuan(1000));
         QTest::mouseClick(entry->BitBtn1, Qt::LeftButton);
     });
     yy->N5->trigger();  // a price above the list is within any right
