@@ -51,7 +51,7 @@ ChartBars BarsOf(const std::vector<Record>& rows, const QString& labelField, con
 QString ChartValueText(double value, ChartValues values)
 {
     if (values == ChartValues::Money)
-        return formatMoney(value);
+        return Money::fromYuan(value).text();  // a money bar's height is its yuan
     return QString::number(static_cast<qint64>(std::llround(value)));
 }
 

@@ -133,6 +133,13 @@ void useRows(std::list<PrintBand>& bands, const std::shared_ptr<const PrintRows>
             if (!item.sum || item.field.isEmpty())
                 continue;
             const int column = rows->column(item.field);
+            if (item.format == PrintFormat::Money) {
+                Money total;
+                for (std::size_t i = 0; i < rows->count(); ++i)
+                    total += moneyOf(rows->value(i, column));
+                item.text = total.text();
+                continue;
+            }
             double total = 0;
             for (std::size_t i = 0; i < rows->count(); ++i)
                 total += rows->value(i, column).toDouble();
@@ -148,7 +155,7 @@ QString formatPrintValue(const QVariant& value, PrintFormat format)
     if (!value.isValid() || value.isNull())
         return {};
     switch (format) {
-    case PrintFormat::Money: return formatMoney(value.toDouble());
+    case PrintFormat::Money: return moneyOf(value).text();
     case PrintFormat::Number: return QString::number(value.toDouble(), 'g', 15);
     case PrintFormat::Text: break;
     }

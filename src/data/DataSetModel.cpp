@@ -87,7 +87,7 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
         if (v.isNull())
             return QString();
         if (cellKind(index) == CellKind::Money)
-            return formatMoney(v.toDouble());
+            return moneyOf(v).text();
         if (kind == ColumnKind::Date)
             return v.toString().left(10);
         if (v.typeId() == QMetaType::Double)

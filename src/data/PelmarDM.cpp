@@ -71,6 +71,11 @@ double TpelmarDMForm::sum(const QString& sql, const Params& params)
     return ADOQ_change.scalar();
 }
 
+Money TpelmarDMForm::moneySum(const QString& sql, const Params& params)
+{
+    return Money::fromYuan(sum(sql, params));
+}
+
 QStringList TpelmarDMForm::readList(const QString& commandText)
 {
     QStringList out;

@@ -36,6 +36,8 @@ public:
     // ADOQ_change shortcuts: set the SQL and parameters, then run or read one number.
     int exec(const QString& sql, const Params& params = {});
     double sum(const QString& sql, const Params& params = {});
+    // The same for a sum of amounts, to the nearest fen.
+    Money moneySum(const QString& sql, const Params& params = {});
 
     // Reads with SQL the caller sets (still bound, never pasted), leaving every named object alone.
     std::optional<Record> firstOf(const QString& sql, const Params& params = {}) { return tables_.firstOf(sql, params); }

@@ -15,7 +15,7 @@ QString Field::asString() const
         return QString();
     if (v_.typeId() == QMetaType::Double) {
         if (kind_ == ColumnKind::Money)
-            return formatMoney(v_.toDouble());
+            return asMoney().text();
         return QString::number(v_.toDouble(), 'g', 15);
     }
     return v_.toString();

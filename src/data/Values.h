@@ -16,9 +16,17 @@ inline double roundMoney(double yuan)
     return Money::fromYuan(yuan).yuan();
 }
 
+// A value to two decimals as amounts are shown ("0.00"), for what is not money (a share, points).
 inline QString formatMoney(double yuan)
 {
     return Money::fromYuan(yuan).text();
+}
+
+// A yuan value as a column or a bound value holds it (a double, or a Money), to the nearest fen;
+// Null reads 0.
+inline Money moneyOf(const QVariant& v)
+{
+    return v.isNull() ? Money() : Money::fromYuan(v.toDouble());
 }
 
 // Dates are stored as text "yyyy-mm-dd", moments as "yyyy-mm-dd hh:mm:ss"; an empty date is Null.

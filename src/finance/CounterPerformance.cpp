@@ -20,9 +20,9 @@ void openOn(DataSet& q, const QDate& first, const QDate& last)
 
 Money classSum(const QDate& first, const QDate& last, const QString& performanceClass)
 {
-    return Money::fromYuan(DM().sum(kClassSum, {{QStringLiteral("time1"), dateValue(first)},
-                                                {QStringLiteral("time2"), dateValue(last)},
-                                                {QStringLiteral("yjxm"), performanceClass}}));
+    return DM().moneySum(kClassSum, {{QStringLiteral("time1"), dateValue(first)},
+                                     {QStringLiteral("time2"), dateValue(last)},
+                                     {QStringLiteral("yjxm"), performanceClass}});
 }
 
 } // namespace

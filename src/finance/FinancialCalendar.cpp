@@ -34,12 +34,12 @@ int RebuildFinancialCalendar(int year, int month)
     ClearFinancialCalendar();
     for (int d = 1; d <= days; ++d) {
         const QVariant day = dateValue(QDate(year, month, d));
-        const Money income = Money::fromYuan(DM().sum(
-            QStringLiteral("select sum([金额]) from [交款明细] where [交款时间]=:jksj"), {{QStringLiteral("jksj"), day}}));
-        const Money daily = Money::fromYuan(DM().sum(
-            QStringLiteral("select sum([支出金额]) from [现金支出] where [支出日期]=:zcrq"), {{QStringLiteral("zcrq"), day}}));
-        const Money operating = Money::fromYuan(DM().sum(
-            QStringLiteral("select sum([金额]) from [固定费用支出] where [日期]=:rq"), {{QStringLiteral("rq"), day}}));
+        const Money income = DM().moneySum(
+            QStringLiteral("select sum([金额]) from [交款明细] where [交款时间]=:jksj"), {{QStringLiteral("jksj"), day}});
+        const Money daily = DM().moneySum(
+            QStringLiteral("select sum([支出金额]) from [现金支出] where [支出日期]=:zcrq"), {{QStringLiteral("zcrq"), day}});
+        const Money operating = DM().moneySum(
+            QStringLiteral("select sum([金额]) from [固定费用支出] where [日期]=:rq"), {{QStringLiteral("rq"), day}});
         DM().insert(QStringLiteral("财务日历"), {{QStringLiteral("日期项目"), CalendarDayKey(year, month, d)},
                                                  {QStringLiteral("营业收入"), income},
                                                  {QStringLiteral("日常支出"), daily},

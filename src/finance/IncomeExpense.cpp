@@ -25,15 +25,15 @@ void openOn(DataSet& q, const QDate& first, const QDate& last)
 IncomeExpenseTotals IncomeExpenseSums(const QDate& first, const QDate& last)
 {
     IncomeExpenseTotals t;
-    t.income = Money::fromYuan(DM().sum(
+    t.income = DM().moneySum(
         QStringLiteral("select sum([金额]) from [交款明细] where [交款时间]>=:time1 and [交款时间]<=:time2"),
-        window(first, last)));
-    t.dailyExpense = Money::fromYuan(DM().sum(
+        window(first, last));
+    t.dailyExpense = DM().moneySum(
         QStringLiteral("select sum([支出金额]) from [现金支出] where [支出日期]>=:time1 and [支出日期]<=:time2"),
-        window(first, last)));
-    t.operatingExpense = Money::fromYuan(DM().sum(
+        window(first, last));
+    t.operatingExpense = DM().moneySum(
         QStringLiteral("select sum([金额]) from [固定费用支出] where [日期]>=:time1 and [日期]<=:time2"),
-        window(first, last)));
+        window(first, last));
     t.orders = static_cast<qint64>(DM().sum(
         QStringLiteral("select count([客户编号]) from [摄影流程] where [预约时间]>=:time1 and [预约时间]<=:time2"),
         window(first, last)));

@@ -38,8 +38,8 @@ ConsumptionTotals ConsumptionTotalsOf(const QString& card)
     if (card.isEmpty())  // the side businesses' payments carry no card and belong to nobody's history
         return t;
     const Params ofCard{{QStringLiteral("hybh"), card}};
-    t.payments = Money::fromYuan(DM().sum(QStringLiteral("select sum([金额]) from [交款明细] where [会员编号]=:hybh"), ofCard));
-    t.goods = Money::fromYuan(DM().sum(QStringLiteral("select sum([单价]*[数量]) from [摄影增加商品] where [会员编号]=:hybh"), ofCard));
+    t.payments = DM().moneySum(QStringLiteral("select sum([金额]) from [交款明细] where [会员编号]=:hybh"), ofCard);
+    t.goods = DM().moneySum(QStringLiteral("select sum([单价]*[数量]) from [摄影增加商品] where [会员编号]=:hybh"), ofCard);
     return t;
 }
 

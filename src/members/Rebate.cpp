@@ -50,7 +50,7 @@ RebateLine RebateLineOf(const Record& row)
     RebateLine l;
     l.code = row.text(QStringLiteral("编号"));
     l.name = row.text(QStringLiteral("商品名称"));
-    l.unitCents = PointsCents(row.real(QStringLiteral("单价")));
+    l.unitCents = PointsCents(row.money(QStringLiteral("单价")));
     l.quantity = row.integer(QStringLiteral("数量"));
     l.staff = row.text(QStringLiteral("服务人员"));
     return l;

@@ -56,7 +56,7 @@ void ExportRedeemedGoodsCsv(const std::vector<Record>& rows, const QString& path
     for (const Record& r : rows) {
         QStringList line;
         for (const QString& c : columns)
-            line << (c == QStringLiteral("单价") ? formatMoney(r.real(c)) : csvField(r.text(c)));
+            line << (c == QStringLiteral("单价") ? r.money(c).text() : csvField(r.text(c)));
         out << line.join(QLatin1Char(',')) << "\r\n";
     }
     out.flush();

@@ -89,8 +89,8 @@ PointsAward PickupPointsAward(const QString& card, const QString& customerNo)
 {
     PointsAward award;
     // The column's yuan summed by SQL and rounded once, as the credit has always been reckoned.
-    award.totalPaid = Money::fromYuan(DM().sum(QStringLiteral("select sum([金额]) from [交款明细] where [客户编号]=:khbh"),
-                                               {{QStringLiteral("khbh"), customerNo}}));
+    award.totalPaid = DM().moneySum(QStringLiteral("select sum([金额]) from [交款明细] where [客户编号]=:khbh"),
+                                    {{QStringLiteral("khbh"), customerNo}});
     award.points = PointsFromAmount(award.totalPaid, MoneyPerPoint());
 
     if (const auto member = DM().ADOQ_gbkhxx.first({{QStringLiteral("hykh"), card}})) {
