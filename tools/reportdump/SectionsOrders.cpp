@@ -36,7 +36,16 @@ void DumpOrders(const Ctx& c)
         w.page(QStringLiteral("PageControl1"), 3);
         SetPeriod(w, QStringLiteral("DateEdit5"), QStringLiteral("DateEdit6"), all);
         w.click(QStringLiteral("BitBtn10"));
-        for (int r : Spread(w.rowCount(QStringLiteral("DBGrid4")), 12)) {
+        // Orders not picked up yet (the workflow windows take only those), and two that are.
+        std::vector<int> open, done;
+        for (int r = 0; r < w.rowCount(QStringLiteral("DBGrid4")); ++r)
+            (w.cell(QStringLiteral("DBGrid4"), r, QStringLiteral("取件")) == QLatin1String("[x]") ? done : open).push_back(r);
+        std::vector<int> rows;
+        for (int i : Spread(int(open.size()), 12))
+            rows.push_back(open[i]);
+        for (int i : Spread(int(done.size()), 2))
+            rows.push_back(done[i]);
+        for (int r : rows) {
             w.selectRow(QStringLiteral("DBGrid4"), r);
             for (const char* step : {"N1", "N2", "N3", "N4"})
                 w.trigger(QString::fromLatin1(step));
