@@ -76,8 +76,9 @@ TEST(AmountToCapitalsTest, ReadsEveryAmountAsAReceiptPrintsIt)
         EXPECT_EQ(AmountToCapitals(c.kind, c.amount), QString::fromUtf8(c.words))
             << "kind " << c.kind << ", amount " << c.amount;
         // An amount held as Money reads as its yuan do in kind 0.
-        if (c.kind == kCapitalsMoney)
+        if (c.kind == kCapitalsMoney) {
             EXPECT_EQ(AmountToCapitals(Money::fromYuan(c.amount)), QString::fromUtf8(c.words)) << "Money " << c.amount;
+        }
     }
 }
 
