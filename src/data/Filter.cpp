@@ -106,6 +106,13 @@ Filter Filter::atMost(const QString& field, const QVariant& value) { return one(
 Filter Filter::lessThan(const QString& field, const QVariant& value) { return one(field, Op::Less, value); }
 Filter Filter::greaterThan(const QString& field, const QVariant& value) { return one(field, Op::Greater, value); }
 
+Filter Filter::textAt(const QString& field, int position, const QString& text)
+{
+    Filter f = one(field, Op::TextAt, text);
+    f.conditions_.front().position = qMax(0, position);
+    return f;
+}
+
 Filter Filter::between(const QString& field, const QVariant& low, const QVariant& high)
 {
     return atLeast(field, low) && atMost(field, high);
@@ -128,6 +135,12 @@ bool Filter::matches(const Condition& c, const QVariant& value)
 {
     if (c.op == Op::Contains)
         return containsAsciiNoCase(textOf(value), c.value.toString());
+    if (c.op == Op::TextAt) {
+        const QString wanted = c.value.toString();
+        const QString text = textOf(value);
+        return !value.isNull() && text.size() >= c.position + wanted.size()
+            && compareAsciiNoCase(text.mid(c.position, wanted.size()), wanted) == 0;
+    }
     // A Null field meets no comparison (but "not equal" to a non-null value).
     if (value.isNull() || c.value.isNull()) {
         if (c.op == Op::Equal)
@@ -144,7 +157,8 @@ bool Filter::matches(const Condition& c, const QVariant& value)
     case Op::LessEqual: return r <= 0;
     case Op::Greater: return r > 0;
     case Op::GreaterEqual: return r >= 0;
-    case Op::Contains: break;
+    case Op::Contains:
+    case Op::TextAt: break;
     }
     return false;
 }
@@ -165,6 +179,11 @@ TextCondition::TextCondition(const Filter::Condition& c) : op_(c.op)
     switch (c.op) {
     case Filter::Op::Contains:
         needle_ = c.value.toString().toUtf8();
+        handles_ = true;
+        break;
+    case Filter::Op::TextAt:
+        needle_ = c.value.toString().toUtf8();
+        position_ = c.position;
         handles_ = true;
         break;
     case Filter::Op::Equal:
@@ -200,6 +219,26 @@ bool TextCondition::matches(const char* p, int size) const
                 return true;
         }
         return false;
+    }
+    if (op_ == Filter::Op::TextAt) {
+        // The byte at which the character stands: UTF-8 lead bytes counted as the decoded text
+        // counts characters (one beyond the basic plane counts two).
+        int at = 0;
+        for (int chars = 0; chars < position_; ++at) {
+            if (at >= size)
+                return false;
+            const auto b = static_cast<unsigned char>(p[at]);
+            if ((b & 0xC0) != 0x80)
+                chars += b >= 0xF0 ? 2 : 1;
+        }
+        while (at < size && (static_cast<unsigned char>(p[at]) & 0xC0) == 0x80)
+            ++at;
+        if (size - at < n)
+            return false;
+        for (int j = 0; j < n; ++j)
+            if (foldByte(p[at + j]) != q[j])
+                return false;
+        return true;
     }
     // Equal / not equal: a Null wanted value equals no text.
     bool same = !wantedNull_ && size == n;

@@ -18,6 +18,12 @@ TEST(Filter, ComparesNumbersAsNumbersAndTextAsText)
         {Filter::equals("t", "abc"), QVariant(), false},
         {Filter::contains("t", ""), QVariant(), true},                // nothing typed shows every row
         {Filter::notEquals("t", "x"), QVariant(), true},
+        {Filter::textAt("d", 4, "-03-31"), "2024-03-31", true},
+        {Filter::textAt("d", 4, "-03-"), "2024-03-31 10:00", true},
+        {Filter::textAt("d", 4, "-03-31"), "12-03-31", false},       // the text elsewhere is not enough
+        {Filter::textAt("d", 4, "-03-"), "2024-1-03-", false},
+        {Filter::textAt("d", 4, "-03"), "2024", false},
+        {Filter::textAt("d", 4, ""), QVariant(), false},            // Null holds nothing
     };
     for (const Case& c : cases)
         EXPECT_EQ(Filter::matches(c.f.conditions().first(), c.value), c.match) << c.value.toString().toStdString();
@@ -30,7 +36,9 @@ TEST(Filter, TextMatchedOnItsBytesAgreesWithTheDecodedText)
     const QVector<QVariant> wanted = {QVariant(), "", "a", "A", "abc", "BC", "张", "三", "zhang三", "ZHANG", qlonglong(10),
                                       10.0, 1.5, "x'y", "*", QDate(2026, 1, 15), "ä", "Ä", "emoji"};
     for (const QVariant& w : wanted) {
-        for (const Filter& f : {Filter::contains("t", w.toString()), Filter::equals("t", w), Filter::notEquals("t", w)}) {
+        for (const Filter& f : {Filter::contains("t", w.toString()), Filter::equals("t", w), Filter::notEquals("t", w),
+                                Filter::textAt("t", 0, w.toString()), Filter::textAt("t", 1, w.toString()),
+                                Filter::textAt("t", 2, w.toString()), Filter::textAt("t", 5, w.toString())}) {
             const Filter::Condition& c = f.conditions().first();
             const pelm::TextCondition prepared(c);
             ASSERT_TRUE(prepared.handlesText());
