@@ -37,23 +37,24 @@ QString CompactionFailedMessage()
     return QStringLiteral("压缩失败,可能是其它程序也打开了此数据库，请退出其它程序后再试。");
 }
 
-bool CompactDataModuleFile()
+bool CompactDataModuleFile(bool refreshStatistics)
 {
     TpelmarDMForm& dm = DM();
     dm.closeAll();
     dm.mainADOC.close();
     const QString file = dm.mainADOC.path();
     try {
-        compactDatabaseFile(file, Installation().databasePassword, CompactionTempPath(file));
+        compactDatabaseFile(file, Installation().databasePassword, CompactionTempPath(file),
+                            refreshStatistics ? StatisticsStep(refreshStaleStatistics) : StatisticsStep());
         return true;
     } catch (const UserError&) {
         return false;
     }
 }
 
-bool CompactDatabaseFile(QWidget* parent)
+bool CompactDatabaseFile(QWidget* parent, bool refreshStatistics)
 {
-    if (CompactDataModuleFile())
+    if (CompactDataModuleFile(refreshStatistics))
         return true;
     ui::warn(parent, CompactionFailedMessage());
     return false;
@@ -118,7 +119,8 @@ AutoBackupResult WriteAutomaticBackup(const QString& databaseFile, const QString
 
 bool CompactAndBackupOnExit()
 {
-    if (!CompactDatabaseFile(nullptr))
+    // Every exit rewrites the file: its planner statistics follow it as it grows.
+    if (!CompactDatabaseFile(nullptr, true))
         return false;
     WriteAutomaticBackup(DM().mainADOC.path(), Installation().databasePassword, AutoBackupFolder(), ui::today());
     DM().mainADOC.close();
