@@ -251,12 +251,12 @@ void TjhznForm::Prepare()
     CentreColumnTitles(DBGrid5);
     for (int page = 0; page < 4; ++page) {
         DataSet& list = List(page);
-        list.setFiltered(false);
         list.close();
         list.setSql(byName().sql());
-        list.open();
+        // Filtered before it opens: the rows are looked through once.
         list.setFilter(AnniversaryFilter(kCareDays[page], today));
         list.setFiltered(true);
+        list.open();
         CentreColumnTitles(grid(page));
     }
     showWeddings(monthStart, today);
