@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -486,10 +487,31 @@ void fill(sqlite3* db)
 
 } // namespace
 
+// Opens an existing file as the program does (a file of an older layout is upgraded there) and says
+// how long that took, so that the benchmarks start from a file of the current layout.
+int openAsTheProgramDoes(const char* file)
+{
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        pelm::Connection conn;
+        conn.setDatabase(QString::fromLocal8Bit(file), pelm::defaultDatabasePassword());
+        conn.open();
+    } catch (const pelm::DbError& e) {
+        std::fprintf(stderr, "pelm_bench_generate: %s\n", e.what());
+        return 1;
+    }
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%s opened at schema version %d in %.1f s\n", file, pelm::kSchemaVersion, s);
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::strcmp(argv[1], "--open") == 0)
+        return openAsTheProgramDoes(argv[2]);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: pelm_bench_generate <out.zpd>\n");
+        std::fprintf(stderr, "usage: pelm_bench_generate <out.zpd>\n"
+                             "       pelm_bench_generate --open <file.zpd>   (upgrades a file of an older layout)\n");
         return 2;
     }
     const QString path = QString::fromLocal8Bit(argv[1]);

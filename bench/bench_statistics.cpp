@@ -56,15 +56,19 @@ QString plan(const Statement& s)
     return lines.join(QStringLiteral("; "));
 }
 
+// The statements' times under a header of their own, then how SQLite runs each.
 void timeAll(const std::vector<Statement>& statements, int runs, const char* when)
 {
-    std::printf("%s\n", when);
+    std::printf("%s %9s %9s %9s\n", bench::padded(when, 50).c_str(), "best ms", "median", "rows");
+    QStringList plans;
     for (const Statement& s : statements) {
         size_t rows = 0;
         const Runs r = measure(runs, [&] { rows = s.ds->all(s.params).size(); });
-        std::printf("  %s %9.2f %9.2f %9zu  %s\n", bench::padded(s.name, 30).c_str(), r.best(), r.median(), rows,
-                    qPrintable(plan(s)));
+        std::printf("%s %9.2f %9.2f %9zu\n", bench::padded(s.name, 50).c_str(), r.best(), r.median(), rows);
+        plans << QStringLiteral("  plan of %1: %2").arg(QString::fromUtf8(s.name).section(QLatin1Char(' '), 0, 0), plan(s));
     }
+    for (const QString& p : plans)
+        std::printf("%s\n", qPrintable(p));
 }
 
 int run(const bench::Args& args)
@@ -107,37 +111,44 @@ int run(const bench::Args& args)
     std::printf("%s: %lld photo orders, %lld payments, %lld package goods lines, %lld sales lines; %d runs each\n",
                 qPrintable(args.path), bench::count(QStringLiteral("摄影流程")), bench::count(QStringLiteral("交款明细")),
                 bench::count(QStringLiteral("摄影套系商品")), bench::count(QStringLiteral("销售单明细")), args.runs);
-    std::printf("  %s %9s %9s %9s  %s\n", bench::padded("statement", 30).c_str(), "best ms", "median", "rows", "plan");
     timeAll(statements, args.runs, "with the delivered statistics");
 
     // The exit's compaction, its statistics step timed apart.
     const QString file = dm.mainADOC.path();
     const QString temp = QFileInfo(file).dir().filePath(QStringLiteral("pelm1.zpd"));
-    const auto compact = [&](const char* what) {
-        double stepMs = 0;
-        qint64 before = 0, after = 0;
+    struct Exit {
+        double totalMs = 0, statisticsMs = 0;
+        qint64 before = 0, after = 0;  // rows of sqlite_stat1
+    };
+    const auto compact = [&] {
+        Exit e;
         dm.closeAll();
         dm.mainADOC.close();
         const auto t0 = Clock::now();
         pelm::compactDatabaseFile(file, password, temp, [&](sqlite3* db, const pelm::TableCounts& rows) {
-            before = rows.at(QStringLiteral("sqlite_stat1"));
+            e.before = rows.at(QStringLiteral("sqlite_stat1"));
             const auto s0 = Clock::now();
             pelm::refreshStaleStatistics(db, rows);
-            stepMs = msSince(s0);
+            e.statisticsMs = msSince(s0);
             sqlite3_stmt* st = nullptr;
             sqlite3_prepare_v2(db, "select count(*) from sqlite_stat1", -1, &st, nullptr);
-            after = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
+            e.after = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
             sqlite3_finalize(st);
         });
-        const double totalMs = msSince(t0);
-        std::printf("%s: the compaction %.0f ms, of which the statistics %.0f ms (statistics rows %lld before, %lld "
-                    "after)\n",
-                    what, totalMs, stepMs, before, after);
+        e.totalMs = msSince(t0);
         dm.mainADOC.open();
+        return e;
     };
-    compact("exit with the delivered statistics");
-    timeAll(statements, args.runs, "after that exit");
-    compact("the next exit, nothing stale");
+    const Exit firstExit = compact();
+    timeAll(statements, args.runs, "after an exit");
+    const Exit nextExit = compact();
+    std::printf("%s %9s %9s %9s %9s\n", bench::padded("exit's compaction", 50).c_str(), "whole ms", "stats ms", "before",
+                "after");
+    for (const auto& [what, e] : {std::pair{"first exit, with the delivered statistics", firstExit},
+                                  std::pair{"the next exit, nothing stale", nextExit}})
+        std::printf("%s %9.0f %9.0f %9lld %9lld\n", bench::padded(what, 50).c_str(), e.totalMs, e.statisticsMs, e.before,
+                    e.after);
+    std::printf("(before, after: rows of sqlite_stat1; %d runs of each statement)\n", args.runs);
     return 0;
 }
 

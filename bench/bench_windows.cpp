@@ -362,8 +362,8 @@ int run(const bench::Args& args)
         if (w.firstAlone)
             row("  the same against list A alone", windowMs, firstMs, shown.empty() ? 0 : shown[0], w.goal, paintMs);
     }
-    std::printf("(medians of %d paired rounds; the ratio is the median of the rounds' ratios; paint: the show and\n"
-                " first paint after the opener's preparation; offscreen, with the program's style sheet)\n",
+    std::printf("(medians of %d paired rounds; the ratio is the median of the rounds' ratios; paint: the show and "
+                "first paint after the opener's preparation; offscreen, with the program's style sheet)\n",
                 args.runs);
     pelm::ui::setDriver(nullptr);
     pelm::destroyWindows();
