@@ -89,7 +89,9 @@ int run(const QString& path, int runs, const QDate& today)
 
     // ---- the anniversary window: its whole preparation, then its parts
     pelm::TjhznForm* anniversaries = pelm::jhznForm();
-    const Runs opening = measure(runs, [&] { anniversaries->Prepare(); });
+    // Closed before each opening, as between two openings by the clerk: the lists let every order go,
+    // and the opening reads them again.
+    const Runs opening = measure(runs, [&] { anniversaries->Prepare(); }, [&] { anniversaries->FormClose(); });
     const char* const lists[4] = {"today", "tomorrow", "this month", "next month"};
     long long listed = 0;
     for (int page = 0; page < 4; ++page) {
@@ -108,13 +110,13 @@ int run(const QString& path, int runs, const QDate& today)
                }
            }),
            listed);
-    report("  every order into ADODS_hqkhcx", measure(runs, [&] {
-               dm.ADODS_hqkhcx.close();
-               dm.ADODS_hqkhcx.open();
+    const QString monthStart = QDate(today.year(), today.month(), 1).toString(Qt::ISODate);
+    report("  every order into ADODS_hqkhcx", measure(runs, [&] { dm.ADODS_hqkhcx.open(); }, [&] {
+               anniversaries->FormClose();  // the lists hold the same rows
            }),
            dm.ADODS_hqkhcx.recordCount());
+    anniversaries->Prepare();
     long long weddings = 0;
-    const QString monthStart = QDate(today.year(), today.month(), 1).toString(Qt::ISODate);
     for (const pelm::Record& r : orders) {
         const QString d = r.text(QStringLiteral("结婚日期"));
         weddings += !r.isNull(QStringLiteral("结婚日期")) && d >= monthStart && d <= today.toString(Qt::ISODate) ? 1 : 0;
