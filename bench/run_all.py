@@ -13,7 +13,7 @@ sees what another wrote and the ten-year files themselves are never written.
 The two files: the one pelm_bench_generate makes (--project, made in the work folder when not given)
 and the one bench/other_ten_years.py makes (--other, likewise). Each is copied into the work folder
 and opened once as the program opens it (a file of an older layout is upgraded then), before any
-benchmark runs. --runs passes the number of runs to every program (each has its own default).
+benchmark runs; the work folder keeps them for the next run. --runs passes the number of runs to every program (each has its own default).
 
 The tables the programs print are gathered into one table per program, a column per figure and file,
 written to the README (--readme, bench/README.md by default) and printed.
@@ -330,7 +330,8 @@ def readme(args, bases, results, started, finished):
         "seasonal peaks, order numbers out of booking order, payments interleaved, long and empty texts,",
         "1.4 million sales lines; a file of the first layout, upgraded when first opened). Each program gets",
         "a fresh copy, so the two files are never written; `--runs N` sets every program's runs, `--only",
-        "pelm_bench_windows` runs one. The tools use the installation's database password",
+        "pelm_bench_windows` runs one; the work folder keeps the two opened files for the next run (remove",
+        "it to start afresh). The tools use the installation's database password",
         "(`PELM_DB_PASSWORD`, otherwise the built-in one). A program may also be run by hand: its usage",
         "line says what it takes, and its source begins with what it times.",
         "",
