@@ -1,6 +1,7 @@
 #include "Filter.h"
 
 #include <QDate>
+#include <algorithm>
 #include <cstring>
 
 namespace pelm {
@@ -192,7 +193,16 @@ TextCondition::TextCondition(const Filter::Condition& c) : op_(c.op)
         needle_ = textOf(c.value).toUtf8();
         handles_ = true;
         break;
-    default:
+    case Filter::Op::Less:
+    case Filter::Op::LessEqual:
+    case Filter::Op::Greater:
+    case Filter::Op::GreaterEqual:
+        // A text is ordered against a text (a date's, say) by its characters. Against an ASCII value
+        // the UTF-8 bytes give the same order (any other character sorts after every ASCII one).
+        if (!c.value.isNull()) {
+            needle_ = textOf(c.value).toUtf8();
+            handles_ = std::all_of(needle_.begin(), needle_.end(), [](char ch) { return (ch & 0x80) == 0; });
+        }
         break;
     }
     for (char& ch : needle_) {
@@ -239,6 +249,23 @@ bool TextCondition::matches(const char* p, int size) const
             if (foldByte(p[at + j]) != q[j])
                 return false;
         return true;
+    }
+    if (op_ == Filter::Op::Less || op_ == Filter::Op::LessEqual || op_ == Filter::Op::Greater
+        || op_ == Filter::Op::GreaterEqual) {
+        int r = 0;
+        for (int i = 0; r == 0 && i < qMin(size, n); ++i) {
+            const auto a = static_cast<unsigned char>(foldByte(p[i]));
+            const auto b = static_cast<unsigned char>(q[i]);
+            r = a < b ? -1 : (a > b ? 1 : 0);
+        }
+        if (r == 0)
+            r = size == n ? 0 : (size < n ? -1 : 1);
+        switch (op_) {
+        case Filter::Op::Less: return r < 0;
+        case Filter::Op::LessEqual: return r <= 0;
+        case Filter::Op::Greater: return r > 0;
+        default: return r >= 0;
+        }
     }
     // Equal / not equal: a Null wanted value equals no text.
     bool same = !wantedNull_ && size == n;

@@ -58,8 +58,8 @@ private:
 class TextCondition {
 public:
     explicit TextCondition(const Filter::Condition& c);
-    // Whether a non-null text value can be matched on its bytes (contains, equal, not equal);
-    // other operators and values go through Filter::matches.
+    // Whether a non-null text value can be matched on its bytes (contains, text at, equal, not equal,
+    // and the orderings against an ASCII value); other operators and values go through Filter::matches.
     bool handlesText() const { return handles_; }
     bool matches(const char* utf8, int size) const;
 

@@ -1,6 +1,7 @@
 #include "Filter.h"
 
 #include <QDate>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using pelm::Filter;
@@ -38,10 +39,19 @@ TEST(Filter, TextMatchedOnItsBytesAgreesWithTheDecodedText)
     for (const QVariant& w : wanted) {
         for (const Filter& f : {Filter::contains("t", w.toString()), Filter::equals("t", w), Filter::notEquals("t", w),
                                 Filter::textAt("t", 0, w.toString()), Filter::textAt("t", 1, w.toString()),
-                                Filter::textAt("t", 2, w.toString()), Filter::textAt("t", 5, w.toString())}) {
+                                Filter::textAt("t", 2, w.toString()), Filter::textAt("t", 5, w.toString()),
+                                Filter::lessThan("t", w), Filter::atMost("t", w), Filter::greaterThan("t", w),
+                                Filter::atLeast("t", w)}) {
             const Filter::Condition& c = f.conditions().first();
             const pelm::TextCondition prepared(c);
-            ASSERT_TRUE(prepared.handlesText());
+            const bool ordering = c.op == Filter::Op::Less || c.op == Filter::Op::LessEqual
+                || c.op == Filter::Op::Greater || c.op == Filter::Op::GreaterEqual;
+            const QByteArray wantedText = w.typeId() == QMetaType::QDate ? QByteArray("2026-01-15") : w.toString().toUtf8();
+            // Orderings are matched on bytes against a value of ASCII characters only.
+            const bool ascii = !w.isNull() && std::all_of(wantedText.begin(), wantedText.end(), [](char ch) { return ch >= 0; });
+            ASSERT_EQ(prepared.handlesText(), !ordering || ascii) << w.toString().toStdString() << " op " << int(c.op);
+            if (!prepared.handlesText())
+                continue;
             for (const QString& t : texts) {
                 const QByteArray b = t.toUtf8();
                 EXPECT_EQ(prepared.matches(b.constData(), static_cast<int>(b.size())), Filter::matches(c, t))
@@ -49,5 +59,5 @@ TEST(Filter, TextMatchedOnItsBytesAgreesWithTheDecodedText)
             }
         }
     }
-    EXPECT_FALSE(pelm::TextCondition(Filter::lessThan("t", "b").conditions().first()).handlesText());
+    EXPECT_FALSE(pelm::TextCondition(Filter::lessThan("t", "張").conditions().first()).handlesText());
 }
