@@ -2,6 +2,7 @@
 // Ten years (2016-2025) of a very busy studio: 100 000 photo orders with their payments and goods
 // lines, 60 000 members and a few hundred goods. Same seed, same file contents on every run.
 #include "Connection.h"
+#include "DatabaseFile.h"
 #include "DatabaseSetup.h"
 #include "DataSet.h"
 #include "DbError.h"
@@ -491,17 +492,23 @@ void fill(sqlite3* db)
 // how long that took, so that the benchmarks start from a file of the current layout.
 int openAsTheProgramDoes(const char* file)
 {
+    const QString path = QString::fromLocal8Bit(file);
+    const int before = pelm::checkDatabaseFile(path, pelm::defaultDatabasePassword(), false).schemaVersion;
     const auto start = std::chrono::steady_clock::now();
     try {
         pelm::Connection conn;
-        conn.setDatabase(QString::fromLocal8Bit(file), pelm::defaultDatabasePassword());
+        conn.setDatabase(path, pelm::defaultDatabasePassword());
         conn.open();
     } catch (const pelm::DbError& e) {
         std::fprintf(stderr, "pelm_bench_generate: %s\n", e.what());
         return 1;
     }
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%s opened at schema version %d in %.1f s\n", file, pelm::kSchemaVersion, s);
+    if (before < pelm::kSchemaVersion)
+        std::printf("%s upgraded by its first open from schema version %d to %d in %.1f s\n", file, before,
+                    pelm::kSchemaVersion, s);
+    else
+        std::printf("%s at schema version %d\n", file, before);
     return 0;
 }
 

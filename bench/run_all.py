@@ -103,8 +103,17 @@ def prepare_files(args, build):
             else:
                 subprocess.run([sys.executable, os.path.join(HERE, "other_ten_years.py"), base], check=True)
         opened = subprocess.run([generator, "--open", base], capture_output=True, text=True, check=True)
-        bases[key] = (base, opened.stdout.strip())
-        log(opened.stdout.strip())
+        said = opened.stdout.strip()
+        # The upgrade of a kept file was said by the run that made it.
+        note = base + ".opened"
+        if "upgraded" in said:
+            with open(note, "w", encoding="utf-8") as f:
+                f.write(said)
+        elif os.path.exists(note):
+            with open(note, encoding="utf-8") as f:
+                said = f.read().strip() + " (in an earlier run; kept since)"
+        bases[key] = (base, said)
+        log(said)
     return bases
 
 
@@ -321,7 +330,7 @@ def readme(args, bases, results, started, finished):
         "",
         "    cmake -S . -B build -DPELM_BUILD_BENCH=ON && cmake --build build -j 6",
         "    python3 bench/run_all.py                       # makes both files in /tmp/pelm_bench_run",
-        "    python3 bench/run_all.py --project /work/data/pelm_bench.zpd --other /work/data/pelm_other.zpd",
+        "    python3 bench/run_all.py --project GENERATED.zpd --other OTHER.zpd   # files made before",
         "",
         "`run_all.py` runs every `build/bench/pelm_bench*` program (a new one is picked up by itself) on the",
         "file `pelm_bench_generate` makes (\"generated\": 100 000 photo orders in booking order, payments",
