@@ -374,5 +374,5 @@ int run(const bench::Args& args)
 
 int main(int argc, char** argv)
 {
-    return bench::benchMain(argc, argv, {"pelm_bench_windows", "<ten-year.zpd> <copy.zpd> [runs]", 11, {}, true}, run);
+    return bench::benchMain(argc, argv, {"pelm_bench_windows", "<ten-year.zpd> <copy.zpd> [runs]", 21, {}, true}, run);
 }
