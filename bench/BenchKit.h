@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -54,6 +55,17 @@ inline Runs measure(int runs, const std::function<void()>& work, const std::func
         r.ms.push_back(msSince(t0));
     }
     return r;
+}
+
+// The label padded with blanks to `width` columns as a terminal shows it (a CJK character takes two),
+// so that the figures after it line up.
+inline std::string padded(const char* utf8, int width)
+{
+    const QString text = QString::fromUtf8(utf8);
+    int columns = 0;
+    for (const QChar c : text)
+        columns += c.unicode() >= 0x2E80 ? 2 : 1;
+    return std::string(utf8) + std::string(static_cast<size_t>(std::max(0, width - columns)), ' ');
 }
 
 // One row under the header "operation, best ms, median, worst, rows", the note right after it.

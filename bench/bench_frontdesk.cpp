@@ -1,9 +1,10 @@
 // Times the front desk's care lists on a big database: pelm_bench_frontdesk <db.zpd> [runs] [yyyy-mm-dd]
 // A birthday "查询" (each of the four pages, as its button runs it: the list rebuilt and shown again)
-// and the opening of the anniversary window (the four lists rebuilt, every order loaded into the name
-// and the date search), each checked against the order-by-order scan of every order. The day is
+// and the opening of the anniversary window (every order loaded into the name search, the four lists
+// filtered from its rows, the date search reading this month's weddings), each checked against the
+// order-by-order scan of every order. The day is
 // 2025-12-31 unless given, so that the tomorrow and next-month lists reach into January.
-// The result tables of the file are rewritten; nothing else is.
+// The birthday result tables of the file are rewritten; nothing else is.
 #include "BenchKit.h"
 #include "CareLists.h"
 #include "Clock.h"
@@ -88,7 +89,9 @@ int run(const QString& path, int runs, const QDate& today)
 
     // ---- the anniversary window: its whole preparation, then its parts
     pelm::TjhznForm* anniversaries = pelm::jhznForm();
-    const Runs opening = measure(runs, [&] { anniversaries->Prepare(); });
+    // Closed before each opening, as between two openings by the clerk: the lists let every order go,
+    // and the opening reads them again.
+    const Runs opening = measure(runs, [&] { anniversaries->Prepare(); }, [&] { anniversaries->FormClose(); });
     const char* const lists[4] = {"today", "tomorrow", "this month", "next month"};
     long long listed = 0;
     for (int page = 0; page < 4; ++page) {
@@ -98,14 +101,28 @@ int run(const QString& path, int runs, const QDate& today)
     }
     check(dm.ADODS_hqkhcx.recordCount() == static_cast<int>(orders.size()), "the name search");
     report("anniversary window opening (whole)", opening, listed);
-    report("  four anniversary lists rebuilt", measure(runs, [&] { pelm::RebuildAnniversaryLists(today); }), listed);
-    report("  every order into ADODS_hqkhcx", measure(runs, [&] {
-               dm.ADODS_hqkhcx.close();
-               dm.ADODS_hqkhcx.open();
+    report("  four anniversary lists filtered from its rows", measure(runs, [&] {
+               for (int page = 0; page < 4; ++page) {
+                   pelm::DataSet& list = pelm::TjhznForm::List(page);
+                   list.setFiltered(false);
+                   list.setFilter(pelm::AnniversaryFilter(pelm::kCareDays[page], today));
+                   list.setFiltered(true);
+               }
+           }),
+           listed);
+    const QString monthStart = QDate(today.year(), today.month(), 1).toString(Qt::ISODate);
+    report("  every order into ADODS_hqkhcx", measure(runs, [&] { dm.ADODS_hqkhcx.open(); }, [&] {
+               anniversaries->FormClose();  // the lists hold the same rows
            }),
            dm.ADODS_hqkhcx.recordCount());
-    report("  every order into ADODS_hqrqcx", measure(runs, [&] {
-               dm.ADODS_hqrqcx.setFiltered(false);
+    anniversaries->Prepare();
+    long long weddings = 0;
+    for (const pelm::Record& r : orders) {
+        const QString d = r.text(QStringLiteral("结婚日期"));
+        weddings += !r.isNull(QStringLiteral("结婚日期")) && d >= monthStart && d <= today.toString(Qt::ISODate) ? 1 : 0;
+    }
+    check(dm.ADODS_hqrqcx.recordCount() == weddings, "the date search");
+    report("  ADODS_hqrqcx: this month's weddings up to today", measure(runs, [&] {
                dm.ADODS_hqrqcx.close();
                dm.ADODS_hqrqcx.open();
            }),

@@ -2,6 +2,7 @@
 // Ten years (2016-2025) of a very busy studio: 100 000 photo orders with their payments and goods
 // lines, 60 000 members and a few hundred goods. Same seed, same file contents on every run.
 #include "Connection.h"
+#include "DatabaseFile.h"
 #include "DatabaseSetup.h"
 #include "DataSet.h"
 #include "DbError.h"
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -486,10 +488,37 @@ void fill(sqlite3* db)
 
 } // namespace
 
+// Opens an existing file as the program does (a file of an older layout is upgraded there) and says
+// how long that took, so that the benchmarks start from a file of the current layout.
+int openAsTheProgramDoes(const char* file)
+{
+    const QString path = QString::fromLocal8Bit(file);
+    const int before = pelm::checkDatabaseFile(path, pelm::defaultDatabasePassword(), false).schemaVersion;
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        pelm::Connection conn;
+        conn.setDatabase(path, pelm::defaultDatabasePassword());
+        conn.open();
+    } catch (const pelm::DbError& e) {
+        std::fprintf(stderr, "pelm_bench_generate: %s\n", e.what());
+        return 1;
+    }
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (before < pelm::kSchemaVersion)
+        std::printf("%s upgraded by its first open from schema version %d to %d in %.1f s\n", file, before,
+                    pelm::kSchemaVersion, s);
+    else
+        std::printf("%s at schema version %d\n", file, before);
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::strcmp(argv[1], "--open") == 0)
+        return openAsTheProgramDoes(argv[2]);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: pelm_bench_generate <out.zpd>\n");
+        std::fprintf(stderr, "usage: pelm_bench_generate <out.zpd>\n"
+                             "       pelm_bench_generate --open <file.zpd>   (upgrades a file of an older layout)\n");
         return 2;
     }
     const QString path = QString::fromLocal8Bit(argv[1]);

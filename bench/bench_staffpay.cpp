@@ -235,16 +235,19 @@ int main(int argc, char** argv)
         const Runs openY = measure(runs, [&] { y->Prepare(); });
         const Runs openF = measure(runs, [&] { f->Prepare(); });
 
-        // Figures first: the labels are Chinese, which printf cannot pad.
-        std::printf("%17s  %17s  %6s       operation (ms, best / median)\n", "version 3 indexes", "version 4 (tree)", "limit");
+        // The version 3 columns: the same runs on the indexes before the tree of version 4.
+        std::printf("%-50s %9s %9s %9s %9s %6s\n", "operation (ms)", "v3-best", "v3-median", "best", "median", "limit");
+        const auto line = [](const char* what, const Runs* v3, const Runs& r, double limitMs) {
+            char old[32] = "        -         -";
+            if (v3)
+                std::snprintf(old, sizeof old, "%9.1f %9.1f", v3->best(), v3->median());
+            std::printf("%s %s %9.1f %9.1f %6.0f  %s\n", bench::padded(what, 50).c_str(), old, r.best(), r.median(), limitMs,
+                        r.median() < limitMs ? "ok" : "OVER");
+        };
         for (size_t i = 0; i < rows.size(); ++i)
-            std::printf("%8.1f / %6.1f  %8.1f / %6.1f  %6.0f  %-4s %s\n", without[i].best(), without[i].median(),
-                        with[i].best(), with[i].median(), rows[i].limitMs, with[i].median() < rows[i].limitMs ? "ok" : "OVER",
-                        rows[i].what.constData());
-        std::printf("%17s  %8.1f / %6.1f  %6.0f  %-4s %s\n", "", openY.best(), openY.median(), 100.0,
-                    openY.median() < 100 ? "ok" : "OVER", "open 员工业绩 (grids empty, sheet emptied)");
-        std::printf("%17s  %8.1f / %6.1f  %6.0f  %-4s %s\n", "", openF.best(), openF.median(), 100.0,
-                    openF.median() < 100 ? "ok" : "OVER", "open 服务业绩 (grids empty)");
+            line(rows[i].what.constData(), &without[i], with[i], rows[i].limitMs);
+        line("open 员工业绩 (grids empty, sheet emptied)", nullptr, openY, 100);
+        line("open 服务业绩 (grids empty)", nullptr, openF, 100);
         setPeriod(y->DateEdit9, y->DateEdit10, month, today);
         y->BitBtn11Click();
         pelm::Money gross;

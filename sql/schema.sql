@@ -1,4 +1,4 @@
-PRAGMA user_version = 5;
+PRAGMA user_version = 6;
 
 -- Studio management database: tables, column order and indexes.
 -- Rows refer to one another by value (order number, card number, goods code,
@@ -15,6 +15,8 @@ PRAGMA user_version = 5;
 -- (ANALYZE) in every file built or upgraded, and 4096-byte pages.
 -- Version 5: the payments' index on day and amount, from which the income
 -- chart sums a year, in place of the index on the day alone.
+-- Version 6: partial indexes on the owing photo orders and the single-item
+-- orders not yet picked up, so that their lists read only those rows.
 -- Declared types: TEXT / MEMO_TEXT (long text), INTEGER, MONEY_REAL (yuan),
 -- REAL (points, rates, averages), BOOL_INT (0/1), DATE_TEXT ('yyyy-mm-dd'),
 -- DATETIME_TEXT ('yyyy-mm-dd hh:mm:ss').
@@ -89,6 +91,8 @@ CREATE INDEX [ix_摄影流程_结婚日期] ON [摄影流程] ([结婚日期]);
 -- Open orders by card (the open-order finder) and pickups due by day, overdue ones first.
 CREATE INDEX [ix_摄影流程_取件_会员编号] ON [摄影流程] ([取件],[会员编号]);
 CREATE INDEX [ix_摄影流程_取件_取件时间] ON [摄影流程] ([取件],[取件时间]);
+-- The owing orders by card (the customer query's list of owing customers).
+CREATE INDEX [ix_摄影流程_会员编号_欠款] ON [摄影流程] ([会员编号]) WHERE [欠款]<>0;
 
 -- Production-step log of a photo order: eight steps, each with the employee
 -- who did it and the day it was done.
@@ -571,6 +575,8 @@ CREATE INDEX [ix_单项收入_客户编号] ON [单项收入] ([客户编号]);
 CREATE INDEX [ix_单项收入_定金收款时间] ON [单项收入] ([定金收款时间]);
 CREATE INDEX [ix_单项收入_取件收款时间] ON [单项收入] ([取件收款时间]);
 CREATE INDEX [ix_单项收入_取件日期] ON [单项收入] ([取件日期]);
+-- The orders not yet picked up (the single-item window's order list).
+CREATE INDEX [ix_单项收入_是否已经取走] ON [单项收入] ([是否已经取走]) WHERE [是否已经取走]=0;
 
 -- Goods lines of a single-item order.
 CREATE TABLE [单项收入明细] (

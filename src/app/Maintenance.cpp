@@ -51,23 +51,24 @@ QString CompactionFailedMessage()
     return QStringLiteral("压缩失败,可能是其它程序也打开了此数据库，请退出其它程序后再试。");
 }
 
-bool CompactDataModuleFile()
+bool CompactDataModuleFile(bool refreshStatistics)
 {
     TpelmarDMForm& dm = DM();
     dm.closeAll();
     dm.mainADOC.close();
     const QString file = dm.mainADOC.path();
     try {
-        compactDatabaseFile(file, Installation().databasePassword, CompactionTempPath(file));
+        compactDatabaseFile(file, Installation().databasePassword, CompactionTempPath(file),
+                            refreshStatistics ? StatisticsStep(refreshStaleStatistics) : StatisticsStep());
         return true;
     } catch (const UserError&) {
         return false;
     }
 }
 
-bool CompactDatabaseFile(QWidget* parent)
+bool CompactDatabaseFile(QWidget* parent, bool refreshStatistics)
 {
-    if (CompactDataModuleFile())
+    if (CompactDataModuleFile(refreshStatistics))
         return true;
     ui::warn(parent, CompactionFailedMessage());
     return false;
@@ -137,7 +138,8 @@ bool CompactAndBackupOnExit()
         // No wait window and no status text at exit: the hourglass says the program is at work.
         const WaitCursor wait;
         repaintWindowsNow();
-        compacted = CompactDataModuleFile();
+        // Every exit rewrites the file: its planner statistics follow it as it grows.
+        compacted = CompactDataModuleFile(true);
         if (compacted)
             WriteAutomaticBackup(DM().mainADOC.path(), Installation().databasePassword, AutoBackupFolder(), ui::today());
     }

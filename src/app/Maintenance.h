@@ -22,9 +22,11 @@ QString CompactionFailedMessage();
 // Compacts the data module's database file: closes the connection, compacts into "pelm1.zpd" with the
 // same key, checks the copy and puts it in place with one rename. False on failure, with the file as
 // it was; nothing is shown. The connection stays closed either way; the next data access opens it.
-bool CompactDataModuleFile();
+// `refreshStatistics` (the exit's compaction): the checked copy's stale planner statistics are
+// gathered anew before it goes in (refreshStaleStatistics); when that fails it goes in without them.
+bool CompactDataModuleFile(bool refreshStatistics = false);
 // The same, showing the compaction-failed message (exclamation icon) when it fails.
-bool CompactDatabaseFile(QWidget* parent = nullptr);
+bool CompactDatabaseFile(QWidget* parent = nullptr, bool refreshStatistics = false);
 
 // The folder of the automatic copies: the INI setting [backup] AutoBackupFolder, else "qvbak" in the
 // user's home.

@@ -181,7 +181,70 @@ void syncPath(const QString& path, bool directory)
 void syncPath(const QString&, bool) {}
 #endif
 
+// Refreshes the checked copy's statistics in one transaction; whatever fails is rolled back, so that
+// the copy stays as it was checked. Returns whether they were written. Throws DbError only when the
+// copy could not be brought back to what was checked (it must not go in then).
+bool refreshCopyStatistics(const QString& copy, const QString& password, const TableCounts& rows,
+                           const StatisticsStep& statistics)
+{
+    bool written = false;
+    try {
+        Handle db(Connection::openKeyedHandle(copy, password, false));
+        if (exec(db.get(), "BEGIN IMMEDIATE") == SQLITE_OK) {
+            try {
+                statistics(db.get(), rows);
+                written = exec(db.get(), "COMMIT") == SQLITE_OK;
+            } catch (const DbError&) {
+            }
+            if (!written)
+                exec(db.get(), "ROLLBACK");
+        }
+    } catch (const DbError&) {
+    }
+    if (written)
+        return true;
+    // A commit cut short leaves its journal beside the copy: the next open rolls it back.
+    if (QFileInfo::exists(copy + QStringLiteral("-journal"))) {
+        try {
+            Handle db(Connection::openKeyedHandle(copy, password, false));
+            exec(db.get(), "SELECT count(*) FROM sqlite_master");
+        } catch (const DbError&) {
+        }
+    }
+    const FileCheck again = checkDatabaseFile(copy, password, false);
+    if (QFileInfo::exists(copy + QStringLiteral("-journal")) || !again.ok() || again.rows != rows)
+        throw DbError(QStringLiteral("压缩后的数据库与原来的不一致。"));
+    return false;
+}
+
 } // namespace
+
+void refreshStaleStatistics(sqlite3* db, const TableCounts& rows)
+{
+    // The rows a table had when its statistics were gathered: the first figure of each of its rows
+    // in sqlite_stat1 (a partial index counts only its own rows, so the largest).
+    std::map<QString, qint64> gathered;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT tbl, max(CAST(stat AS INTEGER)) FROM sqlite_stat1 GROUP BY tbl", -1, &st, nullptr)
+        == SQLITE_OK) {
+        while (sqlite3_step(st) == SQLITE_ROW)
+            gathered[QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)))] =
+                sqlite3_column_int64(st, 1);
+    }
+    sqlite3_finalize(st);  // a file never analysed has no sqlite_stat1 yet
+    for (const auto& [table, count] : rows) {
+        if (table.startsWith(QLatin1String("sqlite_")))
+            continue;
+        const auto it = gathered.find(table);
+        const bool stale = it == gathered.end() ? count > 0 : (count * 4 > it->second * 5 || count * 5 < it->second * 4);
+        if (!stale)
+            continue;
+        const QByteArray sql = (QStringLiteral("ANALYZE ") + quoteIdentifier(table)).toUtf8();
+        const int rc = exec(db, sql.constData());
+        if (rc != SQLITE_OK)
+            throw DbError(errorText(db), rc);
+    }
+}
 
 FileCheck checkDatabaseFile(const QString& path, const QString& password, bool thorough)
 {
@@ -265,9 +328,13 @@ QString describeProblem(FileProblem problem, const QString& path)
     return {};
 }
 
-void compactDatabaseFile(const QString& path, const QString& password, const QString& tempPath)
+void compactDatabaseFile(const QString& path, const QString& password, const QString& tempPath,
+                         const StatisticsStep& statistics)
 {
+    // A journal left beside an earlier attempt's copy would be played back into the new one.
+    const QString tempJournal = tempPath + QStringLiteral("-journal");
     removeIfThere(tempPath);
+    removeIfThere(tempJournal);
     try {
         Handle db(Connection::openKeyedHandle(path, password, false));
         sqlite3_busy_timeout(db.get(), 3000);
@@ -318,9 +385,13 @@ void compactDatabaseFile(const QString& path, const QString& password, const QSt
         const FileCheck copy = checkDatabaseFile(tempPath, password, false);
         if (!copy.ok() || copy.schemaVersion != version || copy.rows != rows)
             throw DbError(QStringLiteral("压缩后的数据库与原来的不一致。"));
+        // After the check, which compares the statistics table too, and before the copy goes in.
+        if (statistics)
+            refreshCopyStatistics(tempPath, password, rows, statistics);
         replaceByRename(tempPath, path);
     } catch (...) {
         QFile::remove(tempPath);
+        QFile::remove(tempJournal);
         throw;
     }
 }

@@ -3,6 +3,7 @@
 #include "SchemaUpgrade.h"
 
 #include <QString>
+#include <functional>
 #include <map>
 
 namespace pelm {
@@ -39,11 +40,24 @@ FileCheck checkDatabaseFile(const QString& path, const QString& password, bool t
 // The sentence that tells the staff what is wrong with the file at `path`.
 QString describeProblem(FileProblem problem, const QString& path);
 
+// Brings the planner's statistics of an open file up to date where they no longer describe it: each
+// table whose row count (`rows`, as counted now) has moved by more than a quarter since its statistics
+// were gathered, or that has rows and none, is analysed anew (ANALYZE of that table alone), so that a
+// file that grows day by day keeps its statistics while an exit on a day like any other analyses
+// nothing. Runs inside the caller's transaction. Throws DbError.
+void refreshStaleStatistics(sqlite3* db, const TableCounts& rows);
+
+// The statistics step of a compaction, given the copy's handle and its row counts.
+using StatisticsStep = std::function<void(sqlite3* db, const TableCounts& rows)>;
+
 // Compacts the closed database file at `path` into `tempPath` with the same key (sqlcipher_export),
 // carrying its schema version, sqlite_sequence and statistics, checks that the copy opens with the
-// key and holds the same rows, and then puts it in place with one rename. A leftover `tempPath` is
-// removed first. Throws DbError; on any failure `path` is unchanged and `tempPath` is gone.
-void compactDatabaseFile(const QString& path, const QString& password, const QString& tempPath);
+// key and holds the same rows (the statistics table's among them), runs `statistics` on the copy
+// when given (in one transaction of its own) and then puts it in place with one rename. A leftover
+// `tempPath` is removed first. When the statistics step fails, the copy goes in as it was checked.
+// Throws DbError; on any failure `path` is unchanged and `tempPath` is gone.
+void compactDatabaseFile(const QString& path, const QString& password, const QString& tempPath,
+                         const StatisticsStep& statistics = {});
 
 // Writes a copy of the database at `source` to `target` while holding a read lock on it, so that no
 // write can land half-way, checks that the copy opens with the key and holds the same rows, and

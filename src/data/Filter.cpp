@@ -1,6 +1,7 @@
 #include "Filter.h"
 
 #include <QDate>
+#include <algorithm>
 #include <cstring>
 
 namespace pelm {
@@ -106,6 +107,13 @@ Filter Filter::atMost(const QString& field, const QVariant& value) { return one(
 Filter Filter::lessThan(const QString& field, const QVariant& value) { return one(field, Op::Less, value); }
 Filter Filter::greaterThan(const QString& field, const QVariant& value) { return one(field, Op::Greater, value); }
 
+Filter Filter::textAt(const QString& field, int position, const QString& text)
+{
+    Filter f = one(field, Op::TextAt, text);
+    f.conditions_.front().position = qMax(0, position);
+    return f;
+}
+
 Filter Filter::between(const QString& field, const QVariant& low, const QVariant& high)
 {
     return atLeast(field, low) && atMost(field, high);
@@ -128,6 +136,12 @@ bool Filter::matches(const Condition& c, const QVariant& value)
 {
     if (c.op == Op::Contains)
         return containsAsciiNoCase(textOf(value), c.value.toString());
+    if (c.op == Op::TextAt) {
+        const QString wanted = c.value.toString();
+        const QString text = textOf(value);
+        return !value.isNull() && text.size() >= c.position + wanted.size()
+            && compareAsciiNoCase(text.mid(c.position, wanted.size()), wanted) == 0;
+    }
     // A Null field meets no comparison (but "not equal" to a non-null value).
     if (value.isNull() || c.value.isNull()) {
         if (c.op == Op::Equal)
@@ -144,7 +158,8 @@ bool Filter::matches(const Condition& c, const QVariant& value)
     case Op::LessEqual: return r <= 0;
     case Op::Greater: return r > 0;
     case Op::GreaterEqual: return r >= 0;
-    case Op::Contains: break;
+    case Op::Contains:
+    case Op::TextAt: break;
     }
     return false;
 }
@@ -167,13 +182,27 @@ TextCondition::TextCondition(const Filter::Condition& c) : op_(c.op)
         needle_ = c.value.toString().toUtf8();
         handles_ = true;
         break;
+    case Filter::Op::TextAt:
+        needle_ = c.value.toString().toUtf8();
+        position_ = c.position;
+        handles_ = true;
+        break;
     case Filter::Op::Equal:
     case Filter::Op::NotEqual:
         wantedNull_ = c.value.isNull();
         needle_ = textOf(c.value).toUtf8();
         handles_ = true;
         break;
-    default:
+    case Filter::Op::Less:
+    case Filter::Op::LessEqual:
+    case Filter::Op::Greater:
+    case Filter::Op::GreaterEqual:
+        // A text is ordered against a text (a date's, say) by its characters. Against an ASCII value
+        // the UTF-8 bytes give the same order (any other character sorts after every ASCII one).
+        if (!c.value.isNull()) {
+            needle_ = textOf(c.value).toUtf8();
+            handles_ = std::all_of(needle_.begin(), needle_.end(), [](char ch) { return (ch & 0x80) == 0; });
+        }
         break;
     }
     for (char& ch : needle_) {
@@ -200,6 +229,43 @@ bool TextCondition::matches(const char* p, int size) const
                 return true;
         }
         return false;
+    }
+    if (op_ == Filter::Op::TextAt) {
+        // The byte at which the character stands: UTF-8 lead bytes counted as the decoded text
+        // counts characters (one beyond the basic plane counts two).
+        int at = 0;
+        for (int chars = 0; chars < position_; ++at) {
+            if (at >= size)
+                return false;
+            const auto b = static_cast<unsigned char>(p[at]);
+            if ((b & 0xC0) != 0x80)
+                chars += b >= 0xF0 ? 2 : 1;
+        }
+        while (at < size && (static_cast<unsigned char>(p[at]) & 0xC0) == 0x80)
+            ++at;
+        if (size - at < n)
+            return false;
+        for (int j = 0; j < n; ++j)
+            if (foldByte(p[at + j]) != q[j])
+                return false;
+        return true;
+    }
+    if (op_ == Filter::Op::Less || op_ == Filter::Op::LessEqual || op_ == Filter::Op::Greater
+        || op_ == Filter::Op::GreaterEqual) {
+        int r = 0;
+        for (int i = 0; r == 0 && i < qMin(size, n); ++i) {
+            const auto a = static_cast<unsigned char>(foldByte(p[i]));
+            const auto b = static_cast<unsigned char>(q[i]);
+            r = a < b ? -1 : (a > b ? 1 : 0);
+        }
+        if (r == 0)
+            r = size == n ? 0 : (size < n ? -1 : 1);
+        switch (op_) {
+        case Filter::Op::Less: return r < 0;
+        case Filter::Op::LessEqual: return r <= 0;
+        case Filter::Op::Greater: return r > 0;
+        default: return r >= 0;
+        }
     }
     // Equal / not equal: a Null wanted value equals no text.
     bool same = !wantedNull_ && size == n;

@@ -12,12 +12,13 @@ namespace pelm {
 // so that no typed or stored value can change what the filter means. Conditions are joined with "and".
 class Filter {
 public:
-    enum class Op { Contains, Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };
+    enum class Op { Contains, Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual, TextAt };
     struct Condition {
         QString field;
         Op op;
         QVariant value;
         QStringList orFields;  // the condition also holds when one of these fields meets it
+        int position = 0;      // TextAt: the character at which the text stands
     };
 
     Filter() = default;
@@ -32,6 +33,9 @@ public:
     static Filter atMost(const QString& field, const QVariant& value);
     static Filter lessThan(const QString& field, const QVariant& value);
     static Filter greaterThan(const QString& field, const QVariant& value);
+    // The field's text holds the text at that character (0 the first), as a part of a stored date
+    // ("-03-31" at 4 of "yyyy-mm-dd"); ASCII letters match without case, Null holds nothing.
+    static Filter textAt(const QString& field, int position, const QString& text);
     // Inclusive range, as the date windows use it.
     static Filter between(const QString& field, const QVariant& low, const QVariant& high);
 
@@ -54,8 +58,8 @@ private:
 class TextCondition {
 public:
     explicit TextCondition(const Filter::Condition& c);
-    // Whether a non-null text value can be matched on its bytes (contains, equal, not equal);
-    // other operators and values go through Filter::matches.
+    // Whether a non-null text value can be matched on its bytes (contains, text at, equal, not equal,
+    // and the orderings against an ASCII value); other operators and values go through Filter::matches.
     bool handlesText() const { return handles_; }
     bool matches(const char* utf8, int size) const;
 
@@ -64,6 +68,7 @@ private:
     bool handles_ = false;
     bool wantedNull_ = false;
     bool needleHasLetters_ = false;
+    int position_ = 0;   // TextAt
     QByteArray needle_;  // ASCII letters folded to lower case
 };
 

@@ -120,6 +120,16 @@ void addChartIndexes(sqlite3* db)
                 "DROP INDEX IF EXISTS [ix_交款明细_交款时间];\n"));
 }
 
+// Version 5 to 6: the open single-item orders and the owing photo orders are read through partial
+// indexes holding only those rows, instead of every row of their table (the lists test
+// [是否已经取走]=0 and [欠款]<>0 as the indexes are written).
+void addOpenRowIndexes(sqlite3* db)
+{
+    run(db, QStringLiteral(
+                "CREATE INDEX IF NOT EXISTS [ix_单项收入_是否已经取走] ON [单项收入] ([是否已经取走]) WHERE [是否已经取走]=0;\n"
+                "CREATE INDEX IF NOT EXISTS [ix_摄影流程_会员编号_欠款] ON [摄影流程] ([会员编号]) WHERE [欠款]<>0;\n"));
+}
+
 struct UpgradeStep {
     int from;
     void (*run)(sqlite3*);
@@ -131,6 +141,7 @@ const UpgradeStep kSteps[] = {
     {2, &toVersion3},
     {3, &toVersion4},
     {4, &addChartIndexes},
+    {5, &addOpenRowIndexes},
 };
 static_assert(sizeof(kSteps) / sizeof(kSteps[0]) == kSchemaVersion - 1, "one upgrade step per version");
 

@@ -9,7 +9,7 @@ namespace pelm {
 
 // The layout version of the files this program writes (PRAGMA user_version). Opening a file of an older
 // version upgrades it; a file of a newer version is refused.
-inline constexpr int kSchemaVersion = 5;
+inline constexpr int kSchemaVersion = 6;
 
 // Tables whose presence tells a database of this system from any other file.
 const QStringList& systemTables();

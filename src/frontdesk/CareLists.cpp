@@ -5,7 +5,6 @@
 #include "Values.h"
 
 #include <QStringList>
-#include <optional>
 
 namespace pelm {
 
@@ -16,11 +15,6 @@ const QStringList kBirthdaySource{
     QStringLiteral("会员编号"), QStringLiteral("客户编号"), QStringLiteral("女宾姓名"), QStringLiteral("出生日期"),
     QStringLiteral("男宾姓名"), QStringLiteral("男宾电话"), QStringLiteral("男宾手机"), QStringLiteral("女宾固定电话"),
     QStringLiteral("女宾手机"), QStringLiteral("通信地址"), QStringLiteral("工作单位"),
-};
-const QStringList kAnniversarySource{
-    QStringLiteral("客户编号"), QStringLiteral("手工编号"), QStringLiteral("会员编号"), QStringLiteral("女宾姓名"),
-    QStringLiteral("男宾姓名"), QStringLiteral("结婚日期"), QStringLiteral("出生日期"), QStringLiteral("女宾手机"),
-    QStringLiteral("男宾手机"), QStringLiteral("套系名称"), QStringLiteral("通信地址"), QStringLiteral("工作单位"),
 };
 
 QString bracketed(const QString& name)
@@ -73,47 +67,6 @@ Where scanCondition(const QString& dateColumn, CareDay day, const QDate& today)
             {{QStringLiteral("md"), prefixOf(day, today)}}};
 }
 
-// The years the column's dates span, read off its index: {0, -1} when no order has one; nothing when
-// the column holds text that is no date at either end, or dates over more years than is worth it.
-std::optional<std::pair<int, int>> yearSpan(const QString& dateColumn)
-{
-    const QString col = bracketed(dateColumn);
-    const std::optional<Record> span = DM().firstOf(
-        QStringLiteral("select min(%1) as [first], max(%1) as [last] from [摄影流程] where %1 is not null").arg(col));
-    if (!span || span->isNull(QStringLiteral("first")))
-        return std::pair{0, -1};
-    const auto yearOf = [](const QString& date) {
-        bool ok = false;
-        const int year = date.left(4).toInt(&ok);
-        return ok && date.size() >= 10 && date[4] == QLatin1Char('-') ? year : -1;
-    };
-    const int from = yearOf(span->text(QStringLiteral("first")));
-    const int to = yearOf(span->text(QStringLiteral("last")));
-    if (from < 0 || to < from || to - from > 200)
-        return std::nullopt;
-    return std::pair{from, to};
-}
-
-// The same condition as ranges of the column's index: for every year of the span, the dates that
-// start with "yyyy-mm-dd" (or "yyyy-mm-"), so that only the matching orders are read.
-Where indexedCondition(const QString& dateColumn, std::pair<int, int> years, CareDay day, const QDate& today)
-{
-    const QString col = bracketed(dateColumn);
-    const QString tail = QLatin1Char('-') + prefixOf(day, today) + (isDayList(day) ? QString() : QStringLiteral("-"));
-    Where w;
-    QStringList ranges;
-    for (int year = years.first; year <= years.second; ++year) {
-        const QString lo = QStringLiteral("lo%1").arg(year);
-        const QString hi = QStringLiteral("hi%1").arg(year);
-        ranges << QStringLiteral("(%1>=:%2 and %1<:%3)").arg(col, lo, hi);
-        const QString start = QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0')) + tail;
-        w.params.emplace_back(lo, start);
-        w.params.emplace_back(hi, start + QLatin1Char('~'));  // '~' sorts after every character of a date
-    }
-    w.sql = ranges.isEmpty() ? QStringLiteral("0") : ranges.join(QStringLiteral(" or "));
-    return w;
-}
-
 // Appends to the list's table, column by column in the table's own order, the matching orders in
 // the order of their 会员编号 (ties in the order they were booked). The orders are sorted once they
 // are found: walking the 会员编号 index instead would read every order in a scattered order.
@@ -146,17 +99,6 @@ QString BirthdayTable(CareDay day)
     return {};
 }
 
-QString AnniversaryTable(CareDay day)
-{
-    switch (day) {
-    case CareDay::Today: return QStringLiteral("今天婚庆名单");
-    case CareDay::Tomorrow: return QStringLiteral("明天婚庆名单");
-    case CareDay::ThisMonth: return QStringLiteral("本月婚庆名单");
-    case CareDay::NextMonth: return QStringLiteral("下月婚庆名单");
-    }
-    return {};
-}
-
 void EmptyBirthdayLists()
 {
     Transaction tx(DM().mainADOC);
@@ -175,17 +117,11 @@ int RebuildBirthdayList(CareDay day, const QDate& today)
     return static_cast<int>(DM().sum(QStringLiteral("select count(*) from %1").arg(bracketed(BirthdayTable(day)))));
 }
 
-void RebuildAnniversaryLists(const QDate& today)
+Filter AnniversaryFilter(CareDay day, const QDate& today)
 {
-    Transaction tx(DM().mainADOC);
-    const QString wedding = QStringLiteral("结婚日期");
-    const std::optional<std::pair<int, int>> years = yearSpan(wedding);
-    for (CareDay day : kCareDays) {
-        DM().remove(AnniversaryTable(day), {});
-        fill(AnniversaryTable(day), kAnniversarySource,
-             years ? indexedCondition(wedding, *years, day, today) : scanCondition(wedding, day, today));
-    }
-    tx.commit();
+    // "yyyy-mm-dd": the month and day stand after the year's dash.
+    const QString part = QLatin1Char('-') + prefixOf(day, today) + (isDayList(day) ? QString() : QStringLiteral("-"));
+    return Filter::textAt(QStringLiteral("结婚日期"), 4, part);
 }
 
 Filter WeddingNameFilter(const QString& typed)
@@ -194,11 +130,6 @@ Filter WeddingNameFilter(const QString& typed)
     if (t.isEmpty())
         return {};
     return Filter::containsInAny({QStringLiteral("男宾姓名"), QStringLiteral("女宾姓名")}, t);
-}
-
-Filter WeddingDateFilter(const QDate& first, const QDate& last)
-{
-    return Filter::between(QStringLiteral("结婚日期"), dateText(first), dateText(last));
 }
 
 Check CheckWeddingDates(const QString& firstText, const QString& lastText)

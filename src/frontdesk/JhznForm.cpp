@@ -244,27 +244,39 @@ void TjhznForm::Prepare()
 
     const QDate today = ui::today();
     const QDate monthStart(today.year(), today.month(), 1);
-    RebuildAnniversaryLists(today);
-    for (int page = 0; page < 4; ++page) {
-        List(page).close();
-        List(page).open();
-        CentreColumnTitles(grid(page));
-    }
+    // Every order is read once, for the name search; the four lists are those rows, filtered.
     byName().setFiltered(false);
     byName().close();
     byName().open();
     CentreColumnTitles(DBGrid5);
-    byDate().setFiltered(false);
-    byDate().close();
-    byDate().open();
-    byDate().setFilter(WeddingDateFilter(monthStart, today));
-    byDate().setFiltered(true);
+    for (int page = 0; page < 4; ++page) {
+        DataSet& list = List(page);
+        list.close();
+        list.setSql(byName().sql());
+        // Filtered before it opens: the rows are looked through once.
+        list.setFilter(AnniversaryFilter(kCareDays[page], today));
+        list.setFiltered(true);
+        list.open();
+        CentreColumnTitles(grid(page));
+    }
+    showWeddings(monthStart, today);
     CentreColumnTitles(DBGrid6);
 
     DateEdit1->setDate(monthStart);
     DateEdit2->setDate(today);
     Edit1->clear();
     PageControl1->setCurrentIndex(0);
+}
+
+void TjhznForm::showWeddings(const QDate& first, const QDate& last)
+{
+    // The date search reads only the weddings of its days, through the index on the wedding date.
+    DataSet& list = byDate();
+    list.setFiltered(false);
+    list.close();
+    list.setParam(QStringLiteral("time1"), dateText(first));
+    list.setParam(QStringLiteral("time2"), dateText(last));
+    list.open();
 }
 
 void TjhznForm::BitBtn14Click()
@@ -284,10 +296,7 @@ void TjhznForm::BitBtn16Click()
         refuse(this, *refused);
         return;
     }
-    DataSet& list = byDate();
-    list.setFiltered(false);
-    list.setFilter(WeddingDateFilter(parseDateText(DateEdit1->text()), parseDateText(DateEdit2->text())));
-    list.setFiltered(true);
+    showWeddings(parseDateText(DateEdit1->text()), parseDateText(DateEdit2->text()));
 }
 
 void TjhznForm::Print(int page)
@@ -313,8 +322,10 @@ void TjhznForm::BitBtn18Click()
 
 void TjhznForm::FormClose()
 {
-    for (int page = 0; page < 4; ++page)
+    for (int page = 0; page < 4; ++page) {
+        List(page).setFiltered(false);
         List(page).close();
+    }
     for (DataSet* search : {&byName(), &byDate()}) {
         search->setFiltered(false);
         search->close();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QDialog>
 
 class QLineEdit;
@@ -76,6 +77,8 @@ private:
     void Print(int page);
     void Export(int page);
     QTableView* grid(int page) const;
+    // The date search on the weddings from the first to the last day, both included.
+    void showWeddings(const QDate& first, const QDate& last);
 };
 
 TjhznForm* jhznForm();

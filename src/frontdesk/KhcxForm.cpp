@@ -296,12 +296,12 @@ void TkhcxForm::Prepare(int startPage)
     // Tabs 1, 2, 3 and 5 run the same select and so share one loaded copy of the orders.
     for (int tab = 0; tab < 5; ++tab) {
         DataSet& list = List(tab);
-        list.setFiltered(false);
         list.close();
         list.setSql(tab == 3 ? kOwingOrdersListSql : kAllOrdersListSql);
-        list.open();
+        // Filtered before it opens, so that the grid never shows every order first.
         list.setFilter(emptyGridFilter());
         list.setFiltered(true);
+        list.open();
         CentreColumnTitles(grid(tab));
     }
     PageControl1->setCurrentIndex(startPage);

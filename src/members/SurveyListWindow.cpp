@@ -94,13 +94,13 @@ void SurveyListWindow::Prepare()
     ComboBox1->addItems(DM().readList(ListSql::PackageNames));
     ComboBox1->setCurrentIndex(0);
 
-    // Each opening reads the table afresh; the queries after it only narrow what was read.
-    list_.setFiltered(false);
-    list_.close();
-    list_.open();
+    // Each opening reads the table afresh, narrowed as it is read; the queries after it only narrow
+    // what was read.
     const QDate today = ui::today();
+    list_.close();
     list_.setFilter(SurveyListFilter(today, today));
     list_.setFiltered(true);
+    list_.open();
     CentreColumnTitles(DBGrid1);
     setColumnWidths(DBGrid1, widths_);
     DateEdit1->setDate(today);

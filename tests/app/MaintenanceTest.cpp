@@ -107,6 +107,38 @@ TEST_F(MaintenanceTest, ExitOnFifteenJuneKeepsTodaysCheckedCopyAndTheLastThreeDa
     EXPECT_FALSE(QFileInfo::exists(CompactionTempPath(db.path())));
 }
 
+TEST_F(MaintenanceTest, AnExitGivesAFileFilledAfterDeliveryStatisticsForItsBusinessTables)
+{
+    // The delivered file has statistics only for the few tables that ship with rows.
+    const auto statistics = [&](const QString& table) {
+        return count(QStringLiteral("select count(*) from sqlite_stat1 where tbl='%1'").arg(table));
+    };
+    ASSERT_EQ(statistics(QStringLiteral("摄影流程")), 0);
+    db.exec(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<400) "
+        "INSERT INTO [摄影流程] ([客户编号],[会员编号],[拍照时间],[取件],[欠款]) SELECT 'KH'||i, 'C'||(i%150), "
+        "date('2026-01-01', '+'||(i%90)||' days'), i%2, (i%4)*10 FROM n"));
+    db.exec(QStringLiteral("INSERT INTO [交款明细] ([客户编号],[金额],[交款时间]) SELECT [客户编号], 100, [拍照时间] FROM [摄影流程]"));
+    db.exec(QStringLiteral("INSERT INTO [摄影套系商品] ([客户编号],[商品编号]) SELECT [客户编号], 'SP'||([编号]%30) FROM [摄影流程]"));
+    db.exec(QStringLiteral("INSERT INTO [商品信息] ([商品编号],[商品名称]) SELECT DISTINCT [商品编号], [商品编号] FROM [摄影套系商品]"));
+
+    ASSERT_TRUE(CompactAndBackupOnExit());
+
+    EXPECT_TRUE(ui.messages.empty());
+    db.conn().open();
+    for (const char* table : {"摄影流程", "交款明细", "摄影套系商品", "商品信息"})
+        EXPECT_GT(statistics(QString::fromUtf8(table)), 0) << table;
+    // Each index of the orders is described with the rows the file holds.
+    EXPECT_EQ(count(QStringLiteral("select count(*) from sqlite_stat1 where tbl='摄影流程' and idx is not null and "
+                                   "cast(stat as integer)<>400 and idx not like '%欠款'")),
+              0);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from sqlite_stat1 where tbl='摄影流程'")),
+              count(QStringLiteral("select count(*) from sqlite_master where type='index' and tbl_name='摄影流程'")));
+    // The day's copy is the compacted file, statistics and all.
+    EXPECT_EQ(checkDatabaseFile(QDir(folder).filePath(QStringLiteral("pelm260615.zpb")), TestDb::password(), false).rows,
+              checkDatabaseFile(db.path(), TestDb::password(), false).rows);
+}
+
 TEST_F(MaintenanceTest, ASecondExitTheSameDayReplacesThatDaysCopy)
 {
     ASSERT_TRUE(CompactAndBackupOnExit());

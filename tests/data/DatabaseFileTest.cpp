@@ -110,6 +110,76 @@ TEST(DatabaseFileTest, AFailedCompactionLeavesTheFileAsItWasAndNoTemporaryFile)
     }
 }
 
+TEST(DatabaseFileTest, CompactionAnalysesOnlyTablesWhoseRowsMovedByMoreThanAQuarter)
+{
+    struct Case {
+        int orders;      // of the 3000 analysed, left before the compaction
+        bool analysed;   // the orders' statistics gathered anew
+    };
+    const Case cases[] = {{3000, false}, {2500, false}, {3700, false}, {2300, true}, {3900, true}, {0, true}};
+    for (const Case& c : cases) {
+        TestDb db;
+        db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<3000) "
+                               "INSERT INTO [摄影流程] ([客户编号],[会员编号]) SELECT 'KH'||i, 'C'||i FROM n"));
+        db.exec(QStringLiteral("ANALYZE"));
+        // The same number of rows and other cards: only a new analysis would show it.
+        db.exec(QStringLiteral("UPDATE [摄影流程] SET [会员编号]='C'||([编号]%10)"));
+        if (c.orders < 3000)
+            db.exec(QStringLiteral("DELETE FROM [摄影流程] WHERE [编号]>%1").arg(c.orders));
+        if (c.orders > 3000)
+            db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 3001 UNION ALL SELECT i+1 FROM n WHERE i<%1) "
+                                   "INSERT INTO [摄影流程] ([客户编号],[会员编号]) SELECT 'KH'||i, 'C'||(i%10) FROM n")
+                        .arg(c.orders));
+        const auto cards = [&] {
+            return db.number(QStringLiteral("select count(*) from sqlite_stat1 where idx='ix_摄影流程_会员编号' "
+                                            "and stat like '% 1'"));
+        };
+        ASSERT_EQ(cards(), 1) << "every card once, as analysed";
+        const QString before = statistics(db.path());
+        db.conn().close();
+        compactDatabaseFile(db.path(), TestDb::password(), db.dir() + QStringLiteral("/pelm1.zpd"), refreshStaleStatistics);
+        db.conn().open();
+        EXPECT_EQ(statistics(db.path()) != before, c.analysed) << c.orders;
+        EXPECT_EQ(cards(), c.analysed ? 0 : 1) << c.orders;
+    }
+}
+
+TEST(DatabaseFileTest, StatisticsThatCannotBeWrittenLeaveTheCopyToGoInAsChecked)
+{
+    TestDb db;
+    fill(db);
+    db.exec(QStringLiteral("DELETE FROM sqlite_stat1 WHERE tbl<>'操作人员'"));
+    const QString stats = statistics(db.path());
+    db.conn().close();
+    const FileCheck before = checkDatabaseFile(db.path(), TestDb::password(), true);
+    const qint64 sizeBefore = QFileInfo(db.path()).size();
+    const QString temp = db.dir() + QStringLiteral("/pelm1.zpd");
+    write(temp + QStringLiteral("-journal"), "left by an attempt cut short");
+
+    // The step fails after writing part of the statistics: what it wrote is rolled back.
+    int calls = 0;
+    compactDatabaseFile(db.path(), TestDb::password(), temp, [&](sqlite3* copy, const TableCounts& rows) {
+        ++calls;
+        EXPECT_EQ(rows, before.rows);
+        refreshStaleStatistics(copy, rows);
+        throw DbError(QStringLiteral("磁盘已满"));
+    });
+
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(QFileInfo::exists(temp));
+    EXPECT_FALSE(QFileInfo::exists(temp + QStringLiteral("-journal")));
+    const FileCheck after = checkDatabaseFile(db.path(), TestDb::password(), true);
+    ASSERT_TRUE(after.ok());
+    EXPECT_EQ(after.rows, before.rows);
+    EXPECT_EQ(statistics(db.path()), stats);
+    EXPECT_LT(QFileInfo(db.path()).size(), sizeBefore) << "compacted all the same";
+
+    // The next compaction writes them.
+    compactDatabaseFile(db.path(), TestDb::password(), temp, refreshStaleStatistics);
+    EXPECT_TRUE(statistics(db.path()).contains(QStringLiteral("摄影流程/")));
+    EXPECT_TRUE(statistics(db.path()).contains(QStringLiteral("交款明细/")));
+}
+
 TEST(DatabaseFileTest, TheCheckNamesWhatIsWrongWithAFile)
 {
     TestDb db;

@@ -177,6 +177,7 @@ TEST(Upgrade, TheListsAndSumsOfATenYearFileSearchTheirIndexes)
     struct Case {
         const char* sql;
         const char* index;
+        bool wholePartialIndex = false;  // the list is every row of a partial index, walked in order
     };
     const Case cases[] = {
         {"select [摄影套系商品].[会员编号],[摄影套系商品].[客户编号],[取件时间],[商品名称],[数量],[男宾姓名],[女宾姓名] "
@@ -195,9 +196,12 @@ TEST(Upgrade, TheListsAndSumsOfATenYearFileSearchTheirIndexes)
         {nullptr, "ix_销售单明细_商品名称_门市人员_销售日期"},  // ADOQ_xsspmx
         {nullptr, "ix_销售单明细_商品名称_销售日期"},  // ADOQ_xsspygmx
         {nullptr, "ix_销售单明细_门市人员_销售日期"},  // ADOQ_spfwyjmx
+        {nullptr, "ix_单项收入_是否已经取走"},  // ADODS_dxsrwqjkh
+        {"select [客户编号],[男宾姓名],[欠款] from [摄影流程] where [欠款]<>0 order by [会员编号]",
+         "ix_摄影流程_会员编号_欠款", true},  // the customer query's owing orders
     };
     const QString named[] = {{}, {}, {}, db.dm().ADODS_wqjkh.sql(), db.dm().ADOQ_yqwqkh.sql(), db.dm().ADOQ_xsspmx.sql(),
-                             db.dm().ADOQ_xsspygmx.sql(), db.dm().ADOQ_spfwyjmx.sql()};
+                             db.dm().ADOQ_xsspygmx.sql(), db.dm().ADOQ_spfwyjmx.sql(), db.dm().ADODS_dxsrwqjkh.sql(), {}};
     for (size_t i = 0; i < std::size(cases); ++i) {
         const QString sql = cases[i].sql ? QString::fromUtf8(cases[i].sql) : named[i];
         sqlite3_stmt* st = nullptr;
@@ -207,8 +211,10 @@ TEST(Upgrade, TheListsAndSumsOfATenYearFileSearchTheirIndexes)
         while (sqlite3_step(st) == SQLITE_ROW)
             plan += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 3))) + "\n";
         sqlite3_finalize(st);
-        EXPECT_TRUE(plan.contains("SEARCH TABLE") && plan.contains(QString::fromUtf8(cases[i].index)))
-            << cases[i].index << "\n" << plan.toStdString();
+        const bool found = cases[i].wholePartialIndex
+            ? plan.contains(QStringLiteral("USING INDEX %1\n").arg(QString::fromUtf8(cases[i].index))) && !plan.contains("TEMP B-TREE")
+            : plan.contains("SEARCH TABLE") && plan.contains(QString::fromUtf8(cases[i].index));
+        EXPECT_TRUE(found) << cases[i].index << "\n" << plan.toStdString();
     }
 }
 

@@ -208,7 +208,7 @@ TEST_F(ChartTest, IncomeMonthsSearchTheirCoveringIndexAlsoInAnUpgradedFile)
         c.openForBuilding();
         c.execScript(QStringLiteral("DROP INDEX [ix_交款明细_交款时间_金额];"
                                     "CREATE INDEX [ix_交款明细_交款时间] ON [交款明细] ([交款时间]);"
-                                    "PRAGMA user_version = %1;").arg(kSchemaVersion - 1));
+                                    "PRAGMA user_version = 4;"));  // the layout before this index
     }
     db.conn().open();
     EXPECT_EQ(db.number(QStringLiteral("pragma user_version")), kSchemaVersion);

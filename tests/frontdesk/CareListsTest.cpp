@@ -58,6 +58,26 @@ protected:
                 out << r.text(QStringLiteral("客户编号"));
         return out;
     }
+    // An anniversary list as the window shows it: the rows of every order, filtered.
+    std::vector<Record> shownRows(CareDay day, const QDate& today)
+    {
+        DataSet& orders = DM().ADODS_hqkhcx;
+        orders.close();
+        orders.open();
+        orders.setFilter(AnniversaryFilter(day, today));
+        orders.setFiltered(true);
+        std::vector<Record> rows = orders.rows();
+        orders.setFiltered(false);
+        orders.close();
+        return rows;
+    }
+    QStringList shown(CareDay day, const QDate& today)
+    {
+        QStringList out;
+        for (const Record& r : shownRows(day, today))
+            out << r.text(QStringLiteral("客户编号"));
+        return out;
+    }
     QStringList listed(const QString& table)
     {
         return column(QStringLiteral("select [客户编号] from [%1] order by rowid").arg(table));
@@ -105,49 +125,44 @@ TEST_F(CareLists, ListsAreFilledByPositionFromTheOrder)
     ASSERT_TRUE(b) << "today's birthday list is empty";
     EXPECT_EQ(b->values(), (QVector<QVariant>{"C03", "KH3", "丙", "2000-02-29", "三郎", "KH3-男电", "KH3-男手", "KH3-女电",
                                               "KH3-女手", "KH3-地址", "KH3-单位"}));
-    RebuildAnniversaryLists(QDate(2024, 2, 29));
-    const std::optional<Record> a = DM().firstOf(QStringLiteral("select * from [今天婚庆名单]"));
-    ASSERT_TRUE(a) << "today's anniversary list is empty";
-    EXPECT_EQ(a->values(), (QVector<QVariant>{"KH3", "SKH3", "C03", "丙", "三郎", "2024-02-29", "2000-02-29", "KH3-女手",
+    const std::vector<Record> shown = shownRows(CareDay::Today, QDate(2024, 2, 29));
+    ASSERT_FALSE(shown.empty()) << "today's anniversary list is empty";
+    EXPECT_EQ(shown.front().values(), (QVector<QVariant>{"KH3", "SKH3", "C03", "丙", "三郎", "2024-02-29", "2000-02-29", "KH3-女手",
                                               "KH3-男手", "浪漫套系", "KH3-地址", "KH3-单位"}));
 }
 
 TEST_F(CareLists, AnniversaryListsHoldWhatTheScanGivesAllFourAtOnce)
 {
-    for (const QDate& today : {QDate(2024, 3, 1), QDate(2023, 12, 31), QDate(2024, 2, 28), QDate(2023, 2, 28)}) {
-        RebuildAnniversaryLists(today);
+    for (const QDate& today : {QDate(2024, 3, 1), QDate(2023, 12, 31), QDate(2024, 2, 28), QDate(2023, 2, 28)})
         for (CareDay day : kCareDays)
-            EXPECT_EQ(listed(AnniversaryTable(day)), scanned(QStringLiteral("结婚日期"), day, today))
+            EXPECT_EQ(shown(day, today), scanned(QStringLiteral("结婚日期"), day, today))
                 << today.toString(Qt::ISODate).toStdString() << " list " << int(day);
-    }
-    RebuildAnniversaryLists(QDate(2024, 3, 1));
-    EXPECT_EQ(listed(QStringLiteral("今天婚庆名单")), (QStringList{"KH2", "KH6", "KH1"}));  // years never matter
-    EXPECT_EQ(listed(QStringLiteral("本月婚庆名单")), (QStringList{"KH2", "KH6", "KH5", "KH1"}));
-    EXPECT_EQ(listed(QStringLiteral("明天婚庆名单")), (QStringList{"KH5"}));
-    RebuildAnniversaryLists(QDate(2023, 12, 31));
-    EXPECT_EQ(listed(QStringLiteral("明天婚庆名单")), (QStringList{"KH8"}));
-    EXPECT_EQ(listed(QStringLiteral("下月婚庆名单")), (QStringList{"KH8"}));
+    EXPECT_EQ(shown(CareDay::Today, QDate(2024, 3, 1)), (QStringList{"KH2", "KH6", "KH1"}));  // years never matter
+    EXPECT_EQ(shown(CareDay::ThisMonth, QDate(2024, 3, 1)), (QStringList{"KH2", "KH6", "KH5", "KH1"}));
+    EXPECT_EQ(shown(CareDay::Tomorrow, QDate(2024, 3, 1)), (QStringList{"KH5"}));
+    EXPECT_EQ(shown(CareDay::Tomorrow, QDate(2023, 12, 31)), (QStringList{"KH8"}));
+    EXPECT_EQ(shown(CareDay::NextMonth, QDate(2023, 12, 31)), (QStringList{"KH8"}));
 
     // The first and the last year of all weddings count too; text that is no date is in no list.
     addOrder({"KH11", "C00", "壬", "九郎", "", "1999-03-01"});
     addOrder({"KH12", "C99", "癸", "十郎", "", "2035-03-31"});
     const auto same = [&](const char* when) {
-        for (const QDate& today : {QDate(2024, 3, 1), QDate(2024, 2, 29), QDate(2024, 3, 31)}) {
-            RebuildAnniversaryLists(today);
+        for (const QDate& today : {QDate(2024, 3, 1), QDate(2024, 2, 29), QDate(2024, 3, 31)})
             for (CareDay day : kCareDays)
-                EXPECT_EQ(listed(AnniversaryTable(day)), scanned(QStringLiteral("结婚日期"), day, today))
+                EXPECT_EQ(shown(day, today), scanned(QStringLiteral("结婚日期"), day, today))
                     << when << " " << today.toString(Qt::ISODate).toStdString() << " list " << int(day);
-        }
     };
     same("first and last year");
-    EXPECT_TRUE(listed(QStringLiteral("本月婚庆名单")).contains(QStringLiteral("KH11")));
-    EXPECT_TRUE(listed(QStringLiteral("本月婚庆名单")).contains(QStringLiteral("KH12")));
-    db.exec(QStringLiteral("update [摄影流程] set [结婚日期]='未定' where [客户编号]='KH12'"));
-    same("a wedding date that is no date");
+    EXPECT_TRUE(shown(CareDay::ThisMonth, QDate(2024, 3, 31)).contains(QStringLiteral("KH11")));
+    EXPECT_TRUE(shown(CareDay::ThisMonth, QDate(2024, 3, 31)).contains(QStringLiteral("KH12")));
+    for (const char* noDate : {"未定", "3-31", "12-03-31"}) {
+        db.exec(QStringLiteral("update [摄影流程] set [结婚日期]='%1' where [客户编号]='KH12'").arg(QString::fromUtf8(noDate)));
+        same("a wedding date that is no date");
+        EXPECT_FALSE(shown(CareDay::ThisMonth, QDate(2024, 3, 31)).contains(QStringLiteral("KH12"))) << noDate;
+    }
     db.exec(QStringLiteral("update [摄影流程] set [结婚日期]=null"));
-    RebuildAnniversaryLists(QDate(2024, 3, 1));
     for (CareDay day : kCareDays)
-        EXPECT_EQ(listed(AnniversaryTable(day)), QStringList()) << "no wedding dates at all";
+        EXPECT_EQ(shown(day, QDate(2024, 3, 1)), QStringList()) << "no wedding dates at all";
 }
 
 TEST_F(CareLists, AFailingRebuildLeavesTheListAsItWas)
@@ -159,12 +174,6 @@ TEST_F(CareLists, AFailingRebuildLeavesTheListAsItWas)
                            "begin select raise(abort, '写不进去'); end"));
     EXPECT_THROW(RebuildBirthdayList(CareDay::ThisMonth, QDate(2025, 2, 1)), DbError);
     EXPECT_EQ(listed(QStringLiteral("本月生日客户")), before);
-
-    RebuildAnniversaryLists(QDate(2024, 3, 1));
-    db.exec(QStringLiteral("create trigger [坏2] before insert on [本月婚庆名单] when new.[女宾姓名]='乙' "
-                           "begin select raise(abort, '写不进去'); end"));
-    EXPECT_THROW(RebuildAnniversaryLists(QDate(2025, 3, 1)), DbError);
-    EXPECT_EQ(listed(QStringLiteral("今天婚庆名单")), (QStringList{"KH2", "KH6", "KH1"}));
 }
 
 // ---------------------------------------------------------------- the birthday window
@@ -282,7 +291,8 @@ TEST_F(CareLists, AnniversaryWindowRebuildsAtOpeningAndSearchesByNameAndDate)
         // A wedding of 2019-03-01 in the today and this-month lists.
         EXPECT_EQ(column(TjhznForm::List(0), QStringLiteral("客户编号")), (QStringList{"KH2", "KH6", "KH1", "KH10"}));
         EXPECT_EQ(column(TjhznForm::List(2), QStringLiteral("客户编号")), (QStringList{"KH2", "KH6", "KH5", "KH1", "KH10"}));
-        EXPECT_EQ(column(TjhznForm::List(3), QStringLiteral("客户编号")), QStringList()) << "rebuilt, the stale row gone";
+        EXPECT_EQ(column(TjhznForm::List(3), QStringLiteral("客户编号")), QStringList()) << "the stale row not shown";
+        EXPECT_TRUE(TjhznForm::List(0).sharesRowsWith(DM().ADODS_hqkhcx)) << "every order read once";
         for (QTableView* g : {f->DBGrid1, f->DBGrid5, f->DBGrid6}) {
             ASSERT_EQ(g->model()->columnCount(), 12);
             EXPECT_EQ(g->columnWidth(10), 150);
