@@ -21,6 +21,7 @@
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -376,6 +377,12 @@ private:
             if (need > b->width())
                 found(name, controlName(b, b->text()), What::Caption,
                       QStringLiteral("「%1」 needs %2 px, has %3").arg(b->text()).arg(need).arg(b->width()));
+        }
+        // A page control shows every page's caption; scroll arrows would hide the last ones.
+        for (QTabBar* t : window->findChildren<QTabBar*>()) {
+            if (t->isVisibleTo(window) && t->sizeHint().width() > t->width())
+                found(name, controlName(t->parentWidget(), t->tabText(t->count() - 1)), What::Caption,
+                      QStringLiteral("the %1 page captions need %2 px, have %3").arg(t->count()).arg(t->sizeHint().width()).arg(t->width()));
         }
         for (QLabel* l : window->findChildren<QLabel*>()) {
             if (!l->isVisibleTo(window) || l->text().isEmpty() || !l->pixmap().isNull())
