@@ -21,6 +21,7 @@
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -377,6 +378,19 @@ private:
             if (need > b->width())
                 found(name, controlName(b, b->text()), What::Caption,
                       QStringLiteral("「%1」 needs %2 px, has %3").arg(b->text()).arg(need).arg(b->width()));
+        }
+        // A field's hint shows whole while the field is empty.
+        for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
+            if (!e->isVisibleTo(window) || !e->text().isEmpty() || e->placeholderText().isEmpty())
+                continue;
+            QStyleOptionFrame opt;
+            opt.initFrom(e);
+            opt.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e);
+            const int room = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).width() - 4;  // 2 px each side
+            const int need = e->fontMetrics().horizontalAdvance(e->placeholderText());
+            if (need > room)
+                found(name, controlName(e, e->placeholderText()), What::Label,
+                      QStringLiteral("hint 「%1」 needs %2 px, has %3").arg(e->placeholderText()).arg(need).arg(room));
         }
         // A page control shows every page's caption; scroll arrows would hide the last ones.
         for (QTabBar* t : window->findChildren<QTabBar*>()) {
