@@ -484,8 +484,9 @@ private:
     QSet<QString> keys_;
 };
 
-// What a clerk does first in a window that shows nothing until asked: load an order by its card, or
-// press the buttons that fill the lists (done on every page). The windows these open are walked too.
+// What a clerk does first in a window that shows nothing until asked: load an order by its card (and
+// open the dialogs that work on it, which fill their lists then), or press the buttons that fill the
+// lists (done on every page). The windows these open are walked too.
 using Step = std::function<void(QWidget* window)>;
 
 void click(QWidget* window, const char* button)
@@ -515,11 +516,19 @@ void loadOpenOrder(QWidget* w)
 const std::map<QString, Step>& firstSteps()
 {
     static const std::map<QString, Step> steps = {
-        // The shoot and the selection window: the order, then its customer details and its step log.
-        {QStringLiteral("TpzForm"), [](QWidget* w) { loadOpenOrder(w); click(w, "BitBtn6"); click(w, "BitBtn12"); }},
-        {QStringLiteral("TxpForm"), [](QWidget* w) { loadOpenOrder(w); click(w, "BitBtn6"); click(w, "BitBtn12"); }},
+        // The shoot and the selection window: the order, then the dialogs that work on it.
+        {QStringLiteral("TpzForm"), [](QWidget* w) {
+             loadOpenOrder(w);
+             for (const char* b : {"BitBtn6", "BitBtn12", "BitBtn3", "BitBtn2", "BitBtn5", "BitBtn8"})
+                 click(w, b);  // 消费累积 客户状态 服务人员 套系补款 商品补款 更换套系
+         }},
+        {QStringLiteral("TxpForm"), [](QWidget* w) {
+             loadOpenOrder(w);
+             for (const char* b : {"BitBtn5", "BitBtn6", "BitBtn3", "BitBtn4"})
+                 click(w, b);  // 消费累积 客户状态 选片收款 商品补款
+         }},
         {QStringLiteral("ThqForm"), loadOpenOrder},
-        {QStringLiteral("TqjForm"), loadOpenOrder},
+        {QStringLiteral("TqjForm"), [](QWidget* w) { loadOpenOrder(w); click(w, "BitBtn4"); click(w, "BitBtn5"); }},  // 客户状态 满意度调查
         {QStringLiteral("TshddForm"), [](QWidget* w) {
              typeInto(w, "Edit1", kOpenCard);
              click(w, "BitBtn2");
