@@ -10,12 +10,8 @@ Printout CareListPrintout(const QString& designTitle, std::vector<ListColumn> co
     const double width = p.printableMm().width();
     p.band(PrintBand::Kind::Title, 16).addLabel(QStringLiteral("QRLabel1"), QRectF(0, 2, width, 10), designTitle,
                                                  PrintFont{QStringLiteral("华文中宋"), 16, true}, Qt::AlignHCenter | Qt::AlignVCenter);
-    // Drawn 21.2 mm each and 39.7 mm for the address; a phone column holds a number with its area
-    // code in this font, and the address gives up that room.
-    double used = 0;
-    for (size_t i = 0; i + 1 < columns.size(); ++i)
-        used += columns[i].widthMm = columns[i].field.endsWith(QStringLiteral("电话")) ? 26.2 : 21.2;
-    columns.back().widthMm = 21.2 * double(columns.size() - 1) + 39.7 - used;
+    for (size_t i = 0; i < columns.size(); ++i)
+        columns[i].widthMm = i + 1 < columns.size() ? 21.2 : 39.7;
     p.addColumns(columns);
     TitleCareList(p, designTitle);
     return p;

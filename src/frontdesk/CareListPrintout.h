@@ -8,8 +8,7 @@ namespace pelm {
 
 // What the birthday and the anniversary list printouts share: A4 portrait with 10 mm margins, a title
 // band with the title (QRLabel1, bold, centred), then eight framed columns, the first seven 21.2 mm
-// wide (a phone column 26.2 mm) and the last the rest of 188.1 mm. `columns` gives each column's
-// heading and field; the widths are set here.
+// wide and the last 39.7 mm. `columns` gives each column's heading and field; the widths are set here.
 Printout CareListPrintout(const QString& designTitle, std::vector<ListColumn> columns);
 
 // Gives the list its title: the heading on the page and the name of the document.

@@ -43,7 +43,6 @@ TEST(PrintedCells, ACellThatDoesNotFitEndsOnAWholeCharacterWithAnEllipsisInsideI
     const QString longAddress = QStringLiteral("广东省深圳市南山区粤海街道科技园南区高新南七道深圳湾生态园二期108号");
     const QString shortAddress = QStringLiteral("南山区1号");
     const QString mobile = QStringLiteral("13912345678");
-    const QString landline = QStringLiteral("0371-62829333");
     struct Case {
         const char* list;
         QString keyField;
@@ -59,7 +58,7 @@ TEST(PrintedCells, ACellThatDoesNotFitEndsOnAWholeCharacterWithAnEllipsisInsideI
     for (const Case& c : cases) {
         const Printout design = c.make({});
         const Printout p = c.make(rowsFor(design, {{{c.keyField, QStringLiteral("KH1")}, {QStringLiteral("通信地址"), longAddress}, {c.phoneField, mobile}},
-                                                   {{c.keyField, QStringLiteral("KH2")}, {QStringLiteral("通信地址"), shortAddress}, {c.phoneField, landline}}}));
+                                                   {{c.keyField, QStringLiteral("KH2")}, {QStringLiteral("通信地址"), shortAddress}}}));
         // The cell keeps its width; only what it prints is cut.
         const PrintItem& cell = cellOf(p, QStringLiteral("通信地址"));
         EXPECT_DOUBLE_EQ(cell.mm.width(), cellOf(design, QStringLiteral("通信地址")).mm.width()) << c.list;
@@ -74,13 +73,11 @@ TEST(PrintedCells, ACellThatDoesNotFitEndsOnAWholeCharacterWithAnEllipsisInsideI
         const PdfWord* cut = nullptr;
         bool shortWhole = false;
         bool mobileWhole = false;
-        bool landlineWhole = false;
         for (const PdfWord& w : *words) {
             if (w.text.startsWith(QStringLiteral("广东省")))
                 cut = &w;
             shortWhole = shortWhole || w.text == shortAddress;
             mobileWhole = mobileWhole || w.text == mobile;
-            landlineWhole = landlineWhole || w.text == landline;
             EXPECT_FALSE(w.text.contains(QStringLiteral("108号"))) << c.list << ": " << w.text.toStdString();
         }
         ASSERT_NE(cut, nullptr) << c.list;
@@ -90,7 +87,6 @@ TEST(PrintedCells, ACellThatDoesNotFitEndsOnAWholeCharacterWithAnEllipsisInsideI
         EXPECT_LE(cut->pt.right(), rightPt + 0.1) << c.list;
         EXPECT_TRUE(shortWhole) << c.list << ": a value that fits prints whole";
         EXPECT_TRUE(mobileWhole) << c.list << ": an 11-digit mobile fits its column";
-        EXPECT_TRUE(landlineWhole) << c.list << ": a number with its area code fits its column";
     }
 }
 
