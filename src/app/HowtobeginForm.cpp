@@ -99,7 +99,7 @@ ThowtobeginForm::ThowtobeginForm(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("如何开始使用本软件？"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
-    setFixedSize(588, 516);
+    setFixedSize(604, 516);  // all six tabs side by side in this font
     QFont f;
     f.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("WenQuanYi Micro Hei")});
     f.setPixelSize(12);

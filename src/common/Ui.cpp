@@ -96,6 +96,7 @@ public:
         QPrinter printer(QPrinter::HighResolution);
         setUpPrinter(printer, printout);
         QPrintDialog dialog(&printer, parent);
+        dialog.resize(dialog.sizeHint().expandedTo(QSize(480, 0)));  // the output file's whole path in its field
         dialog.setMinMax(1, std::max(1, PageLayout(printout).pageCount()));
         dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile
                           | QAbstractPrintDialog::PrintCollateCopies);

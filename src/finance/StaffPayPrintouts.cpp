@@ -81,9 +81,10 @@ Printout WageSheetPrintout(const std::vector<Record>& rows, const QString& perio
     const std::vector<double> x = p.addColumns(columns);
     PrintBand& sum = p.band(PrintBand::Kind::Summary, kRowMm);
     sum.addRectangle(QStringLiteral("SumBox1"), QRectF(0, 0, 202, kRowMm));
-    sum.addLabel(QStringLiteral("QRLabel3"), QRectF(x[10] + 1, 0, 2 * w - 2, kRowMm), QStringLiteral("工资合计："), bodyFont(),
+    // The total has a digit more than a wage: it takes two columns' room, ending under its column.
+    sum.addLabel(QStringLiteral("QRLabel3"), QRectF(x[9] + 1, 0, 2 * w - 2, kRowMm), QStringLiteral("工资合计："), bodyFont(),
                  kRight);
-    sum.addField(QStringLiteral("QRExpr1"), QRectF(x[12] + 1, 0, w - 2, kRowMm), QStringLiteral("应发工资"),
+    sum.addField(QStringLiteral("QRExpr1"), QRectF(x[11] + 1, 0, 2 * w - 2, kRowMm), QStringLiteral("应发工资"),
                  PrintFormat::Money, bodyFont(), kRight);
     p.setRows(rows);
     return p;

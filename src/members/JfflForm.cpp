@@ -46,7 +46,7 @@ TjfflForm::TjfflForm(QWidget* parent) : QDialog(parent)
 
     auto* searchLabel = new QLabel(QStringLiteral("查询会员："), this);
     searchLabel->setStyleSheet(QStringLiteral("color: red;"));
-    Edit1 = makeEdit(this, QStringLiteral("Edit1"), false, 200);
+    Edit1 = makeEdit(this, QStringLiteral("Edit1"), false, 262);  // its hint whole
     Edit1->setPlaceholderText(QStringLiteral("请输入会员卡号或男宾姓名或女宾姓名进行查询"));
     Edit1->setToolTip(Edit1->placeholderText());
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("查询"));

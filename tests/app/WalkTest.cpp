@@ -21,6 +21,8 @@
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -377,6 +379,25 @@ private:
                 found(name, controlName(b, b->text()), What::Caption,
                       QStringLiteral("「%1」 needs %2 px, has %3").arg(b->text()).arg(need).arg(b->width()));
         }
+        // A field's hint shows whole while the field is empty.
+        for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
+            if (!e->isVisibleTo(window) || !e->text().isEmpty() || e->placeholderText().isEmpty())
+                continue;
+            QStyleOptionFrame opt;
+            opt.initFrom(e);
+            opt.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e);
+            const int room = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).width() - 4;  // 2 px each side
+            const int need = e->fontMetrics().horizontalAdvance(e->placeholderText());
+            if (need > room)
+                found(name, controlName(e, e->placeholderText()), What::Label,
+                      QStringLiteral("hint 「%1」 needs %2 px, has %3").arg(e->placeholderText()).arg(need).arg(room));
+        }
+        // A page control shows every page's caption; scroll arrows would hide the last ones.
+        for (QTabBar* t : window->findChildren<QTabBar*>()) {
+            if (t->isVisibleTo(window) && t->sizeHint().width() > t->width())
+                found(name, controlName(t->parentWidget(), t->tabText(t->count() - 1)), What::Caption,
+                      QStringLiteral("the %1 page captions need %2 px, have %3").arg(t->count()).arg(t->sizeHint().width()).arg(t->width()));
+        }
         for (QLabel* l : window->findChildren<QLabel*>()) {
             if (!l->isVisibleTo(window) || l->text().isEmpty() || !l->pixmap().isNull())
                 continue;
@@ -463,8 +484,9 @@ private:
     QSet<QString> keys_;
 };
 
-// What a clerk does first in a window that shows nothing until asked: load an order by its card, or
-// press the buttons that fill the lists (done on every page). The windows these open are walked too.
+// What a clerk does first in a window that shows nothing until asked: load an order by its card (and
+// open the dialogs that work on it, which fill their lists then), or press the buttons that fill the
+// lists (done on every page). The windows these open are walked too.
 using Step = std::function<void(QWidget* window)>;
 
 void click(QWidget* window, const char* button)
@@ -494,11 +516,19 @@ void loadOpenOrder(QWidget* w)
 const std::map<QString, Step>& firstSteps()
 {
     static const std::map<QString, Step> steps = {
-        // The shoot and the selection window: the order, then its customer details and its step log.
-        {QStringLiteral("TpzForm"), [](QWidget* w) { loadOpenOrder(w); click(w, "BitBtn6"); click(w, "BitBtn12"); }},
-        {QStringLiteral("TxpForm"), [](QWidget* w) { loadOpenOrder(w); click(w, "BitBtn6"); click(w, "BitBtn12"); }},
+        // The shoot and the selection window: the order, then the dialogs that work on it.
+        {QStringLiteral("TpzForm"), [](QWidget* w) {
+             loadOpenOrder(w);
+             for (const char* b : {"BitBtn6", "BitBtn12", "BitBtn3", "BitBtn2", "BitBtn5", "BitBtn8"})
+                 click(w, b);  // 消费累积 客户状态 服务人员 套系补款 商品补款 更换套系
+         }},
+        {QStringLiteral("TxpForm"), [](QWidget* w) {
+             loadOpenOrder(w);
+             for (const char* b : {"BitBtn5", "BitBtn6", "BitBtn3", "BitBtn4"})
+                 click(w, b);  // 消费累积 客户状态 选片收款 商品补款
+         }},
         {QStringLiteral("ThqForm"), loadOpenOrder},
-        {QStringLiteral("TqjForm"), loadOpenOrder},
+        {QStringLiteral("TqjForm"), [](QWidget* w) { loadOpenOrder(w); click(w, "BitBtn4"); click(w, "BitBtn5"); }},  // 客户状态 满意度调查
         {QStringLiteral("TshddForm"), [](QWidget* w) {
              typeInto(w, "Edit1", kOpenCard);
              click(w, "BitBtn2");

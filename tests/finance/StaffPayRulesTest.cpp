@@ -1,10 +1,13 @@
+#include "../common/PdfTools.h"
 #include "CommissionSettings.h"
 #include "DbError.h"
+#include "PrintRenderer.h"
 #include "StaffEvents.h"
 #include "StaffPayFixture.h"
 #include "StaffPayPrintouts.h"
 #include "WageSheet.h"
 
+#include <QDir>
 #include <map>
 
 namespace pelm::test {
@@ -360,6 +363,20 @@ TEST_F(StaffPayTest, PrintoutsCarryTheirColumnsAndSums)
     EXPECT_EQ(none.text(QStringLiteral("QRLabel1")), QStringLiteral("员工处罚报表"));
     EXPECT_EQ(none.text(QStringLiteral("QRLabel3")), QStringLiteral("处罚合计："));
     EXPECT_EQ(none.text(QStringLiteral("QRExpr1")), QStringLiteral("0.00"));
+}
+
+// A month's total of a studio's wages has a digit more than any one wage: it prints whole.
+TEST_F(StaffPayTest, WageSheetTotalPrintsWhole)
+{
+    staff(QStringLiteral("甲"), QStringLiteral("门市部"), {99999.99, 0, 0, 0, 0});
+    staff(QStringLiteral("乙"), QStringLiteral("摄影部"), {99999.99, 0, 0, 0, 0});
+    ComputeWageSheet(kFirst, kLast);
+    const QString pdf = QDir(db.dir()).filePath(QStringLiteral("wages.pdf"));
+    ASSERT_TRUE(writePdf(WageSheetPrintout(db.dm().ADODS_yggz.all({}), QStringLiteral("统计时间：x")), pdf));
+    const QString text = pdfText(pdf).value_or(QString());
+    EXPECT_TRUE(text.contains(QStringLiteral("99999.99"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("199999.98"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("…"))) << text.toStdString();
 }
 
 } // namespace pelm::test

@@ -138,7 +138,7 @@ TpzfwryForm::TpzfwryForm(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(PageControl1);
-    setFixedSize(452, 466);
+    fixSizeAtLeast(this, QSize(452, 466));  // the staff list widens its columns at every open
 
     wire(PageControl1, &QTabWidget::currentChanged, this, &TpzfwryForm::PageControl1Change);
     wire(BitBtn1, &QPushButton::clicked, this, &TpzfwryForm::BitBtn1Click);
