@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSize>
+#include <QTabWidget>
+#include <QToolButton>
 
 namespace pelm {
 
@@ -19,6 +21,56 @@ QPushButton* makeButton(QWidget* parent, const QString& objectName, const QStrin
     b->setObjectName(objectName);
     b->setAutoDefault(false);
     return b;
+}
+
+QToolButton* makeToolButton(QWidget* parent, const QString& objectName, const QString& caption, int minimumWidth)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(objectName);
+    b->setText(caption);
+    b->setAutoRaise(true);
+    if (minimumWidth > 0)
+        b->setMinimumWidth(minimumWidth);
+    return b;
+}
+
+QLabel* makeCaption(QWidget* parent, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+QHBoxLayout* centredButtonRow(const QList<QPushButton*>& buttons, int gapAfterEach, int minimumWidth)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton* b : buttons) {
+        if (minimumWidth > 0)
+            b->setMinimumWidth(minimumWidth);
+        row->addWidget(b);
+        row->addSpacing(gapAfterEach);
+    }
+    row->addStretch();
+    return row;
+}
+
+QHBoxLayout* leftAlignedRow(const QList<QWidget*>& widgets, int spacing)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(spacing);
+    for (QWidget* w : widgets)
+        row->addWidget(w);
+    row->addStretch();
+    return row;
+}
+
+QWidget* addPage(QTabWidget* tabs, const QString& objectName, const QString& title)
+{
+    auto* page = new QWidget;
+    page->setObjectName(objectName);
+    tabs->addTab(page, title);
+    return page;
 }
 
 namespace {

@@ -5,15 +5,39 @@
 #include <QString>
 
 class QDialog;
+class QHBoxLayout;
+class QLabel;
 class QSize;
 class QLineEdit;
 class QPushButton;
+class QTabWidget;
+class QToolButton;
 class QWidget;
 
 namespace pelm {
 
+// The widget, named: `Label7 = named(new QLabel(this), "Label7");`.
+template <class W>
+W* named(W* widget, const QString& objectName)
+{
+    widget->setObjectName(objectName);
+    return widget;
+}
+
 // A named push button that never takes Enter by itself (Enter moves between fields).
 QPushButton* makeButton(QWidget* parent, const QString& objectName, const QString& caption);
+// A named flat tool button (raised under the mouse) showing its caption, at least minimumWidth wide
+// when one is given; the caller adds an icon and its style where it has one.
+QToolButton* makeToolButton(QWidget* parent, const QString& objectName, const QString& caption, int minimumWidth = 0);
+// A caption to the left of its field, right-aligned against it.
+QLabel* makeCaption(QWidget* parent, const QString& text);
+// A row of buttons centred in its width, gapAfterEach pixels after each one (the last too); each button
+// at least minimumWidth wide when one is given.
+QHBoxLayout* centredButtonRow(const QList<QPushButton*>& buttons, int gapAfterEach, int minimumWidth = 0);
+// Controls side by side from the left, spacing pixels apart, the rest of the width left empty.
+QHBoxLayout* leftAlignedRow(const QList<QWidget*>& widgets, int spacing);
+// A new named page at the end of the page control, titled.
+QWidget* addPage(QTabWidget* tabs, const QString& objectName, const QString& title);
 // Buttons that stand side by side in a row too narrow for the skin's usual padding: the style
 // sheet gives them less (QPushButton[denseRow="true"]).
 void markDenseRow(const QList<QPushButton*>& buttons);

@@ -8,6 +8,7 @@
 #include <QSpinBox>
 #include <QVariant>
 
+class QBoxLayout;
 class QCalendarWidget;
 
 namespace pelm {
@@ -76,6 +77,11 @@ private:
     QCalendarWidget* calendar_ = nullptr;
 };
 
+// A named date field, at least minimumWidth wide when one is given.
+DateEdit* makeDateEdit(QWidget* parent, const QString& objectName, int minimumWidth = 0);
+// A period on a row: "caption" first "至" last, the two captions made in parent.
+void addDateRange(QBoxLayout* row, QWidget* parent, const QString& caption, DateEdit* first, DateEdit* last);
+
 // A money field: shows two decimals ("0.00"), reads as an amount rounded to cents.
 // Negative amounts can be typed only when allowed.
 class CurrencyEdit : public QLineEdit {
@@ -99,6 +105,9 @@ private:
     bool negativeAllowed_ = false;
     Money last_;
 };
+
+// A named money field, at least minimumWidth wide when one is given.
+CurrencyEdit* makeMoneyEdit(QWidget* parent, const QString& objectName, int minimumWidth = 0);
 
 // A whole-number spinner, 0 to 999999 unless given other limits.
 class SpinEdit : public QSpinBox {

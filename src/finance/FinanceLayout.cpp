@@ -49,13 +49,6 @@ QLabel* makeNote(QWidget* parent, const QStringList& lines)
     return l;
 }
 
-QTableView* makeGrid(QWidget* parent, const QString& objectName)
-{
-    auto* g = new QTableView(parent);
-    g->setObjectName(objectName);
-    return g;
-}
-
 QTabWidget* gridTab(QWidget* parent, const QString& objectName, const QString& caption, QTableView* grid)
 {
     auto* tabs = new QTabWidget(parent);
