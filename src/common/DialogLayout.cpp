@@ -1,5 +1,6 @@
 #include "DialogLayout.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QEvent>
 #include <QGridLayout>
@@ -125,6 +126,15 @@ QLineEdit* makeEdit(QWidget* parent, const QString& objectName, bool password, i
         e->setEchoMode(QLineEdit::Password);
     e->setMinimumWidth(minimumWidth);
     return e;
+}
+
+QComboBox* makeComboBox(QWidget* parent, const QString& objectName, int minimumWidth)
+{
+    auto* b = new QComboBox(parent);
+    b->setObjectName(objectName);
+    if (minimumWidth > 0)
+        b->setMinimumWidth(minimumWidth);
+    return b;
 }
 
 void layOutEntryDialog(QDialog* dialog, const QList<QPair<QString, QWidget*>>& rows, const QList<QPushButton*>& buttons)

@@ -4,6 +4,7 @@
 #include <QPair>
 #include <QString>
 
+class QComboBox;
 class QDialog;
 class QHBoxLayout;
 class QLabel;
@@ -34,7 +35,8 @@ QLabel* makeCaption(QWidget* parent, const QString& text);
 // A row of buttons centred in its width, gapAfterEach pixels after each one (the last too); each button
 // at least minimumWidth wide when one is given.
 QHBoxLayout* centredButtonRow(const QList<QPushButton*>& buttons, int gapAfterEach, int minimumWidth = 0);
-// Controls side by side from the left, spacing pixels apart, the rest of the width left empty.
+// Controls side by side from the left, spacing pixels apart (-1: the style's spacing), the rest of the
+// width left empty.
 QHBoxLayout* leftAlignedRow(const QList<QWidget*>& widgets, int spacing);
 // A new named page at the end of the page control, titled.
 QWidget* addPage(QTabWidget* tabs, const QString& objectName, const QString& title);
@@ -46,6 +48,9 @@ void markDenseRow(const QList<QPushButton*>& buttons);
 void fixSizeAtLeast(QWidget* window, const QSize& drawn);
 // A named line edit; a password edit shows "*".
 QLineEdit* makeEdit(QWidget* parent, const QString& objectName, bool password = false, int minimumWidth = 180);
+
+// A named drop-down list, at least minimumWidth wide when one is given.
+QComboBox* makeComboBox(QWidget* parent, const QString& objectName, int minimumWidth = 0);
 
 // The small entry dialogs' layout: a label beside each field, then the buttons centred below.
 void layOutEntryDialog(QDialog* dialog, const QList<QPair<QString, QWidget*>>& rows, const QList<QPushButton*>& buttons);

@@ -38,11 +38,8 @@ ThskszForm::ThskszForm(QWidget* parent) : QDialog(parent)
     BitBtn2 = makeButton(this, QStringLiteral("BitBtn2"), QStringLiteral("修改"));
     BitBtn3 = makeButton(this, QStringLiteral("BitBtn3"), QStringLiteral("删除"));
     BitBtn5 = makeButton(this, QStringLiteral("BitBtn5"), QStringLiteral("导出"));
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"), &DM().ADODS_hsk, {0, 90, 100, 90, 60, 60, 60, 60, 80, 50, 150, 0});
     DBGrid1->setToolTip(QStringLiteral("双击商品记录可以修改内容或者添加至摄影流程"));
-    setupGrid(DBGrid1, &DM().ADODS_hsk);
-    setColumnWidths(DBGrid1, {0, 90, 100, 90, 60, 60, 60, 60, 80, 50, 150, 0});
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(Label1);

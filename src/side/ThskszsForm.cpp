@@ -35,14 +35,9 @@ ThskszsForm::ThskszsForm(QWidget* parent) : QDialog(parent)
     Edit2 = makeEdit(this, QStringLiteral("Edit2"));
     Edit3 = makeEdit(this, QStringLiteral("Edit3"));
     Edit4 = makeEdit(this, QStringLiteral("Edit4"));
-    auto money = [this](const char* name) {
-        auto* e = new CurrencyEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
-        return e;
-    };
-    CurrencyEdit1 = money("CurrencyEdit1");
-    CurrencyEdit2 = money("CurrencyEdit2");
-    CurrencyEdit3 = money("CurrencyEdit3");
+    CurrencyEdit1 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit1"));
+    CurrencyEdit2 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit2"));
+    CurrencyEdit3 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit3"));
     Edit5 = makeEdit(this, QStringLiteral("Edit5"));
     Edit6 = makeEdit(this, QStringLiteral("Edit6"));
 
