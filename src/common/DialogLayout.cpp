@@ -128,6 +128,13 @@ QLineEdit* makeEdit(QWidget* parent, const QString& objectName, bool password, i
     return e;
 }
 
+QLineEdit* makeReadOnlyEdit(QWidget* parent, const QString& objectName, int minimumWidth)
+{
+    QLineEdit* e = makeEdit(parent, objectName, false, minimumWidth);
+    e->setReadOnly(true);
+    return e;
+}
+
 QComboBox* makeComboBox(QWidget* parent, const QString& objectName, int minimumWidth)
 {
     auto* b = new QComboBox(parent);

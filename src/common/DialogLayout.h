@@ -48,6 +48,8 @@ void markDenseRow(const QList<QPushButton*>& buttons);
 void fixSizeAtLeast(QWidget* window, const QSize& drawn);
 // A named line edit; a password edit shows "*".
 QLineEdit* makeEdit(QWidget* parent, const QString& objectName, bool password = false, int minimumWidth = 180);
+// A named line edit that shows a value the user does not type over.
+QLineEdit* makeReadOnlyEdit(QWidget* parent, const QString& objectName, int minimumWidth);
 
 // A named drop-down list, at least minimumWidth wide when one is given.
 QComboBox* makeComboBox(QWidget* parent, const QString& objectName, int minimumWidth = 0);

@@ -508,6 +508,14 @@ CurrencyEdit* makeMoneyEdit(QWidget* parent, const QString& objectName, int mini
     return e;
 }
 
+CurrencyEdit* makeShownAmount(QWidget* parent, const QString& objectName, int minimumWidth)
+{
+    CurrencyEdit* e = makeMoneyEdit(parent, objectName, minimumWidth);
+    e->setNegativeAllowed(true);
+    e->setReadOnly(true);
+    return e;
+}
+
 CurrencyEdit::CurrencyEdit(QWidget* parent) : QLineEdit(parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -108,6 +108,8 @@ private:
 
 // A named money field, at least minimumWidth wide when one is given.
 CurrencyEdit* makeMoneyEdit(QWidget* parent, const QString& objectName, int minimumWidth = 0);
+// A named money field that only shows an amount: read-only, a negative amount shown as it is.
+CurrencyEdit* makeShownAmount(QWidget* parent, const QString& objectName, int minimumWidth = 0);
 
 // A whole-number spinner, 0 to 999999 unless given other limits.
 class SpinEdit : public QSpinBox {

@@ -43,28 +43,26 @@ ThqForm::ThqForm(QWidget* parent) : QDialog(parent)
     Edit1 = makeEdit(this, QStringLiteral("Edit1"), false, 120);
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("确定"));
     BitBtn7 = makeButton(this, QStringLiteral("BitBtn7"), QStringLiteral("查找"));
-    Edit9 = OrderField(this, QStringLiteral("Edit9"));
-    CurrencyEdit1 = OrderMoneyField(this, QStringLiteral("CurrencyEdit1"));
-    Edit2 = OrderField(this, QStringLiteral("Edit2"));
-    Edit3 = OrderField(this, QStringLiteral("Edit3"));
-    Edit4 = OrderField(this, QStringLiteral("Edit4"));
+    Edit9 = makeReadOnlyEdit(this, QStringLiteral("Edit9"), 110);
+    CurrencyEdit1 = makeShownAmount(this, QStringLiteral("CurrencyEdit1"), 110);
+    Edit2 = makeReadOnlyEdit(this, QStringLiteral("Edit2"), 110);
+    Edit3 = makeReadOnlyEdit(this, QStringLiteral("Edit3"), 110);
+    Edit4 = makeReadOnlyEdit(this, QStringLiteral("Edit4"), 110);
     DateEdit1 = OrderDateField(this, QStringLiteral("DateEdit1"));
     DateEdit2 = OrderDateField(this, QStringLiteral("DateEdit2"));
     DateEdit3 = OrderDateField(this, QStringLiteral("DateEdit3"));
     DateEdit4 = OrderDateField(this, QStringLiteral("DateEdit4"));
-    Edit5 = OrderField(this, QStringLiteral("Edit5"));
-    CurrencyEdit2 = OrderMoneyField(this, QStringLiteral("CurrencyEdit2"));
-    Edit6 = OrderField(this, QStringLiteral("Edit6"));
-    Edit7 = OrderField(this, QStringLiteral("Edit7"));
-    CurrencyEdit3 = OrderMoneyField(this, QStringLiteral("CurrencyEdit3"));
-    CurrencyEdit4 = OrderMoneyField(this, QStringLiteral("CurrencyEdit4"));
-    CurrencyEdit5 = OrderMoneyField(this, QStringLiteral("CurrencyEdit5"));
-    Edit8 = OrderField(this, QStringLiteral("Edit8"));
+    Edit5 = makeReadOnlyEdit(this, QStringLiteral("Edit5"), 110);
+    CurrencyEdit2 = makeShownAmount(this, QStringLiteral("CurrencyEdit2"), 110);
+    Edit6 = makeReadOnlyEdit(this, QStringLiteral("Edit6"), 110);
+    Edit7 = makeReadOnlyEdit(this, QStringLiteral("Edit7"), 110);
+    CurrencyEdit3 = makeShownAmount(this, QStringLiteral("CurrencyEdit3"), 110);
+    CurrencyEdit4 = makeShownAmount(this, QStringLiteral("CurrencyEdit4"), 110);
+    CurrencyEdit5 = makeShownAmount(this, QStringLiteral("CurrencyEdit5"), 110);
+    Edit8 = makeReadOnlyEdit(this, QStringLiteral("Edit8"), 110);
 
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid2 = new QTableView(this);
-    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"));
+    DBGrid2 = makeGrid(this, QStringLiteral("DBGrid2"));
     setupGrid(DBGrid1, &DM().ADODS_tmphqtxsp);
     setupGrid(DBGrid2, &DM().ADODS_tmphqzjsp);
     for (QTableView* g : {DBGrid1, DBGrid2}) {
@@ -113,14 +111,7 @@ ThqForm::ThqForm(QWidget* parent) : QDialog(parent)
     grids->addWidget(GoodsGridBox(this, QStringLiteral("套系商品"), QStringLiteral("已完成就打勾"), DBGrid1), 1);
     grids->addWidget(GoodsGridBox(this, QStringLiteral("增加商品"), QStringLiteral("已完成就打勾"), DBGrid2), 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {BitBtn2, BitBtn5, BitBtn3, BitBtn4}) {
-        b->setMinimumWidth(86);
-        buttons->addWidget(b);
-        buttons->addSpacing(10);
-    }
-    buttons->addStretch();
+    auto* buttons = centredButtonRow({BitBtn2, BitBtn5, BitBtn3, BitBtn4}, 10, 86);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(WindowTitleLabel(this, QStringLiteral("后    期")));

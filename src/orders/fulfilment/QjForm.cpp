@@ -49,24 +49,23 @@ TqjForm::TqjForm(QWidget* parent) : QDialog(parent)
     Edit1 = makeEdit(this, QStringLiteral("Edit1"), false, 120);
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("确定"));
     BitBtn7 = makeButton(this, QStringLiteral("BitBtn7"), QStringLiteral("查找"));
-    Edit2 = OrderField(this, QStringLiteral("Edit2"));
-    Edit3 = OrderField(this, QStringLiteral("Edit3"));
-    Edit4 = OrderField(this, QStringLiteral("Edit4"));
-    Edit5 = OrderField(this, QStringLiteral("Edit5"));
+    Edit2 = makeReadOnlyEdit(this, QStringLiteral("Edit2"), 110);
+    Edit3 = makeReadOnlyEdit(this, QStringLiteral("Edit3"), 110);
+    Edit4 = makeReadOnlyEdit(this, QStringLiteral("Edit4"), 110);
+    Edit5 = makeReadOnlyEdit(this, QStringLiteral("Edit5"), 110);
     DateEdit1 = OrderDateField(this, QStringLiteral("DateEdit1"));
     DateEdit2 = OrderDateField(this, QStringLiteral("DateEdit2"));
     DateEdit3 = OrderDateField(this, QStringLiteral("DateEdit3"));
     DateEdit4 = OrderDateField(this, QStringLiteral("DateEdit4"));
-    Edit6 = OrderField(this, QStringLiteral("Edit6"));
-    CurrencyEdit1 = OrderMoneyField(this, QStringLiteral("CurrencyEdit1"));
-    Edit7 = OrderField(this, QStringLiteral("Edit7"));
-    Edit8 = OrderField(this, QStringLiteral("Edit8"));
-    CurrencyEdit2 = OrderMoneyField(this, QStringLiteral("CurrencyEdit2"));
-    CurrencyEdit3 = OrderMoneyField(this, QStringLiteral("CurrencyEdit3"));
-    CurrencyEdit4 = OrderMoneyField(this, QStringLiteral("CurrencyEdit4"));
-    Edit9 = OrderField(this, QStringLiteral("Edit9"));
-    Label25 = new QLabel(QStringLiteral("0.00"), this);
-    Label25->setObjectName(QStringLiteral("Label25"));
+    Edit6 = makeReadOnlyEdit(this, QStringLiteral("Edit6"), 110);
+    CurrencyEdit1 = makeShownAmount(this, QStringLiteral("CurrencyEdit1"), 110);
+    Edit7 = makeReadOnlyEdit(this, QStringLiteral("Edit7"), 110);
+    Edit8 = makeReadOnlyEdit(this, QStringLiteral("Edit8"), 110);
+    CurrencyEdit2 = makeShownAmount(this, QStringLiteral("CurrencyEdit2"), 110);
+    CurrencyEdit3 = makeShownAmount(this, QStringLiteral("CurrencyEdit3"), 110);
+    CurrencyEdit4 = makeShownAmount(this, QStringLiteral("CurrencyEdit4"), 110);
+    Edit9 = makeReadOnlyEdit(this, QStringLiteral("Edit9"), 110);
+    Label25 = named(new QLabel(QStringLiteral("0.00"), this), QStringLiteral("Label25"));
     QFont owed = Label25->font();
     owed.setBold(true);
     owed.setPointSize(owed.pointSize() + 4);
@@ -75,10 +74,8 @@ TqjForm::TqjForm(QWidget* parent) : QDialog(parent)
     // Room for the largest amount an order owes, so that it never pushes the row or ends cut.
     Label25->setMinimumWidth(QFontMetrics(owed).horizontalAdvance(QStringLiteral("-88888888.88")) + 4);
 
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid2 = new QTableView(this);
-    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"));
+    DBGrid2 = makeGrid(this, QStringLiteral("DBGrid2"));
     // Cells, not rows, are selected: the clicked cell says which column the click was in.
     setupGrid(DBGrid1, &DM().ADODS_tmpqjtxsp, false);
     setupGrid(DBGrid2, &DM().ADODS_tmpqjzjsp, false);
@@ -131,15 +128,8 @@ TqjForm::TqjForm(QWidget* parent) : QDialog(parent)
     grids->addWidget(GoodsGridBox(this, QStringLiteral("套系商品"), QStringLiteral("已取件就打勾"), DBGrid1), 1);
     grids->addWidget(GoodsGridBox(this, QStringLiteral("增加商品"), QStringLiteral("已取件就打勾"), DBGrid2), 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {BitBtn2, BitBtn3, BitBtn9, BitBtn8, BitBtn4, BitBtn5, BitBtn6}) {
-        b->setMinimumWidth(86);
-        buttons->addWidget(b);
-        buttons->addSpacing(6);
-    }
+    auto* buttons = centredButtonRow({BitBtn2, BitBtn3, BitBtn9, BitBtn8, BitBtn4, BitBtn5, BitBtn6}, 6, 86);
     markDenseRow({BitBtn2, BitBtn3, BitBtn9, BitBtn8, BitBtn4, BitBtn5, BitBtn6});
-    buttons->addStretch();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(WindowTitleLabel(this, QStringLiteral("取    件")));

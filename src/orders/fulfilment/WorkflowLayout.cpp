@@ -24,29 +24,10 @@ QLabel* WindowTitleLabel(QWidget* parent, const QString& text)
     return title;
 }
 
-QLineEdit* OrderField(QWidget* parent, const QString& name, int width)
-{
-    QLineEdit* e = makeEdit(parent, name, false, width);
-    e->setReadOnly(true);
-    return e;
-}
-
-CurrencyEdit* OrderMoneyField(QWidget* parent, const QString& name)
-{
-    auto* e = new CurrencyEdit(parent);
-    e->setObjectName(name);
-    e->setNegativeAllowed(true);  // an order paid beyond its receivable owes a negative amount
-    e->setReadOnly(true);
-    e->setMinimumWidth(110);
-    return e;
-}
-
 DateEdit* OrderDateField(QWidget* parent, const QString& name)
 {
-    auto* e = new DateEdit(parent);
-    e->setObjectName(name);
+    auto* e = makeDateEdit(parent, name, 110);
     e->setReadOnly(true);
-    e->setMinimumWidth(110);
     return e;
 }
 

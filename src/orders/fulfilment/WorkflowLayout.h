@@ -4,21 +4,18 @@
 
 class QGridLayout;
 class QLabel;
-class QLineEdit;
 class QTableView;
 class QWidget;
 
 namespace pelm {
 
-class CurrencyEdit;
 class DateEdit;
 class Record;
 
 // The pieces the post-production and pickup windows are laid out from: a large title, read-only
-// order fields in a grid of captions, and the goods grids with their caption and red hint.
+// order fields (the kit's makeReadOnlyEdit and makeShownAmount, 110 wide, and the dates below) in a
+// grid of captions, and the goods grids with their caption and red hint.
 QLabel* WindowTitleLabel(QWidget* parent, const QString& text);
-QLineEdit* OrderField(QWidget* parent, const QString& name, int width = 110);
-CurrencyEdit* OrderMoneyField(QWidget* parent, const QString& name);
 DateEdit* OrderDateField(QWidget* parent, const QString& name);
 // Puts a caption and its field at (row, pair) of a grid of caption/field pairs.
 void PlaceField(QGridLayout* grid, int row, int pair, const QString& caption, QWidget* field);

@@ -42,21 +42,6 @@ namespace {
 
 const QString kGridHint = QStringLiteral("点击鼠标右键对商品进行操作");
 
-template <class T>
-T* named(T* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-QLineEdit* shown(QWidget* parent, const char* name, int width = 90)
-{
-    QLineEdit* e = makeEdit(parent, QString::fromLatin1(name), false, width);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::ClickFocus);
-    return e;
-}
-
 // A work-table grid in its group box with the hint under it; a right click selects the row under
 // the mouse and shows the grid's menu.
 QGroupBox* goodsBox(QWidget* parent, const QString& title, QTableView* grid, QMenu* menu)
@@ -66,13 +51,7 @@ QGroupBox* goodsBox(QWidget* parent, const QString& title, QTableView* grid, QMe
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(grid, 1);
     grid->setToolTip(kGridHint);
-    grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(grid, &QWidget::customContextMenuRequested, grid, [grid, menu](const QPoint& at) {
-        const QModelIndex index = grid->indexAt(at);
-        if (index.isValid())
-            grid->setCurrentIndex(index);
-        menu->popup(grid->viewport()->mapToGlobal(at));
-    });
+    popUpMenuOnGrid(grid, menu);
     return box;
 }
 
@@ -101,68 +80,55 @@ TxpForm::TxpForm(QWidget* parent) : QDialog(parent)
     Edit1 = makeEdit(this, QStringLiteral("Edit1"), false, 110);
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("确定"));
     BitBtn7 = makeButton(this, QStringLiteral("BitBtn7"), QStringLiteral("查找"));
-    Edit15 = shown(this, "Edit15", 100);
-    Edit2 = shown(this, "Edit2", 100);
-    Edit3 = shown(this, "Edit3", 100);
-    Edit4 = shown(this, "Edit4", 100);
-    Edit5 = shown(this, "Edit5", 100);
+    Edit15 = makeReadOnlyEdit(this, QStringLiteral("Edit15"), 100);
+    Edit2 = makeReadOnlyEdit(this, QStringLiteral("Edit2"), 100);
+    Edit3 = makeReadOnlyEdit(this, QStringLiteral("Edit3"), 100);
+    Edit4 = makeReadOnlyEdit(this, QStringLiteral("Edit4"), 100);
+    Edit5 = makeReadOnlyEdit(this, QStringLiteral("Edit5"), 100);
     for (QLineEdit* money : {Edit3, Edit4, Edit5})
         money->setStyleSheet(QStringLiteral("color: red;"));
-    Edit6 = shown(this, "Edit6");
-    Edit7 = shown(this, "Edit7");
-    Edit8 = shown(this, "Edit8");
-    Edit9 = shown(this, "Edit9");
-    Edit10 = shown(this, "Edit10");
-    Edit11 = shown(this, "Edit11");
-    Edit12 = shown(this, "Edit12");
-    Edit13 = shown(this, "Edit13");
-    Edit14 = shown(this, "Edit14");
-    const auto money = [this](const char* name) {
-        auto* e = named(new CurrencyEdit(this), name);
-        e->setNegativeAllowed(true);
+    Edit6 = makeReadOnlyEdit(this, QStringLiteral("Edit6"), 90);
+    Edit7 = makeReadOnlyEdit(this, QStringLiteral("Edit7"), 90);
+    Edit8 = makeReadOnlyEdit(this, QStringLiteral("Edit8"), 90);
+    Edit9 = makeReadOnlyEdit(this, QStringLiteral("Edit9"), 90);
+    Edit10 = makeReadOnlyEdit(this, QStringLiteral("Edit10"), 90);
+    Edit11 = makeReadOnlyEdit(this, QStringLiteral("Edit11"), 90);
+    Edit12 = makeReadOnlyEdit(this, QStringLiteral("Edit12"), 90);
+    Edit13 = makeReadOnlyEdit(this, QStringLiteral("Edit13"), 90);
+    Edit14 = makeReadOnlyEdit(this, QStringLiteral("Edit14"), 90);
+    CurrencyEdit1 = makeShownAmount(this, QStringLiteral("CurrencyEdit1"), 90);
+    CurrencyEdit2 = makeShownAmount(this, QStringLiteral("CurrencyEdit2"), 90);
+    CurrencyEdit3 = makeShownAmount(this, QStringLiteral("CurrencyEdit3"), 90);
+    CurrencyEdit4 = makeShownAmount(this, QStringLiteral("CurrencyEdit4"), 90);
+    CurrencyEdit5 = makeShownAmount(this, QStringLiteral("CurrencyEdit5"), 90);
+    CurrencyEdit6 = makeShownAmount(this, QStringLiteral("CurrencyEdit6"), 90);
+    CurrencyEdit7 = makeShownAmount(this, QStringLiteral("CurrencyEdit7"), 90);
+    DateEdit1 = makeDateEdit(this, QStringLiteral("DateEdit1"), 90);
+    DateEdit2 = makeDateEdit(this, QStringLiteral("DateEdit2"), 90);
+    DateEdit3 = makeDateEdit(this, QStringLiteral("DateEdit3"), 90);
+    DateEdit4 = makeDateEdit(this, QStringLiteral("DateEdit4"), 90);
+    for (DateEdit* e : {DateEdit1, DateEdit2, DateEdit3, DateEdit4})
         e->setReadOnly(true);
+    // The order's figures are shown, not typed: a click reaches them, Enter passes them by.
+    for (QLineEdit* e : std::initializer_list<QLineEdit*>{Edit15, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10,
+                                                          Edit11, Edit12, Edit13, Edit14, CurrencyEdit1, CurrencyEdit2,
+                                                          CurrencyEdit3, CurrencyEdit4, CurrencyEdit5, CurrencyEdit6,
+                                                          CurrencyEdit7, DateEdit1, DateEdit2, DateEdit3, DateEdit4})
         e->setFocusPolicy(Qt::ClickFocus);
-        e->setMinimumWidth(90);
-        return e;
-    };
-    CurrencyEdit1 = money("CurrencyEdit1");
-    CurrencyEdit2 = money("CurrencyEdit2");
-    CurrencyEdit3 = money("CurrencyEdit3");
-    CurrencyEdit4 = money("CurrencyEdit4");
-    CurrencyEdit5 = money("CurrencyEdit5");
-    CurrencyEdit6 = money("CurrencyEdit6");
-    CurrencyEdit7 = money("CurrencyEdit7");
-    const auto date = [this](const char* name) {
-        auto* e = named(new DateEdit(this), name);
-        e->setReadOnly(true);
-        e->setFocusPolicy(Qt::ClickFocus);
-        e->setMinimumWidth(90);
-        return e;
-    };
-    DateEdit1 = date("DateEdit1");
-    DateEdit2 = date("DateEdit2");
-    DateEdit3 = date("DateEdit3");
-    DateEdit4 = date("DateEdit4");
 
-    DBGrid1 = named(new QTableView(this), "DBGrid1");
-    DBGrid2 = named(new QTableView(this), "DBGrid2");
-    DBGrid3 = named(new QTableView(this), "DBGrid3");
-    setupGrid(DBGrid1, &DM().ADODS_tmpxstxsp);
-    setColumnWidths(DBGrid1, {0, 100, 35, 0, 0});
-    setupGrid(DBGrid2, &DM().ADODS_tmpthsp);
-    setColumnWidths(DBGrid2, {0, 100, 40, 35, 0});
-    setupGrid(DBGrid3, &DM().ADODS_tmpzjsp);
-    setColumnWidths(DBGrid3, {0, 90, 40, 30, 50, 0, 0});
+    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"), &DM().ADODS_tmpxstxsp, {0, 100, 35, 0, 0});
+    DBGrid2 = makeGrid(this, QStringLiteral("DBGrid2"), &DM().ADODS_tmpthsp, {0, 100, 40, 35, 0});
+    DBGrid3 = makeGrid(this, QStringLiteral("DBGrid3"), &DM().ADODS_tmpzjsp, {0, 90, 40, 30, 50, 0, 0});
 
-    PopupMenu1 = named(new QMenu(this), "PopupMenu1");
-    PopupMenu2 = named(new QMenu(this), "PopupMenu2");
-    PopupMenu3 = named(new QMenu(this), "PopupMenu3");
-    N1 = named(PopupMenu1->addAction(QStringLiteral("添加商品")), "N1");
-    N2 = named(PopupMenu1->addAction(QStringLiteral("替换商品")), "N2");
-    N3 = named(PopupMenu1->addAction(QStringLiteral("删除商品")), "N3");
-    N4 = named(PopupMenu2->addAction(QStringLiteral("删除商品")), "N4");
-    N5 = named(PopupMenu3->addAction(QStringLiteral("添加商品")), "N5");
-    N6 = named(PopupMenu3->addAction(QStringLiteral("删除商品")), "N6");
+    PopupMenu1 = named(new QMenu(this), QStringLiteral("PopupMenu1"));
+    PopupMenu2 = named(new QMenu(this), QStringLiteral("PopupMenu2"));
+    PopupMenu3 = named(new QMenu(this), QStringLiteral("PopupMenu3"));
+    N1 = named(PopupMenu1->addAction(QStringLiteral("添加商品")), QStringLiteral("N1"));
+    N2 = named(PopupMenu1->addAction(QStringLiteral("替换商品")), QStringLiteral("N2"));
+    N3 = named(PopupMenu1->addAction(QStringLiteral("删除商品")), QStringLiteral("N3"));
+    N4 = named(PopupMenu2->addAction(QStringLiteral("删除商品")), QStringLiteral("N4"));
+    N5 = named(PopupMenu3->addAction(QStringLiteral("添加商品")), QStringLiteral("N5"));
+    N6 = named(PopupMenu3->addAction(QStringLiteral("删除商品")), QStringLiteral("N6"));
 
     BitBtn3 = makeButton(this, QStringLiteral("BitBtn3"), QStringLiteral("选片收款"));
     BitBtn4 = makeButton(this, QStringLiteral("BitBtn4"), QStringLiteral("商品补款"));

@@ -39,22 +39,16 @@ TxpskForm::TxpskForm(QWidget* parent) : QDialog(parent)
     installDigitFilter(Edit3);
     Edit4 = makeEdit(this, QStringLiteral("Edit4"), false, 130);
     installDigitFilter(Edit4);
-    DateEdit1 = new DateEdit(this);
-    DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
-    CurrencyEdit1 = new CurrencyEdit(this);
-    CurrencyEdit1->setObjectName(QStringLiteral("CurrencyEdit1"));
+    DateEdit1 = makeDateEdit(this, QStringLiteral("DateEdit1"));
+    CurrencyEdit1 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit1"));
     CurrencyEdit1->setReadOnly(true);
     CurrencyEdit1->setNegativeAllowed(true);
-    CurrencyEdit2 = new CurrencyEdit(this);
-    CurrencyEdit2->setObjectName(QStringLiteral("CurrencyEdit2"));
+    CurrencyEdit2 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit2"));
     CurrencyEdit2->setNegativeAllowed(true);
-    DateEdit2 = new DateEdit(this);
-    DateEdit2->setObjectName(QStringLiteral("DateEdit2"));
+    DateEdit2 = makeDateEdit(this, QStringLiteral("DateEdit2"));
     DateEdit2->setReadOnly(true);
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    DateEdit3 = new DateEdit(this);
-    DateEdit3->setObjectName(QStringLiteral("DateEdit3"));
+    ComboBox1 = makeComboBox(this, QStringLiteral("ComboBox1"));
+    DateEdit3 = makeDateEdit(this, QStringLiteral("DateEdit3"));
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("保存"));
     BitBtn2 = makeButton(this, QStringLiteral("BitBtn2"), QStringLiteral("关闭"));
 
