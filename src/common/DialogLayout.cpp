@@ -35,6 +35,18 @@ QToolButton* makeToolButton(QWidget* parent, const QString& objectName, const QS
     return b;
 }
 
+QLabel* makeHeading(QWidget* parent, const QString& text, int pointSize, bool centred)
+{
+    auto* l = new QLabel(text, parent);
+    QFont big = l->font();
+    big.setPointSize(pointSize);
+    big.setBold(true);
+    l->setFont(big);
+    if (centred)
+        l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
 QLabel* makeCaption(QWidget* parent, const QString& text)
 {
     auto* l = new QLabel(text, parent);

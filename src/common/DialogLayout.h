@@ -30,6 +30,8 @@ QPushButton* makeButton(QWidget* parent, const QString& objectName, const QStrin
 // A named flat tool button (raised under the mouse) showing its caption, at least minimumWidth wide
 // when one is given; the caller adds an icon and its style where it has one.
 QToolButton* makeToolButton(QWidget* parent, const QString& objectName, const QString& caption, int minimumWidth = 0);
+// A window's or a page's heading: its text in bold at the point size, centred unless asked otherwise.
+QLabel* makeHeading(QWidget* parent, const QString& text, int pointSize, bool centred = true);
 // A caption to the left of its field, right-aligned against it.
 QLabel* makeCaption(QWidget* parent, const QString& text);
 // A row of buttons centred in its width, gapAfterEach pixels after each one (the last too); each button

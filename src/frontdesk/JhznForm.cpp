@@ -68,11 +68,7 @@ QPixmap ringsPicture()
 
 QLabel* headingLabel(const QString& text, QWidget* parent)
 {
-    auto* l = new QLabel(text, parent);
-    QFont f = l->font();
-    f.setPointSize(14);
-    f.setBold(true);
-    l->setFont(f);
+    auto* l = makeHeading(parent, text, 14, false);
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, QColor(128, 0, 0));
     l->setPalette(pal);

@@ -50,11 +50,7 @@ TjrywForm::TjrywForm(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
                    | Qt::WindowCloseButtonHint);
 
-    auto* heading = new QLabel(QStringLiteral("今、明两天拍照、选片、取件客户"), this);
-    QFont f = heading->font();
-    f.setPointSize(14);
-    f.setBold(true);
-    heading->setFont(f);
+    auto* heading = makeHeading(this, QStringLiteral("今、明两天拍照、选片、取件客户"), 14, false);
     auto* hint = new QLabel(QString::fromUtf8(kHint), this);
     hint->setWordWrap(true);
     QPalette pal = hint->palette();

@@ -62,11 +62,7 @@ TkhsrForm::TkhsrForm(QWidget* parent) : QDialog(parent)
     for (int page = 0; page < 4; ++page) {
         auto* sheet = new QWidget(PageControl1);
         sheet->setObjectName(QStringLiteral("TabSheet%1").arg(page + 1));
-        auto* heading = new QLabel(QString::fromUtf8(kPages[page].heading), sheet);
-        QFont f = heading->font();
-        f.setPointSize(14);
-        f.setBold(true);
-        heading->setFont(f);
+        auto* heading = makeHeading(sheet, QString::fromUtf8(kPages[page].heading), 14, false);
         QPalette pal = heading->palette();
         pal.setColor(QPalette::WindowText, QColor(128, 0, 0));
         heading->setPalette(pal);

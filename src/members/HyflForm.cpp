@@ -71,12 +71,7 @@ ThyflForm::ThyflForm(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("hyflForm"));
     setWindowTitle(QStringLiteral("会员返利"));
 
-    auto* title = new QLabel(QStringLiteral("会 员 返 利"), this);
-    QFont big = title->font();
-    big.setPointSize(15);
-    big.setBold(true);
-    title->setFont(big);
-    title->setAlignment(Qt::AlignCenter);
+    auto* title = makeHeading(this, QStringLiteral("会 员 返 利"), 15);
     auto* note = new QLabel(QStringLiteral("友情提示：剩余积分的计算，是用会员积分减去积分返利等于剩余积分。"), this);
     note->setStyleSheet(QStringLiteral("color: blue;"));
 

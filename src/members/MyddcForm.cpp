@@ -69,11 +69,7 @@ TmyddcForm::TmyddcForm(QWidget* parent) : QDialog(parent)
     auto* headerPanel = new QHBoxLayout;
     headerPanel->addWidget(picture);
     headerPanel->addWidget(header, 1);
-    auto* title = new QLabel(QStringLiteral("满意度调查"), this);
-    QFont big = title->font();
-    big.setPointSize(15);
-    big.setBold(true);
-    title->setFont(big);
+    auto* title = makeHeading(this, QStringLiteral("满意度调查"), 15, false);
     title->setStyleSheet(QStringLiteral("color: red;"));
     title->setAlignment(Qt::AlignCenter);
 

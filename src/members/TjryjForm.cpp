@@ -26,11 +26,7 @@ TtjryjForm::TtjryjForm(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("tjryjForm"));
     setWindowTitle(QStringLiteral("推荐人业绩统计"));
 
-    auto* title = new QLabel(QStringLiteral("推荐人业绩统计"), this);
-    QFont big = title->font();
-    big.setPointSize(15);
-    big.setBold(true);
-    title->setFont(big);
+    auto* title = makeHeading(this, QStringLiteral("推荐人业绩统计"), 15, false);
     auto* note = new QLabel(
         QStringLiteral("说明：推荐人业绩等于套系金额减套系打折金额，点击左边的表，可以查看该推荐人的业绩明细。"), this);
     note->setStyleSheet(QStringLiteral("color: blue;"));

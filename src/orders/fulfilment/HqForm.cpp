@@ -114,7 +114,7 @@ ThqForm::ThqForm(QWidget* parent) : QDialog(parent)
     auto* buttons = centredButtonRow({BitBtn2, BitBtn5, BitBtn3, BitBtn4}, 10, 86);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(WindowTitleLabel(this, QStringLiteral("后    期")));
+    layout->addWidget(makeHeading(this, QStringLiteral("后    期"), 18));
     layout->addLayout(card);
     layout->addLayout(fields);
     layout->addLayout(grids, 1);

@@ -132,7 +132,7 @@ TqjForm::TqjForm(QWidget* parent) : QDialog(parent)
     markDenseRow({BitBtn2, BitBtn3, BitBtn9, BitBtn8, BitBtn4, BitBtn5, BitBtn6});
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(WindowTitleLabel(this, QStringLiteral("取    件")));
+    layout->addWidget(makeHeading(this, QStringLiteral("取    件"), 18));
     layout->addLayout(card);
     layout->addLayout(fields);
     layout->addLayout(grids, 1);

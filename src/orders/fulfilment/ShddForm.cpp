@@ -158,12 +158,7 @@ TshddForm::TshddForm(QWidget* parent) : QDialog(parent)
         w->setFocusPolicy(Qt::ClickFocus);
 
     // ---- layout
-    auto* heading = new QLabel(QStringLiteral("审 核 定 单"), this);
-    QFont big = heading->font();
-    big.setPointSize(16);
-    big.setBold(true);
-    heading->setFont(big);
-    heading->setAlignment(Qt::AlignCenter);
+    auto* heading = makeHeading(this, QStringLiteral("审 核 定 单"), 16);
 
     auto* card = new QHBoxLayout;
     card->addWidget(new QLabel(QStringLiteral("会员卡号："), this));

@@ -13,17 +13,6 @@
 
 namespace pelm {
 
-QLabel* WindowTitleLabel(QWidget* parent, const QString& text)
-{
-    auto* title = new QLabel(text, parent);
-    QFont big = title->font();
-    big.setPointSize(18);
-    big.setBold(true);
-    title->setFont(big);
-    title->setAlignment(Qt::AlignCenter);
-    return title;
-}
-
 DateEdit* OrderDateField(QWidget* parent, const QString& name)
 {
     auto* e = makeDateEdit(parent, name, 110);

@@ -3,7 +3,6 @@
 #include <QString>
 
 class QGridLayout;
-class QLabel;
 class QTableView;
 class QWidget;
 
@@ -12,10 +11,9 @@ namespace pelm {
 class DateEdit;
 class Record;
 
-// The pieces the post-production and pickup windows are laid out from: a large title, read-only
-// order fields (the kit's makeReadOnlyEdit and makeShownAmount, 110 wide, and the dates below) in a
-// grid of captions, and the goods grids with their caption and red hint.
-QLabel* WindowTitleLabel(QWidget* parent, const QString& text);
+// The pieces the post-production and pickup windows are laid out from, beside the kit's heading
+// (18 points) and read-only fields (makeReadOnlyEdit and makeShownAmount, 110 wide): the read-only
+// dates, a grid of captions and fields, and the goods grids with their caption and red hint.
 DateEdit* OrderDateField(QWidget* parent, const QString& name);
 // Puts a caption and its field at (row, pair) of a grid of caption/field pairs.
 void PlaceField(QGridLayout* grid, int row, int pair, const QString& caption, QWidget* field);

@@ -141,12 +141,7 @@ TxpForm::TxpForm(QWidget* parent) : QDialog(parent)
     BitBtn11 = makeButton(this, QStringLiteral("BitBtn11"), QStringLiteral("退出"));
 
     // ---- layout
-    auto* heading = new QLabel(QStringLiteral("选    片"), this);
-    QFont big = heading->font();
-    big.setPointSize(16);
-    big.setBold(true);
-    heading->setFont(big);
-    heading->setAlignment(Qt::AlignCenter);
+    auto* heading = makeHeading(this, QStringLiteral("选    片"), 16);
 
     auto* top = new QHBoxLayout;
     top->setSpacing(4);

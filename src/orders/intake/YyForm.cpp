@@ -133,12 +133,7 @@ TyyForm::TyyForm(QWidget* parent) : QDialog(parent)
     BitBtn6 = makeButton(this, QStringLiteral("BitBtn6"), QStringLiteral("退出"));
 
     // ---- layout
-    auto* heading = new QLabel(QStringLiteral("预    约"), this);
-    QFont big = heading->font();
-    big.setPointSize(18);
-    big.setBold(true);
-    heading->setFont(big);
-    heading->setAlignment(Qt::AlignCenter);
+    auto* heading = makeHeading(this, QStringLiteral("预    约"), 18);
     auto* hint = new QLabel(QStringLiteral("提示：输入会员卡号后直接敲回车可以换行，提高录入速度。"), this);
     hint->setStyleSheet(QStringLiteral("color: blue;"));
 
