@@ -35,6 +35,15 @@ QToolButton* makeToolButton(QWidget* parent, const QString& objectName, const QS
     return b;
 }
 
+QToolButton* makeToolButton(QWidget* parent, const QString& objectName, const QString& caption, QStyle::StandardPixmap icon,
+                            Qt::ToolButtonStyle buttonStyle, int minimumWidth)
+{
+    QToolButton* b = makeToolButton(parent, objectName, caption, minimumWidth);
+    b->setIcon(parent->style()->standardIcon(icon));
+    b->setToolButtonStyle(buttonStyle);
+    return b;
+}
+
 QLabel* makeHeading(QWidget* parent, const QString& text, int pointSize, bool centred)
 {
     auto* l = new QLabel(text, parent);

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStyle>
 
 class QComboBox;
 class QDialog;
@@ -30,6 +31,9 @@ QPushButton* makeButton(QWidget* parent, const QString& objectName, const QStrin
 // A named flat tool button (raised under the mouse) showing its caption, at least minimumWidth wide
 // when one is given; the caller adds an icon and its style where it has one.
 QToolButton* makeToolButton(QWidget* parent, const QString& objectName, const QString& caption, int minimumWidth = 0);
+// The same with one of the style's standard icons, the caption placed as buttonStyle says.
+QToolButton* makeToolButton(QWidget* parent, const QString& objectName, const QString& caption, QStyle::StandardPixmap icon,
+                            Qt::ToolButtonStyle buttonStyle, int minimumWidth = 0);
 // A window's or a page's heading: its text in bold at the point size, centred unless asked otherwise.
 QLabel* makeHeading(QWidget* parent, const QString& text, int pointSize, bool centred = true);
 // A caption to the left of its field, right-aligned against it.

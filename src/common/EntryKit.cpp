@@ -386,6 +386,13 @@ DateEdit* makeDateEdit(QWidget* parent, const QString& objectName, int minimumWi
     return d;
 }
 
+DateEdit* makePeriodEdit(QWidget* parent, const QString& objectName)
+{
+    DateEdit* d = makeDateEdit(parent, objectName);
+    d->setFixedWidth(110);
+    return d;
+}
+
 void addDateRange(QBoxLayout* row, QWidget* parent, const QString& caption, DateEdit* first, DateEdit* last)
 {
     row->addWidget(new QLabel(caption, parent));

@@ -79,6 +79,8 @@ private:
 
 // A named date field, at least minimumWidth wide when one is given.
 DateEdit* makeDateEdit(QWidget* parent, const QString& objectName, int minimumWidth = 0);
+// A named date field of the fixed width the period bars of the reports use.
+DateEdit* makePeriodEdit(QWidget* parent, const QString& objectName);
 // A period on a row: "caption" first "至" last, the two captions made in parent.
 void addDateRange(QBoxLayout* row, QWidget* parent, const QString& caption, DateEdit* first, DateEdit* last);
 

@@ -61,8 +61,7 @@ TdxsrForm::TdxsrForm(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("单项收入"));
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1 = named(new QTabWidget(this), QStringLiteral("PageControl1"));
     buildOrderPage();
     buildListPages();
 
@@ -132,14 +131,12 @@ void TdxsrForm::buildOrderPage()
     DBGrid1 = makeGrid(p, QStringLiteral("DBGrid1"), &DM().ADODS_tmpdxsrsp, {0, 80, 120, 80, 80, 80});
     DBGrid1->setToolTip(QStringLiteral("双击右边商品加入单项业务，右键点击删除商品"));
     PopupMenu1 = new QMenu(DBGrid1);
-    N1 = PopupMenu1->addAction(QStringLiteral("删除商品"));
-    N1->setObjectName(QStringLiteral("N1"));
+    N1 = named(PopupMenu1->addAction(QStringLiteral("删除商品")), QStringLiteral("N1"));
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(DBGrid1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(DBGrid1->viewport()->mapToGlobal(at)); });
 
-    PageControl2 = new QTabWidget(p);
-    PageControl2->setObjectName(QStringLiteral("PageControl2"));
+    PageControl2 = named(new QTabWidget(p), QStringLiteral("PageControl2"));
     PageControl2->setFixedWidth(300);
     TabSheet5 = addPage(PageControl2, QStringLiteral("TabSheet5"), QStringLiteral("加工、服务类商品"));
     TabSheet6 = addPage(PageControl2, QStringLiteral("TabSheet6"), QStringLiteral("实物商品"));
@@ -211,12 +208,9 @@ void TdxsrForm::buildListPages()
     TabSheet2 = addPage(PageControl1, QStringLiteral("TabSheet2"), QStringLiteral("单项业务查询"));
     DateEdit3 = makeDateEdit(TabSheet2, QStringLiteral("DateEdit3"), 110);
     DateEdit4 = makeDateEdit(TabSheet2, QStringLiteral("DateEdit4"), 110);
-    RadioButton1 = new QRadioButton(QStringLiteral("全部客户"), TabSheet2);
-    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-    RadioButton2 = new QRadioButton(QStringLiteral("未取件客户"), TabSheet2);
-    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-    RadioButton3 = new QRadioButton(QStringLiteral("已取件客户"), TabSheet2);
-    RadioButton3->setObjectName(QStringLiteral("RadioButton3"));
+    RadioButton1 = named(new QRadioButton(QStringLiteral("全部客户"), TabSheet2), QStringLiteral("RadioButton1"));
+    RadioButton2 = named(new QRadioButton(QStringLiteral("未取件客户"), TabSheet2), QStringLiteral("RadioButton2"));
+    RadioButton3 = named(new QRadioButton(QStringLiteral("已取件客户"), TabSheet2), QStringLiteral("RadioButton3"));
     Edit5 = makeEdit(TabSheet2, QStringLiteral("Edit5"), false, 110);
     BitBtn6 = makeButton(TabSheet2, QStringLiteral("BitBtn6"), QStringLiteral("查询"));
     BitBtn14 = makeButton(TabSheet2, QStringLiteral("BitBtn14"), QStringLiteral("打印"));
@@ -250,8 +244,7 @@ void TdxsrForm::buildListPages()
     auto* note = new QLabel(QStringLiteral("注：已取件欠款客户点击右键补款。"), TabSheet4);
     note->setStyleSheet(QStringLiteral("QLabel { color: blue; }"));
     PopupMenu2 = new QMenu(DBGrid4);
-    N2 = PopupMenu2->addAction(QStringLiteral("客户补款"));
-    N2->setObjectName(QStringLiteral("N2"));
+    N2 = named(PopupMenu2->addAction(QStringLiteral("客户补款")), QStringLiteral("N2"));
     DBGrid4->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(DBGrid4, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu2->popup(DBGrid4->viewport()->mapToGlobal(at)); });

@@ -39,8 +39,7 @@ TqjskForm::TqjskForm(QWidget* parent) : QDialog(parent)
     CurrencyEdit2 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit2"));
     DateEdit1 = makeDateEdit(this, QStringLiteral("DateEdit1"));
     readOnly(DateEdit1);
-    CheckBox1 = new QCheckBox(QStringLiteral("取件结束？"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1 = named(new QCheckBox(QStringLiteral("取件结束？"), this), QStringLiteral("CheckBox1"));
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("保存"));
     BitBtn2 = makeButton(this, QStringLiteral("BitBtn2"), QStringLiteral("关闭"));
     layOutEntryDialog(this,

@@ -68,8 +68,7 @@ ThsczForm::ThsczForm(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("hsczForm"));
     setWindowTitle(QStringLiteral("婚纱租售"));
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1 = named(new QTabWidget(this), QStringLiteral("PageControl1"));
     buildOrderPage();
     buildQueryPages();
 
@@ -127,12 +126,10 @@ void ThsczForm::buildOrderPage()
     Edit5 = makeEdit(p, QStringLiteral("Edit5"), false, 220);
     ComboBox2 = makeComboBox(p, QStringLiteral("ComboBox2"));
     Edit6 = makeEdit(p, QStringLiteral("Edit6"), false, 110);
-    SpeedButton1 = new QToolButton(p);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1 = named(new QToolButton(p), QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral("…"));
     SpeedButton1->setToolTip(QStringLiteral("选择婚纱"));
-    SpeedButton2 = new QToolButton(p);
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    SpeedButton2 = named(new QToolButton(p), QStringLiteral("SpeedButton2"));
     SpeedButton2->setText(QStringLiteral("婚纱照片"));
     DateEdit1 = makeDateEdit(p, QStringLiteral("DateEdit1"), 110);
     DateEdit2 = makeDateEdit(p, QStringLiteral("DateEdit2"), 110);
@@ -150,11 +147,9 @@ void ThsczForm::buildOrderPage()
     Label22 = makeCaption(p, QStringLiteral("实际租价："));
     Label22->setObjectName(QStringLiteral("Label22"));
     ComboBox3 = makeComboBox(p, QStringLiteral("ComboBox3"), 110);
-    Memo1 = new QPlainTextEdit(p);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1 = named(new QPlainTextEdit(p), QStringLiteral("Memo1"));
     Memo1->setFixedHeight(60);
-    CheckBox1 = new QCheckBox(QStringLiteral("还件"), p);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1 = named(new QCheckBox(QStringLiteral("还件"), p), QStringLiteral("CheckBox1"));
     BitBtn2 = makeButton(p, QStringLiteral("BitBtn2"), QStringLiteral("保存"));
     BitBtn4 = makeButton(p, QStringLiteral("BitBtn4"), QStringLiteral("退单"));
     BitBtn5 = makeButton(p, QStringLiteral("BitBtn5"), QStringLiteral("打印"));
@@ -255,10 +250,8 @@ void ThsczForm::buildQueryPages()
                        {0, 70, 70, 70, 80, 100, 90, 70, 70, 70, 120, 120, 90, 70, 70, 70, 70, 70, 70, 70, 70, 150, 50});
     DBGrid1->setToolTip(QStringLiteral("点击右键补打帐单"));
     bar(TabSheet2, {new QLabel(QStringLiteral("宾客姓名："), TabSheet2), Edit8, BitBtn13, BitBtn14})->addWidget(DBGrid1, 1);
-    PopupMenu2 = new QMenu(this);
-    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    N2 = PopupMenu2->addAction(QStringLiteral("补打帐单"));
-    N2->setObjectName(QStringLiteral("N2"));
+    PopupMenu2 = named(new QMenu(this), QStringLiteral("PopupMenu2"));
+    N2 = named(PopupMenu2->addAction(QStringLiteral("补打帐单")), QStringLiteral("N2"));
 
     TabSheet3 = addPage(PageControl1, QStringLiteral("TabSheet3"), QStringLiteral("礼服查询"));
     Edit9 = makeEdit(TabSheet3, QStringLiteral("Edit9"), false, 150);
@@ -296,10 +289,8 @@ void ThsczForm::buildQueryPages()
     bar(TabSheet5, {new QLabel(QStringLiteral("查询日期："), TabSheet5), DateEdit7, new QLabel(QStringLiteral("至"), TabSheet5),
                     DateEdit8, BitBtn8, BitBtn9, arrearsNote})
         ->addWidget(DBGrid4, 1);
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    N1 = PopupMenu1->addAction(QStringLiteral("客户补款"));
-    N1->setObjectName(QStringLiteral("N1"));
+    PopupMenu1 = named(new QMenu(this), QStringLiteral("PopupMenu1"));
+    N1 = named(PopupMenu1->addAction(QStringLiteral("客户补款")), QStringLiteral("N1"));
 
     setColumnTextColour(DBGrid4, 8, Qt::red);
 

@@ -30,8 +30,7 @@ ThskszForm::ThskszForm(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("hskszForm"));
     setWindowTitle(QStringLiteral("婚纱库设置"));
 
-    Label1 = new QLabel(QStringLiteral("快速查询婚纱库："), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = named(new QLabel(QStringLiteral("快速查询婚纱库："), this), QStringLiteral("Label1"));
     Edit1 = makeEdit(this, QStringLiteral("Edit1"));
     Edit1->setToolTip(QStringLiteral("请输入婚纱编号或婚纱名称进行查询"));
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("添加婚纱"));

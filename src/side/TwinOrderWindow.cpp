@@ -54,8 +54,7 @@ TwinOrderWindow::TwinOrderWindow(const TwinConfig& config, QWidget* parent) : QD
     setWindowFlags(flags);
     setWindowTitle(config_.caption);
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1 = named(new QTabWidget(this), QStringLiteral("PageControl1"));
     buildOrderPage();
     buildTypePage();
     buildPerformancePage();
@@ -108,8 +107,7 @@ void TwinOrderWindow::buildOrderPage()
     DateEdit1 = makeDateEdit(p, QStringLiteral("DateEdit1"), 110);
     DateEdit2 = makeDateEdit(p, QStringLiteral("DateEdit2"), 110);
     DateEdit3 = makeDateEdit(p, QStringLiteral("DateEdit3"), 110);
-    MaskEdit1 = new QLineEdit(p);
-    MaskEdit1->setObjectName(QStringLiteral("MaskEdit1"));
+    MaskEdit1 = named(new QLineEdit(p), QStringLiteral("MaskEdit1"));
     MaskEdit1->setInputMask(QStringLiteral("99:99:99"));
     MaskEdit1->setFixedWidth(70);
     ComboBox2 = makeComboBox(p, QStringLiteral("ComboBox2"), 130);
@@ -122,8 +120,7 @@ void TwinOrderWindow::buildOrderPage()
     ComboBox3 = makeComboBox(p, QStringLiteral("ComboBox3"), 130);
     if (config_.hasDiscs)
         Edit11 = makeEdit(p, QStringLiteral("Edit11"), false, 80);
-    Memo1 = new QPlainTextEdit(p);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1 = named(new QPlainTextEdit(p), QStringLiteral("Memo1"));
     Memo1->setFixedHeight(70);
     BitBtn2 = makeButton(p, QStringLiteral("BitBtn2"), QStringLiteral("保存"));
     BitBtn3 = makeButton(p, QStringLiteral("BitBtn3"), QStringLiteral("补款"));
@@ -181,8 +178,7 @@ void TwinOrderWindow::buildOrderPage()
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
 
-    auto* hint = new QLabel(QStringLiteral("录新单直接录入就可以了，如果编辑以前的未结单据请选择客户编号，从下拉框里找该客户的编号。"), p);
-    hint->setObjectName(QStringLiteral("Label1"));
+    auto* hint = named(new QLabel(QStringLiteral("录新单直接录入就可以了，如果编辑以前的未结单据请选择客户编号，从下拉框里找该客户的编号。"), p), QStringLiteral("Label1"));
     hint->setWordWrap(true);
     hint->setStyleSheet(QStringLiteral("QLabel { color: blue; }"));
 
@@ -198,8 +194,10 @@ void TwinOrderWindow::buildTypePage()
 {
     TabSheet2 = addPage(PageControl1, QStringLiteral("TabSheet2"), config_.typePageCaption);
     QWidget* p = TabSheet2;
-    DBGrid1 = makeGrid(p, QStringLiteral("DBGrid1"), &(DM().*config_.typeList), {0, 150});
-    DBGrid1->setFixedWidth(220);
+    DBGrid1 = makeGrid(p, QStringLiteral("DBGrid1"));
+    DBGrid1->setFixedWidth(220);  // before its columns: the list keeps this width
+    setupGrid(DBGrid1, &(DM().*config_.typeList));
+    setColumnWidths(DBGrid1, {0, 150});
     Edit8 = makeEdit(p, QStringLiteral("Edit8"), false, 150);
     BitBtn7 = makeButton(p, QStringLiteral("BitBtn7"), QStringLiteral("添加"));
     BitBtn8 = makeButton(p, QStringLiteral("BitBtn8"), QStringLiteral("修改"));
@@ -224,13 +222,11 @@ void TwinOrderWindow::buildPerformancePage()
     DateEdit5 = makeDateEdit(p, QStringLiteral("DateEdit5"), 110);
     BitBtn11 = makeButton(p, QStringLiteral("BitBtn11"), QStringLiteral("开始统计"));
     BitBtn12 = makeButton(p, QStringLiteral("BitBtn12"), QStringLiteral("关闭"));
-    PageControl2 = new QTabWidget(p);
-    PageControl2->setObjectName(QStringLiteral("PageControl2"));
+    PageControl2 = named(new QTabWidget(p), QStringLiteral("PageControl2"));
     TabSheet6 = addPage(PageControl2, QStringLiteral("TabSheet6"), QStringLiteral("业绩汇总"));
     DBGrid2 = makeGrid(TabSheet6, QStringLiteral("DBGrid2"), &(DM().*config_.summary), {75, 75}, {QStringLiteral("业绩汇总")});
     (new QVBoxLayout(TabSheet6))->addWidget(DBGrid2);
-    PageControl3 = new QTabWidget(p);
-    PageControl3->setObjectName(QStringLiteral("PageControl3"));
+    PageControl3 = named(new QTabWidget(p), QStringLiteral("PageControl3"));
     TabSheet7 = addPage(PageControl3, QStringLiteral("TabSheet7"), QStringLiteral("业绩流水"));
     DBGrid3 = makeGrid(TabSheet7, QStringLiteral("DBGrid3"), &(DM().*config_.detail),
                        {70, 60, 120, 70, 70, 70, 70, 70, 70, 70, 80, 80, 120, 120});
@@ -264,10 +260,8 @@ void TwinOrderWindow::buildQueryPages()
                                  new QLabel(QStringLiteral("宾客姓名："), TabSheet4), Edit9, BitBtn13, BitBtn14},
                                 6));
     q->addWidget(DBGrid4, 1);
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    N1 = PopupMenu1->addAction(QStringLiteral("补打帐单"));
-    N1->setObjectName(QStringLiteral("N1"));
+    PopupMenu1 = named(new QMenu(this), QStringLiteral("PopupMenu1"));
+    N1 = named(PopupMenu1->addAction(QStringLiteral("补打帐单")), QStringLiteral("N1"));
     DBGrid4->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(DBGrid4, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(DBGrid4->viewport()->mapToGlobal(at)); });

@@ -33,12 +33,10 @@ TbdzdForm::TbdzdForm(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     resize(760, 360);
 
-    SpeedButton1 = makeToolButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("打印"));
-    SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    SpeedButton3 = makeToolButton(this, QStringLiteral("SpeedButton3"), QStringLiteral("退出"));
-    SpeedButton3->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    for (QToolButton* b : {SpeedButton1, SpeedButton3})
-        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    SpeedButton1 = makeToolButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("打印"), QStyle::SP_FileDialogDetailedView,
+                                  Qt::ToolButtonTextBesideIcon);
+    SpeedButton3 = makeToolButton(this, QStringLiteral("SpeedButton3"), QStringLiteral("退出"), QStyle::SP_DialogCloseButton,
+                                  Qt::ToolButtonTextBesideIcon);
     DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"), &DM().ADOQ_bdzd, kWidths);
 
     auto* tools = new QHBoxLayout;

@@ -61,10 +61,8 @@ ThqForm::ThqForm(QWidget* parent) : QDialog(parent)
     CurrencyEdit5 = makeShownAmount(this, QStringLiteral("CurrencyEdit5"), 110);
     Edit8 = makeReadOnlyEdit(this, QStringLiteral("Edit8"), 110);
 
-    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"));
-    DBGrid2 = makeGrid(this, QStringLiteral("DBGrid2"));
-    setupGrid(DBGrid1, &DM().ADODS_tmphqtxsp);
-    setupGrid(DBGrid2, &DM().ADODS_tmphqzjsp);
+    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"), &DM().ADODS_tmphqtxsp);
+    DBGrid2 = makeGrid(this, QStringLiteral("DBGrid2"), &DM().ADODS_tmphqzjsp);
     for (QTableView* g : {DBGrid1, DBGrid2}) {
         setColumnWidths(g, kWidths);
         g->setMinimumSize(320, 240);

@@ -80,10 +80,11 @@ TshddForm::TshddForm(QWidget* parent) : QDialog(parent)
     DateEdit1 = makeDateEdit(this, QStringLiteral("DateEdit1"), 100);
     DateEdit2 = makeDateEdit(this, QStringLiteral("DateEdit2"), 100);
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("开始审核"));
-    ComboBox1 = makeComboBox(this, QStringLiteral("ComboBox1"), 120);
+    ComboBox1 = makeComboBox(this, QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(true);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     ComboBox1->setCompleter(nullptr);  // a typed part of a number stays as typed
+    ComboBox1->setMinimumWidth(120);
     Label7 = named(new QLabel(this), QStringLiteral("Label7"));
     Label7->setMinimumWidth(100);
     Label4 = named(new QLabel(QStringLiteral("提示：先定义时间段，然后点开始审核，选择不同客户请点审核入口."), this), QStringLiteral("Label4"));

@@ -53,10 +53,8 @@ TwwcjcxForm::TwwcjcxForm(QWidget* parent) : QDialog(parent)
     headerLayout->addWidget(BitBtn1);
     headerLayout->addWidget(BitBtn2);
 
-    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"));
-    DBGrid2 = makeGrid(this, QStringLiteral("DBGrid2"));
-    setupGrid(DBGrid1, &DM().ADODS_wwctxsp);
-    setupGrid(DBGrid2, &DM().ADODS_wwczjsp);
+    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"), &DM().ADODS_wwctxsp);
+    DBGrid2 = makeGrid(this, QStringLiteral("DBGrid2"), &DM().ADODS_wwczjsp);
     for (QTableView* g : {DBGrid1, DBGrid2})
         letScrollSideways(g);  // side by side in a splitter, each scrolls to its last columns
     setColumnWidths(DBGrid1, kWidths);
