@@ -57,8 +57,7 @@ TjrywForm::TjrywForm(QWidget* parent) : QDialog(parent)
     pal.setColor(QPalette::WindowText, QColor(0, 0, 128));
     hint->setPalette(pal);
 
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2 = named(new QLabel(this), QStringLiteral("Label2"));
     QFont tf = Label2->font();
     tf.setBold(true);
     Label2->setFont(tf);
@@ -71,8 +70,7 @@ TjrywForm::TjrywForm(QWidget* parent) : QDialog(parent)
     BitBtn6 = makeButton(this, QStringLiteral("BitBtn6"), QStringLiteral("取件客户"));
     BitBtn7 = makeButton(this, QStringLiteral("BitBtn7"), QStringLiteral("进入"));
 
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"));
     DBGrid1->setToolTip(QStringLiteral("双击记录进入相应流程"));
     setupGrid(DBGrid1, TodayListOf(1)->list);
     setColumnWidths(DBGrid1, kWidths);

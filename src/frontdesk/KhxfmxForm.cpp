@@ -78,10 +78,8 @@ TkhxfmxForm::TkhxfmxForm(QWidget* parent) : QDialog(parent)
     }
     layout->addLayout(lower, 1);
 
-    CurrencyEdit1 = new CurrencyEdit(this);
-    CurrencyEdit1->setObjectName(QStringLiteral("CurrencyEdit1"));
-    CurrencyEdit2 = new CurrencyEdit(this);
-    CurrencyEdit2->setObjectName(QStringLiteral("CurrencyEdit2"));
+    CurrencyEdit1 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit1"));
+    CurrencyEdit2 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit2"));
     auto* totals = new QHBoxLayout;
     totals->addStretch();
     for (auto [label, edit] : {std::pair{"交款合计：", CurrencyEdit1}, std::pair{"商品消费合计：", CurrencyEdit2}}) {
