@@ -18,7 +18,7 @@ class QWidget;
 
 namespace pelm {
 
-// The widget, named: `Label7 = named(new QLabel(this), "Label7");`.
+// The widget, named: `Label7 = named(new QLabel(this), QStringLiteral("Label7"));`.
 template <class W>
 W* named(W* widget, const QString& objectName)
 {

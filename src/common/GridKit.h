@@ -32,6 +32,8 @@ DataSetModel* setupGrid(QTableView* view, DataSet* ds, bool wholeRowSelection = 
 
 // A named grid, over the data set when one is given (setupGrid), showing the computed columns named
 // in moneyFields as amounts, with the widths of its columns when they are given (setColumnWidths).
+// A grid the window gives a fixed width is set up after that width (setupGrid, setColumnWidths): the
+// room a short list asks for starts from it.
 QTableView* makeGrid(QWidget* parent, const QString& objectName, DataSet* ds = nullptr,
                      const QList<int>& columnWidths = {}, const QStringList& moneyFields = {});
 
