@@ -63,6 +63,12 @@ QLabel* makeCaption(QWidget* parent, const QString& text)
     return l;
 }
 
+void placeField(QGridLayout* grid, int row, int pair, const QString& caption, QWidget* field)
+{
+    grid->addWidget(new QLabel(caption, field->parentWidget()), row, pair * 2, Qt::AlignRight);
+    grid->addWidget(field, row, pair * 2 + 1);
+}
+
 QHBoxLayout* centredButtonRow(const QList<QPushButton*>& buttons, int gapAfterEach, int minimumWidth)
 {
     auto* row = new QHBoxLayout;

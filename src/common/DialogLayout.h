@@ -7,6 +7,7 @@
 
 class QComboBox;
 class QDialog;
+class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QSize;
@@ -38,6 +39,9 @@ QToolButton* makeToolButton(QWidget* parent, const QString& objectName, const QS
 QLabel* makeHeading(QWidget* parent, const QString& text, int pointSize, bool centred = true);
 // A caption to the left of its field, right-aligned against it.
 QLabel* makeCaption(QWidget* parent, const QString& text);
+// A caption and its field at (row, pair) of a grid of caption/field pairs: the caption right-aligned in
+// column 2 × pair, the field in the column after it.
+void placeField(QGridLayout* grid, int row, int pair, const QString& caption, QWidget* field);
 // A row of buttons centred in its width, gapAfterEach pixels after each one (the last too); each button
 // at least minimumWidth wide when one is given.
 QHBoxLayout* centredButtonRow(const QList<QPushButton*>& buttons, int gapAfterEach, int minimumWidth = 0);

@@ -108,21 +108,21 @@ TqjForm::TqjForm(QWidget* parent) : QDialog(parent)
 
     auto* fields = new QGridLayout;
     fields->setHorizontalSpacing(8);
-    PlaceField(fields, 0, 0, QStringLiteral("手工编号"), Edit3);
-    PlaceField(fields, 0, 1, QStringLiteral("男宾姓名"), Edit4);
-    PlaceField(fields, 0, 2, QStringLiteral("女宾姓名"), Edit5);
-    PlaceField(fields, 0, 3, QStringLiteral("预约时间"), DateEdit1);
-    PlaceField(fields, 1, 0, QStringLiteral("拍照时间"), DateEdit2);
-    PlaceField(fields, 1, 1, QStringLiteral("结婚日期"), DateEdit3);
-    PlaceField(fields, 1, 2, QStringLiteral("选片时间"), DateEdit4);
-    PlaceField(fields, 1, 3, QStringLiteral("套系名称"), Edit6);
-    PlaceField(fields, 2, 0, QStringLiteral("套系价格"), CurrencyEdit1);
-    PlaceField(fields, 2, 1, QStringLiteral("套系张数"), Edit7);
-    PlaceField(fields, 2, 2, QStringLiteral("选片张数"), Edit8);
-    PlaceField(fields, 2, 3, QStringLiteral("预约收款"), CurrencyEdit2);
-    PlaceField(fields, 3, 0, QStringLiteral("拍照收款"), CurrencyEdit3);
-    PlaceField(fields, 3, 1, QStringLiteral("选片收款"), CurrencyEdit4);
-    PlaceField(fields, 3, 2, QStringLiteral("二次制单"), Edit9);
+    placeField(fields, 0, 0, QStringLiteral("手工编号"), Edit3);
+    placeField(fields, 0, 1, QStringLiteral("男宾姓名"), Edit4);
+    placeField(fields, 0, 2, QStringLiteral("女宾姓名"), Edit5);
+    placeField(fields, 0, 3, QStringLiteral("预约时间"), DateEdit1);
+    placeField(fields, 1, 0, QStringLiteral("拍照时间"), DateEdit2);
+    placeField(fields, 1, 1, QStringLiteral("结婚日期"), DateEdit3);
+    placeField(fields, 1, 2, QStringLiteral("选片时间"), DateEdit4);
+    placeField(fields, 1, 3, QStringLiteral("套系名称"), Edit6);
+    placeField(fields, 2, 0, QStringLiteral("套系价格"), CurrencyEdit1);
+    placeField(fields, 2, 1, QStringLiteral("套系张数"), Edit7);
+    placeField(fields, 2, 2, QStringLiteral("选片张数"), Edit8);
+    placeField(fields, 2, 3, QStringLiteral("预约收款"), CurrencyEdit2);
+    placeField(fields, 3, 0, QStringLiteral("拍照收款"), CurrencyEdit3);
+    placeField(fields, 3, 1, QStringLiteral("选片收款"), CurrencyEdit4);
+    placeField(fields, 3, 2, QStringLiteral("二次制单"), Edit9);
 
     auto* grids = new QHBoxLayout;
     grids->addWidget(GoodsGridBox(this, QStringLiteral("套系商品"), QStringLiteral("已取件就打勾"), DBGrid1), 1);

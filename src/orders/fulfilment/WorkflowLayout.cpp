@@ -20,12 +20,6 @@ DateEdit* OrderDateField(QWidget* parent, const QString& name)
     return e;
 }
 
-void PlaceField(QGridLayout* grid, int row, int pair, const QString& caption, QWidget* field)
-{
-    grid->addWidget(new QLabel(caption, field->parentWidget()), row, pair * 2, Qt::AlignRight);
-    grid->addWidget(field, row, pair * 2 + 1);
-}
-
 QWidget* GoodsGridBox(QWidget* parent, const QString& caption, const QString& hint, QTableView* grid)
 {
     auto* box = new QGroupBox(caption, parent);

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-class QGridLayout;
 class QTableView;
 class QWidget;
 
@@ -12,11 +11,9 @@ class DateEdit;
 class Record;
 
 // The pieces the post-production and pickup windows are laid out from, beside the kit's heading
-// (18 points) and read-only fields (makeReadOnlyEdit and makeShownAmount, 110 wide): the read-only
-// dates, a grid of captions and fields, and the goods grids with their caption and red hint.
+// (18 points), read-only fields (makeReadOnlyEdit, makeShownAmount, 110 wide) and caption grid
+// (placeField): the read-only dates, and the goods grids with their caption and red hint.
 DateEdit* OrderDateField(QWidget* parent, const QString& name);
-// Puts a caption and its field at (row, pair) of a grid of caption/field pairs.
-void PlaceField(QGridLayout* grid, int row, int pair, const QString& caption, QWidget* field);
 // A goods grid under its caption, with the red hint above it.
 QWidget* GoodsGridBox(QWidget* parent, const QString& caption, const QString& hint, QTableView* grid);
 

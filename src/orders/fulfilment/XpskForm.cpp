@@ -61,20 +61,16 @@ TxpskForm::TxpskForm(QWidget* parent) : QDialog(parent)
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(8);
-    const auto place = [&](int row, int column, const char* caption, QWidget* field) {
-        grid->addWidget(new QLabel(QString::fromUtf8(caption), this), row, column * 2, Qt::AlignRight);
-        grid->addWidget(field, row, column * 2 + 1);
-    };
-    place(0, 0, "摄影师：", Edit1);
-    place(0, 1, "套系赠送张数：", Edit2);
-    place(1, 0, "套系外赠送张数：", Edit3);
-    place(1, 1, "摄影师卖片张数：", Edit4);
-    place(2, 0, "选片时间：", DateEdit1);
-    place(2, 1, "选片收款累计：", CurrencyEdit1);
-    place(3, 0, "本次收款：", CurrencyEdit2);
-    place(3, 1, "收款时间：", DateEdit2);
-    place(4, 0, "二次人员：", ComboBox1);
-    place(4, 1, "取件时间：", DateEdit3);
+    placeField(grid, 0, 0, QStringLiteral("摄影师："), Edit1);
+    placeField(grid, 0, 1, QStringLiteral("套系赠送张数："), Edit2);
+    placeField(grid, 1, 0, QStringLiteral("套系外赠送张数："), Edit3);
+    placeField(grid, 1, 1, QStringLiteral("摄影师卖片张数："), Edit4);
+    placeField(grid, 2, 0, QStringLiteral("选片时间："), DateEdit1);
+    placeField(grid, 2, 1, QStringLiteral("选片收款累计："), CurrencyEdit1);
+    placeField(grid, 3, 0, QStringLiteral("本次收款："), CurrencyEdit2);
+    placeField(grid, 3, 1, QStringLiteral("收款时间："), DateEdit2);
+    placeField(grid, 4, 0, QStringLiteral("二次人员："), ComboBox1);
+    placeField(grid, 4, 1, QStringLiteral("取件时间："), DateEdit3);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
