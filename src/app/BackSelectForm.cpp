@@ -1,5 +1,6 @@
 #include "BackSelectForm.h"
 
+#include "DialogLayout.h"
 #include "InstallSettings.h"
 #include "MainForm.h"
 #include "StudioRecord.h"
@@ -48,12 +49,9 @@ TBackSelectForm::TBackSelectForm(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("BackSelectForm"));
     setWindowTitle(QStringLiteral("软件主界面背景图片选择"));
 
-    auto* group = new QGroupBox(QStringLiteral("图片尺寸"), this);
-    group->setObjectName(QStringLiteral("GroupBox1"));
-    Edit1 = new QLineEdit(QStringLiteral("450"), group);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit2 = new QLineEdit(QStringLiteral("300"), group);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
+    auto* group = named(new QGroupBox(QStringLiteral("图片尺寸"), this), QStringLiteral("GroupBox1"));
+    Edit1 = named(new QLineEdit(QStringLiteral("450"), group), QStringLiteral("Edit1"));
+    Edit2 = named(new QLineEdit(QStringLiteral("300"), group), QStringLiteral("Edit2"));
     for (QLineEdit* e : {Edit1, Edit2}) {
         e->setReadOnly(true);
         e->setFixedWidth(70);
@@ -66,23 +64,17 @@ TBackSelectForm::TBackSelectForm(QWidget* parent) : QDialog(parent)
     sizes->addWidget(Edit2);
     sizes->addStretch(1);
 
-    BitBtn1 = new QPushButton(QStringLiteral("选择背景图片"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setAutoDefault(false);
+    BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("选择背景图片"));
     BitBtn2 = new QPushButton(QStringLiteral("确定"), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->setDefault(true);
-    BitBtn3 = new QPushButton(QStringLiteral("取消"), this);
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    BitBtn3->setAutoDefault(false);
+    BitBtn3 = makeButton(this, QStringLiteral("BitBtn3"), QStringLiteral("取消"));
 
-    Panel1 = new QLabel(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1 = named(new QLabel(this), QStringLiteral("Panel1"));
     Panel1->setFixedSize(523, kAreaHeight);
     Panel1->setFrameShape(QFrame::Panel);
     Panel1->setFrameShadow(QFrame::Sunken);
-    Image1 = new QLabel(Panel1);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = named(new QLabel(Panel1), QStringLiteral("Image1"));
     Image1->setScaledContents(true);
     Image1->setGeometry(4, 0, kAreaWidth, kAreaHeight);
 

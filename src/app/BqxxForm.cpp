@@ -1,5 +1,6 @@
 #include "BqxxForm.h"
 
+#include "DialogLayout.h"
 #include "Pictures.h"
 #include "Ui.h"
 #include "WindowRegistry.h"
@@ -55,21 +56,18 @@ TbqxxForm::TbqxxForm(QWidget* parent) : QDialog(parent)
     f.setPixelSize(14);
     setFont(f);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = named(new QLabel(this), QStringLiteral("Image1"));
     Image1->setFixedSize(450, 60);
     Image1->setScaledContents(true);
     Image1->setPixmap(SplashPicture(QSize(450, 60)));
 
-    Label1 = new QLabel(QStringLiteral("本软件的著作权归 Quorvane软件工作室 所有"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = named(new QLabel(QStringLiteral("本软件的著作权归 Quorvane软件工作室 所有"), this), QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFrameShape(QFrame::Panel);
     Label1->setFrameShadow(QFrame::Sunken);
     Label1->setMinimumHeight(28);
 
-    Memo1 = new QTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1 = named(new QTextEdit(this), QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
     Memo1->setPlainText(QString::fromUtf8(kTerms));
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -30,10 +30,8 @@ TczszForm::TczszForm(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("czszForm"));
     setWindowTitle(QStringLiteral("操作人员权限设置"));
 
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid2 = new QTableView(this);
-    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"));
+    DBGrid2 = makeGrid(this, QStringLiteral("DBGrid2"));
     BitBtn1 = new QPushButton(QStringLiteral("增加"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn2 = new QPushButton(QStringLiteral("删除"), this);

@@ -1,5 +1,6 @@
 #include "HowtobeginForm.h"
 
+#include "DialogLayout.h"
 #include "Ui.h"
 #include "WindowRegistry.h"
 
@@ -105,8 +106,7 @@ ThowtobeginForm::ThowtobeginForm(QWidget* parent) : QDialog(parent)
     f.setPixelSize(12);
     setFont(f);
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1 = named(new QTabWidget(this), QStringLiteral("PageControl1"));
     for (int i = 0; i < 6; ++i) {
         Memo[i] = new QPlainTextEdit(QString::fromUtf8(kPages[i]));
         Memo[i]->setObjectName(QStringLiteral("Memo%1").arg(i + 1));

@@ -1,5 +1,6 @@
 #include "LoginForm.h"
 
+#include "DialogLayout.h"
 #include "InstallSettings.h"
 #include "MainForm.h"
 #include "Operators.h"
@@ -35,35 +36,29 @@ TLoginForm::TLoginForm(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("欢迎使用Quorvane婚纱影楼管理系统"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
 
-    auto* banner = new QLabel(this);
-    banner->setObjectName(QStringLiteral("Image1"));
+    auto* banner = named(new QLabel(this), QStringLiteral("Image1"));
     banner->setPixmap(SplashPicture(QSize(450, 60)));
     banner->setFixedSize(450, 60);
 
-    auto* panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("Panel1"));
+    auto* panel = named(new QFrame(this), QStringLiteral("Panel1"));
     panel->setFrameShape(QFrame::StyledPanel);
     panel->setFrameShadow(QFrame::Raised);
 
     auto* nameLabel = new QLabel(QStringLiteral("操作人员"), panel);
-    ComboBox1 = new QComboBox(panel);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1 = makeComboBox(panel, QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(false);
     ComboBox1->setMinimumWidth(180);
     nameLabel->setBuddy(ComboBox1);
 
     auto* passwordLabel = new QLabel(QStringLiteral("用户密码"), panel);
-    Edit1 = new QLineEdit(panel);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1 = named(new QLineEdit(panel), QStringLiteral("Edit1"));
     Edit1->setEchoMode(QLineEdit::Password);
     passwordLabel->setBuddy(Edit1);
 
     BitBtn1 = new QPushButton(QStringLiteral("用户登陆"), panel);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("关闭系统"), panel);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setAutoDefault(false);
+    BitBtn2 = makeButton(panel, QStringLiteral("BitBtn2"), QStringLiteral("关闭系统"));
 
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(40, 18, 40, 18);
@@ -81,8 +76,7 @@ TLoginForm::TLoginForm(QWidget* parent) : QDialog(parent)
     buttons->addStretch();
     grid->addLayout(buttons, 2, 0, 1, 2);
 
-    hintPanel = new QLabel(this);
-    hintPanel->setObjectName(QStringLiteral("Panel2"));
+    hintPanel = named(new QLabel(this), QStringLiteral("Panel2"));
     hintPanel->setAlignment(Qt::AlignCenter);
     hintPanel->setFrameShape(QFrame::StyledPanel);
     hintPanel->setFrameShadow(QFrame::Sunken);

@@ -1,5 +1,6 @@
 #include "MainForm.h"
 
+#include "DialogLayout.h"
 #include "Navigation.h"
 #include "OutlookBar.h"
 #include "PhotoForm.h"
@@ -110,12 +111,10 @@ TmainForm::TmainForm(QWidget* parent) : QMainWindow(parent)
     resize(1024, 720);
 
     fcOutlookBar1 = new OutlookBar(this);
-    Image1 = new TPicturePanel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = named(new TPicturePanel(this), QStringLiteral("Image1"));
     Image1->setPicture(BuiltInBackground());
 
-    Splitter1 = new QSplitter(Qt::Horizontal, this);
-    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    Splitter1 = named(new QSplitter(Qt::Horizontal, this), QStringLiteral("Splitter1"));
     Splitter1->setHandleWidth(2);
     Splitter1->setChildrenCollapsible(false);
     Splitter1->addWidget(fcOutlookBar1);

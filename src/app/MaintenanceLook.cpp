@@ -1,5 +1,7 @@
 #include "MaintenanceLook.h"
 
+#include "DialogLayout.h"
+
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,8 +14,7 @@ namespace pelm {
 
 QLabel* makeHeading(QWidget* parent, const QString& text)
 {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QStringLiteral("Label1"));
+    auto* l = named(new QLabel(text, parent), QStringLiteral("Label1"));
     l->setAlignment(Qt::AlignCenter);
     l->setStyleSheet(QStringLiteral("color: red; font-size: 22pt; font-weight: bold;"));
     return l;
@@ -45,8 +46,7 @@ void layOutPathDialog(QDialog* dialog, QLabel* heading, const QString& label, QL
                       const QList<QPushButton*>& buttons)
 {
     auto* line = new QHBoxLayout;
-    auto* caption = new QLabel(label, dialog);
-    caption->setObjectName(QStringLiteral("Label2"));
+    auto* caption = named(new QLabel(label, dialog), QStringLiteral("Label2"));
     caption->setBuddy(edit);
     line->addWidget(caption);
     line->addWidget(edit, 1);

@@ -1,6 +1,7 @@
 #include "MrtxForm.h"
 
 #include "Clock.h"
+#include "DialogLayout.h"
 #include "Navigation.h"
 #include "Ui.h"
 #include "WindowRegistry.h"
@@ -70,8 +71,7 @@ TmrtxForm::TmrtxForm(QWidget* parent) : QDialog(parent)
                    | Qt::WindowCloseButtonHint);
     setFixedSize(522, 382);
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1 = named(new QTabWidget(this), QStringLiteral("PageControl1"));
     PageControl1->setGeometry(20, 32, 480, 320);
 
     Label1 = nullptr;

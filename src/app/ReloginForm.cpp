@@ -24,8 +24,7 @@ TreloginForm::TreloginForm(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("reloginForm"));
     setWindowTitle(QStringLiteral("换班登陆"));
 
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1 = makeComboBox(this, QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(false);
     ComboBox1->setMinimumWidth(180);
     Edit1 = makeEdit(this, QStringLiteral("Edit1"), true);

@@ -29,10 +29,8 @@ TselctdirectoryForm::TselctdirectoryForm(QWidget* parent) : QDialog(parent)
     model_->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot);
     model_->setRootPath(QDir::rootPath());
 
-    GroupBox1 = new QGroupBox(QStringLiteral("选择路径"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    ShellTreeView1 = new QTreeView(GroupBox1);
-    ShellTreeView1->setObjectName(QStringLiteral("ShellTreeView1"));
+    GroupBox1 = named(new QGroupBox(QStringLiteral("选择路径"), this), QStringLiteral("GroupBox1"));
+    ShellTreeView1 = named(new QTreeView(GroupBox1), QStringLiteral("ShellTreeView1"));
     ShellTreeView1->setModel(model_);
     ShellTreeView1->setRootIndex(model_->index(QDir::rootPath()));
     ShellTreeView1->setHeaderHidden(true);

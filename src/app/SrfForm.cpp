@@ -1,5 +1,6 @@
 #include "SrfForm.h"
 
+#include "DialogLayout.h"
 #include "InputMethod.h"
 #include "InstallSettings.h"
 #include "Ui.h"
@@ -22,16 +23,13 @@ TsrfForm::TsrfForm(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("设置输入法"));
 
     auto* label = new QLabel(QStringLiteral("请选择输入法："), this);
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1 = makeComboBox(this, QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(false);
     ComboBox1->setMinimumWidth(220);
     BitBtn1 = new QPushButton(QStringLiteral("确定"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setAutoDefault(false);
+    BitBtn2 = makeButton(this, QStringLiteral("BitBtn2"), QStringLiteral("取消"));
     auto* note = new QLabel(QStringLiteral("注：软件重启后输入法设置生效！"), this);
     QPalette red = note->palette();
     red.setColor(QPalette::WindowText, Qt::red);

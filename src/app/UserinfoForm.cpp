@@ -24,8 +24,7 @@ TuserinfoForm::TuserinfoForm(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("userinfoForm"));
     setWindowTitle(QStringLiteral("影楼信息设置"));
 
-    Label1 = new QLabel(QStringLiteral("本软件影楼信息"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = named(new QLabel(QStringLiteral("本软件影楼信息"), this), QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
     QFont f = Label1->font();
     f.setBold(true);

@@ -1,5 +1,6 @@
 #include "XtjsForm.h"
 
+#include "DialogLayout.h"
 #include "Ui.h"
 #include "WindowRegistry.h"
 
@@ -37,8 +38,7 @@ TxtjsForm::TxtjsForm(QWidget* parent) : QDialog(parent)
                    | Qt::WindowCloseButtonHint);
     setFixedSize(357, 293);
 
-    Label1 = new QLabel(QStringLiteral("Quorvane婚纱影楼管理系统介绍"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = named(new QLabel(QStringLiteral("Quorvane婚纱影楼管理系统介绍"), this), QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
     QFont big = Label1->font();
     big.setPixelSize(21);
@@ -47,8 +47,7 @@ TxtjsForm::TxtjsForm(QWidget* parent) : QDialog(parent)
     red.setColor(QPalette::WindowText, Qt::red);
     Label1->setPalette(red);
 
-    Memo1 = new QTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1 = named(new QTextEdit(this), QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
     Memo1->setPlainText(QString::fromUtf8(kIntroduction));
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -56,9 +55,7 @@ TxtjsForm::TxtjsForm(QWidget* parent) : QDialog(parent)
     pal.setColor(QPalette::Base, QColor(255, 255, 225));
     Memo1->setPalette(pal);
 
-    BitBtn1 = new QPushButton(QStringLiteral("关闭"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setAutoDefault(false);
+    BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("关闭"));
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);

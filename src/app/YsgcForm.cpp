@@ -1,5 +1,6 @@
 #include "YsgcForm.h"
 
+#include "DialogLayout.h"
 #include "WindowRegistry.h"
 
 #include <QApplication>
@@ -15,8 +16,7 @@ TysgcForm::TysgcForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Framele
 {
     setObjectName(QStringLiteral("ysgcForm"));
     setFixedSize(292, 46);
-    Panel1 = new QLabel(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1 = named(new QLabel(this), QStringLiteral("Panel1"));
     Panel1->setAlignment(Qt::AlignCenter);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0); font-size: 11pt;"));

@@ -1,5 +1,6 @@
 #include "ZwdzszForm.h"
 
+#include "DialogLayout.h"
 #include "EntryKit.h"
 #include "GridKit.h"
 #include "InputMethod.h"
@@ -24,42 +25,24 @@ namespace pelm {
 
 PELM_WINDOW(TzwdzszForm, zwdzszForm)
 
-namespace {
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-} // namespace
-
 TzwdzszForm::TzwdzszForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("zwdzszForm"));
     setWindowTitle(QStringLiteral("职位与打折权限设置"));
 
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    setupGrid(DBGrid1, &DM().ADODS_zwxx);
-    setColumnWidths(DBGrid1, {0, 90, 90, 0});
+    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"), &DM().ADODS_zwxx, {0, 90, 90, 0});
     DBGrid1->setMinimumWidth(230);
 
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit1 = named(new QLineEdit(this), QStringLiteral("Edit1"));
+    Edit2 = named(new QLineEdit(this), QStringLiteral("Edit2"));
     installDigitFilter(Edit2, QLatin1Char('.'));
     Edit2->installEventFilter(this);
-    CheckBox1 = new QCheckBox(QStringLiteral("免费赠送商品权限"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    BitBtn1 = button(this, QStringLiteral("BitBtn1"), QStringLiteral("增加"));
-    BitBtn2 = button(this, QStringLiteral("BitBtn2"), QStringLiteral("修改"));
-    BitBtn3 = button(this, QStringLiteral("BitBtn3"), QStringLiteral("删除"));
-    BitBtn4 = button(this, QStringLiteral("BitBtn4"), QStringLiteral("保存"));
-    BitBtn5 = button(this, QStringLiteral("BitBtn5"), QStringLiteral("关闭"));
+    CheckBox1 = named(new QCheckBox(QStringLiteral("免费赠送商品权限"), this), QStringLiteral("CheckBox1"));
+    BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("增加"));
+    BitBtn2 = makeButton(this, QStringLiteral("BitBtn2"), QStringLiteral("修改"));
+    BitBtn3 = makeButton(this, QStringLiteral("BitBtn3"), QStringLiteral("删除"));
+    BitBtn4 = makeButton(this, QStringLiteral("BitBtn4"), QStringLiteral("保存"));
+    BitBtn5 = makeButton(this, QStringLiteral("BitBtn5"), QStringLiteral("关闭"));
 
     auto* fields = new QGridLayout;
     fields->addWidget(new QLabel(QStringLiteral("职    位："), this), 0, 0);

@@ -43,10 +43,7 @@ TbmszForm::TbmszForm(QWidget* parent) : QDialog(parent)
     BitBtn3 = makeButton(this, QStringLiteral("BitBtn3"), QStringLiteral("删除"));
     BitBtn4 = makeButton(this, QStringLiteral("BitBtn4"), QStringLiteral("保存"));
     BitBtn5 = makeButton(this, QStringLiteral("BitBtn5"), QStringLiteral("关闭"));
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    setupGrid(DBGrid1, &departments());
-    setColumnWidths(DBGrid1, kWidths);
+    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"), &departments(), kWidths);
 
     auto* left = new QVBoxLayout;
     left->addWidget(new QLabel(QStringLiteral("部门名称："), this));

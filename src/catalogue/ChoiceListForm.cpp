@@ -24,10 +24,8 @@ ChoiceListForm::ChoiceListForm(const QString& caption, const QString& label, Dat
 {
     setWindowTitle(caption);
 
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    Label1 = new QLabel(label, this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"));
+    Label1 = named(new QLabel(label, this), QStringLiteral("Label1"));
     Edit1 = makeEdit(this, QStringLiteral("Edit1"), false, 160);
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("添加"));
     BitBtn2 = makeButton(this, QStringLiteral("BitBtn2"), QStringLiteral("修改"));

@@ -1,5 +1,6 @@
 #include "GhsszForm.h"
 
+#include "DialogLayout.h"
 #include "GhsszreportForm.h"
 #include "GhsszsForm.h"
 #include "GridKit.h"
@@ -32,20 +33,13 @@ TghsszForm::TghsszForm(QWidget* parent) : QDialog(parent)
     const QString captions[] = {QStringLiteral("增加"), QStringLiteral("修改"), QStringLiteral("删除"), QStringLiteral("查找"),
                                 QStringLiteral("全部"), QStringLiteral("打印"), QStringLiteral("退出")};
     for (int i = 0; i < 7; ++i) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QStringLiteral("ToolButton%1").arg(i + 1));
-        b->setText(captions[i]);
-        b->setAutoRaise(true);
-        b->setMinimumWidth(56);
+        QToolButton* b = makeToolButton(this, QStringLiteral("ToolButton%1").arg(i + 1), captions[i], 56);
         *buttons[i] = b;
         bar->addWidget(b);
     }
     bar->addStretch();
 
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    setupGrid(DBGrid1, &DM().ADODS_ghs);
-    setColumnWidths(DBGrid1, {0, 120, 80, 100, 150, 200});
+    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"), &DM().ADODS_ghs, {0, 120, 80, 100, 150, 200});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);

@@ -26,8 +26,7 @@ TghsszsForm::TghsszsForm(QWidget* parent) : QDialog(parent)
     Edit2 = makeEdit(this, QStringLiteral("Edit2"), false, 260);
     Edit3 = makeEdit(this, QStringLiteral("Edit3"), false, 260);
     Edit4 = makeEdit(this, QStringLiteral("Edit4"), false, 260);
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1 = named(new QPlainTextEdit(this), QStringLiteral("Memo1"));
     Memo1->setTabChangesFocus(true);
     Memo1->setFixedHeight(72);
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("保存"));

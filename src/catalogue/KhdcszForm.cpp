@@ -33,8 +33,7 @@ TkhdcszForm::TkhdcszForm(QWidget* parent) : QDialog(parent)
     QPushButton** saves[] = {&BitBtn1, &BitBtn3, &BitBtn5, &BitBtn7};
     QPushButton** closes[] = {&BitBtn2, &BitBtn4, &BitBtn6, &BitBtn8};
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1 = named(new QTabWidget(this), QStringLiteral("PageControl1"));
     for (int n = 0; n < 4; ++n) {
         auto* page = new QWidget;
         QTableView* grid = new QTableView(page);

@@ -28,27 +28,16 @@ MovementQueryForm::MovementQueryForm(const MovementQuery& query, DataSet* list, 
 {
     setWindowTitle(query.caption);
 
-    ToolButton1 = new QToolButton(this);
-    ToolButton1->setObjectName(QStringLiteral("ToolButton1"));
-    ToolButton1->setText(QStringLiteral("打印"));
-    ToolButton2 = new QToolButton(this);
-    ToolButton2->setObjectName(QStringLiteral("ToolButton2"));
-    ToolButton2->setText(QStringLiteral("退出"));
-    for (QToolButton* b : {ToolButton1, ToolButton2}) {
-        b->setAutoRaise(true);
-        b->setMinimumWidth(56);
-    }
+    ToolButton1 = makeToolButton(this, QStringLiteral("ToolButton1"), QStringLiteral("打印"), 56);
+    ToolButton2 = makeToolButton(this, QStringLiteral("ToolButton2"), QStringLiteral("退出"), 56);
 
-    DateEdit1 = new DateEdit(this);
-    DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
-    DateEdit2 = new DateEdit(this);
-    DateEdit2->setObjectName(QStringLiteral("DateEdit2"));
+    DateEdit1 = makeDateEdit(this, QStringLiteral("DateEdit1"));
+    DateEdit2 = makeDateEdit(this, QStringLiteral("DateEdit2"));
     Edit1 = makeEdit(this, QStringLiteral("Edit1"), false, 110);
     Edit2 = makeEdit(this, QStringLiteral("Edit2"), false, 110);
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("查询"));
     BitBtn2 = makeButton(this, QStringLiteral("BitBtn2"), QStringLiteral("汇总"));
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"));
     DataSetModel* model = setupGrid(DBGrid1, list_);
     model->setMoneyFields({QStringLiteral("总金额")});  // the sales list computes it
     setColumnWidths(DBGrid1, widths);
@@ -59,10 +48,7 @@ MovementQueryForm::MovementQueryForm(const MovementQuery& query, DataSet* list, 
     bar->addWidget(ToolButton2);
     bar->addStretch();
     auto* search = new QHBoxLayout;
-    search->addWidget(new QLabel(QStringLiteral("查询日期："), this));
-    search->addWidget(DateEdit1);
-    search->addWidget(new QLabel(QStringLiteral("至"), this));
-    search->addWidget(DateEdit2);
+    addDateRange(search, this, QStringLiteral("查询日期："), DateEdit1, DateEdit2);
     search->addSpacing(8);
     search->addWidget(new QLabel(QStringLiteral("商品名称："), this));
     search->addWidget(Edit1);

@@ -26,8 +26,7 @@ TmydszForm::TmydszForm(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("mydszForm"));
     setWindowTitle(QStringLiteral("满意度设置"));
 
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"));
     Edit1 = makeEdit(this, QStringLiteral("Edit1"), false, 120);
     Edit1->setReadOnly(true);
     Edit2 = makeEdit(this, QStringLiteral("Edit2"), false, 120);

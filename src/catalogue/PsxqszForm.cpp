@@ -48,17 +48,13 @@ TpsxqszForm::TpsxqszForm(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("psxqszForm"));
     setWindowTitle(QStringLiteral("客户拍摄需求设置"));
 
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"));
     Edit1 = makeEdit(this, QStringLiteral("Edit1"));
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("添加"));
     BitBtn2 = makeButton(this, QStringLiteral("BitBtn2"), QStringLiteral("删除"));
 
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setMinimumWidth(200);
-    DBGrid2 = new QTableView(this);
-    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+    ComboBox1 = makeComboBox(this, QStringLiteral("ComboBox1"), 200);
+    DBGrid2 = makeGrid(this, QStringLiteral("DBGrid2"));
     Edit2 = makeEdit(this, QStringLiteral("Edit2"));
     BitBtn4 = makeButton(this, QStringLiteral("BitBtn4"), QStringLiteral("添加"));
     BitBtn5 = makeButton(this, QStringLiteral("BitBtn5"), QStringLiteral("删除"));
@@ -74,8 +70,7 @@ TpsxqszForm::TpsxqszForm(QWidget* parent) : QDialog(parent)
     c->addWidget(new QLabel(QStringLiteral("请选择给哪个问题添加答案："), chooser));
     c->addWidget(ComboBox1, 1);
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1 = named(new QTabWidget(this), QStringLiteral("PageControl1"));
     PageControl1->addTab(page(DBGrid1, nullptr, Edit1, BitBtn1, BitBtn2), QStringLiteral("客户需求问题设置"));
     PageControl1->addTab(page(DBGrid2, chooser, Edit2, BitBtn4, BitBtn5), QStringLiteral("客户需求答案设置"));
     auto* layout = new QVBoxLayout(this);

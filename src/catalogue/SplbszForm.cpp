@@ -41,10 +41,7 @@ TsplbszForm::TsplbszForm(QWidget* parent) : QDialog(parent)
                         this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    setupGrid(DBGrid1, &categories());
-    setColumnWidths(DBGrid1, kWidths);
+    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"), &categories(), kWidths);
 
     BitBtn1 = new QPushButton(QStringLiteral("添加"), this);
     BitBtn2 = new QPushButton(QStringLiteral("修改"), this);

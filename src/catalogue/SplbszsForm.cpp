@@ -32,8 +32,7 @@ TsplbszsForm::TsplbszsForm(QWidget* parent) : QDialog(parent)
     note->setWordWrap(true);
     note->setFixedWidth(340);
     Edit1 = makeEdit(this, QStringLiteral("Edit1"));
-    CheckBox1 = new QCheckBox(QStringLiteral("实物商品"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1 = named(new QCheckBox(QStringLiteral("实物商品"), this), QStringLiteral("CheckBox1"));
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("保存"));
     BitBtn2 = makeButton(this, QStringLiteral("BitBtn2"), QStringLiteral("取消"));
 

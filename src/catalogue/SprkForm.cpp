@@ -36,12 +36,8 @@ TsprkForm::TsprkForm(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("sprkForm"));
     setWindowTitle(QStringLiteral("商品入库"));
 
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    setupGrid(DBGrid1, &DM().ADODS_swsp);
-    setColumnWidths(DBGrid1, {50, 100, 40, 40, 0});
+    ComboBox1 = makeComboBox(this, QStringLiteral("ComboBox1"));
+    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"), &DM().ADODS_swsp, {50, 100, 40, 40, 0});
     DBGrid1->setMinimumWidth(50 + 100 + 40 + 40 + 12 + 24);
 
     Edit1 = makeEdit(this, QStringLiteral("Edit1"));
@@ -53,15 +49,12 @@ TsprkForm::TsprkForm(QWidget* parent) : QDialog(parent)
     }
     Edit3 = makeEdit(this, QStringLiteral("Edit3"));
     installDigitFilter(Edit3, QLatin1Char('-'));
-    CurrencyEdit1 = new CurrencyEdit(this);
-    CurrencyEdit1->setObjectName(QStringLiteral("CurrencyEdit1"));
+    CurrencyEdit1 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit1"));
     Edit4 = makeEdit(this, QStringLiteral("Edit4"), false, 150);
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1 = named(new QToolButton(this), QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral("…"));
     SpeedButton1->setToolTip(QStringLiteral("供货商信息"));
-    ComboBox2 = new QComboBox(this);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2 = makeComboBox(this, QStringLiteral("ComboBox2"));
     Edit5 = makeEdit(this, QStringLiteral("Edit5"));
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("保存"));
     BitBtn2 = makeButton(this, QStringLiteral("BitBtn2"), QStringLiteral("关闭"));

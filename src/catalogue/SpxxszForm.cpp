@@ -1,5 +1,6 @@
 #include "SpxxszForm.h"
 
+#include "DialogLayout.h"
 #include "EntryKit.h"
 #include "Goods.h"
 #include "GridKit.h"
@@ -38,13 +39,8 @@ TspxxszForm::TspxxszForm(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("spxxszForm"));
     setWindowTitle(QStringLiteral("商品信息设置"));
 
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setMinimumWidth(160);
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    setupGrid(DBGrid1, &goods());
-    setColumnWidths(DBGrid1, kWidths);
+    ComboBox1 = makeComboBox(this, QStringLiteral("ComboBox1"), 160);
+    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"), &goods(), kWidths);
     BitBtn1 = new QPushButton(QStringLiteral("添加商品"), this);
     BitBtn2 = new QPushButton(QStringLiteral("修改商品"), this);
     BitBtn3 = new QPushButton(QStringLiteral("删除商品"), this);

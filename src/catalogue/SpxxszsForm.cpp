@@ -29,16 +29,12 @@ TspxxszsForm::TspxxszsForm(QWidget* parent) : QDialog(parent)
 
     Edit1 = makeEdit(this, QStringLiteral("Edit1"));
     Edit2 = makeEdit(this, QStringLiteral("Edit2"));
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    Label9 = new QLabel(this);
-    Label9->setObjectName(QStringLiteral("Label9"));
+    ComboBox1 = makeComboBox(this, QStringLiteral("ComboBox1"));
+    Label9 = named(new QLabel(this), QStringLiteral("Label9"));
     Label9->setMinimumWidth(70);
     Edit3 = makeEdit(this, QStringLiteral("Edit3"));
-    CurrencyEdit1 = new CurrencyEdit(this);
-    CurrencyEdit1->setObjectName(QStringLiteral("CurrencyEdit1"));
-    CurrencyEdit2 = new CurrencyEdit(this);
-    CurrencyEdit2->setObjectName(QStringLiteral("CurrencyEdit2"));
+    CurrencyEdit1 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit1"));
+    CurrencyEdit2 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit2"));
     Edit4 = makeEdit(this, QStringLiteral("Edit4"));
     Edit4->setMaxLength(9);  // always a whole number the column holds
     installDigitFilter(Edit4);

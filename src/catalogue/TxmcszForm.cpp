@@ -36,10 +36,7 @@ TtxmcszForm::TtxmcszForm(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("txmcszForm"));
     setWindowTitle(QStringLiteral("套系名称设置"));
 
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    setupGrid(DBGrid1, &packages());
-    setColumnWidths(DBGrid1, kWidths);
+    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"), &packages(), kWidths);
     BitBtn1 = new QPushButton(QStringLiteral("添加"), this);
     BitBtn2 = new QPushButton(QStringLiteral("修改"), this);
     BitBtn3 = new QPushButton(QStringLiteral("删除"), this);

@@ -22,8 +22,7 @@ TtxmcszsForm::TtxmcszsForm(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("套系名称设置"));
 
     Edit1 = makeEdit(this, QStringLiteral("Edit1"));
-    CurrencyEdit1 = new CurrencyEdit(this);
-    CurrencyEdit1->setObjectName(QStringLiteral("CurrencyEdit1"));
+    CurrencyEdit1 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit1"));
     Edit2 = makeEdit(this, QStringLiteral("Edit2"));
     Edit2->setMaxLength(9);  // always a whole number the column holds
     installDigitFilter(Edit2);

@@ -19,10 +19,8 @@ TtxspslForm::TtxspslForm(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("txspslForm"));
     setWindowTitle(QStringLiteral("套系商品数量"));
 
-    Label4 = new QLabel(this);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    Label5 = new QLabel(this);
-    Label5->setObjectName(QStringLiteral("Label5"));
+    Label4 = named(new QLabel(this), QStringLiteral("Label4"));
+    Label5 = named(new QLabel(this), QStringLiteral("Label5"));
     Edit1 = makeEdit(this, QStringLiteral("Edit1"), false, 120);
     Edit1->setMaxLength(9);  // always a whole number the column holds
     installDigitFilter(Edit1);

@@ -1,5 +1,6 @@
 #include "TxspszForm.h"
 
+#include "DialogLayout.h"
 #include "EntryKit.h"
 #include "GridKit.h"
 #include "GridSizing.h"
@@ -63,38 +64,22 @@ TtxspszForm::TtxspszForm(QWidget* parent) : QDialog(parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
 
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setMinimumWidth(150);
-    CurrencyEdit1 = new CurrencyEdit(this);
-    CurrencyEdit1->setObjectName(QStringLiteral("CurrencyEdit1"));
+    ComboBox1 = makeComboBox(this, QStringLiteral("ComboBox1"), 150);
+    CurrencyEdit1 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit1"));
     CurrencyEdit1->setReadOnly(true);
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1 = named(new QLineEdit(this), QStringLiteral("Edit1"));
     Edit1->setReadOnly(true);
 
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    setupGrid(DBGrid1, &work());
-    setColumnWidths(DBGrid1, kWorkWidths);
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    N1 = PopupMenu1->addAction(QStringLiteral("修改商品数量"));
-    N1->setObjectName(QStringLiteral("N1"));
-    N2 = PopupMenu1->addAction(QStringLiteral("删除该商品"));
-    N2->setObjectName(QStringLiteral("N2"));
+    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"), &work(), kWorkWidths);
+    PopupMenu1 = named(new QMenu(this), QStringLiteral("PopupMenu1"));
+    N1 = named(PopupMenu1->addAction(QStringLiteral("修改商品数量")), QStringLiteral("N1"));
+    N2 = named(PopupMenu1->addAction(QStringLiteral("删除该商品")), QStringLiteral("N2"));
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    ComboBox2 = new QComboBox(this);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->setMinimumWidth(120);
-    DBGrid2 = new QTableView(this);
-    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
-    setupGrid(DBGrid2, &catalogue());
-    setColumnWidths(DBGrid2, kCatalogueWidths);
+    ComboBox2 = makeComboBox(this, QStringLiteral("ComboBox2"), 120);
+    DBGrid2 = makeGrid(this, QStringLiteral("DBGrid2"), &catalogue(), kCatalogueWidths);
 
-    CurrencyEdit2 = new CurrencyEdit(this);
-    CurrencyEdit2->setObjectName(QStringLiteral("CurrencyEdit2"));
+    CurrencyEdit2 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit2"));
     CurrencyEdit2->setReadOnly(true);
     CurrencyEdit2->setNegativeAllowed(true);
     BitBtn1 = new QPushButton(QStringLiteral("保存"), this);

@@ -1,5 +1,6 @@
 #include "YgszForm.h"
 
+#include "DialogLayout.h"
 #include "EntryKit.h"
 #include "GridKit.h"
 #include "GridSizing.h"
@@ -46,13 +47,8 @@ TygszForm::TygszForm(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("ygszForm"));
     setWindowTitle(QStringLiteral("员工设置"));
 
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setMinimumWidth(140);
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    setupGrid(DBGrid1, &staff());
-    setColumnWidths(DBGrid1, kWidths);
+    ComboBox1 = makeComboBox(this, QStringLiteral("ComboBox1"), 140);
+    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"), &staff(), kWidths);
     BitBtn1 = new QPushButton(QStringLiteral("添加员工"), this);
     BitBtn2 = new QPushButton(QStringLiteral("修改员工"), this);
     BitBtn3 = new QPushButton(QStringLiteral("删除员工"), this);

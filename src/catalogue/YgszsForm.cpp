@@ -41,13 +41,6 @@ QString pictureFilter()
     return QStringLiteral("图片文件 (%1)").arg(patterns.join(QLatin1Char(' ')));
 }
 
-CurrencyEdit* moneyEdit(QWidget* parent, const QString& name)
-{
-    auto* e = new CurrencyEdit(parent);
-    e->setObjectName(name);
-    return e;
-}
-
 } // namespace
 
 TygszsForm::TygszsForm(QWidget* parent) : QDialog(parent)
@@ -57,42 +50,32 @@ TygszsForm::TygszsForm(QWidget* parent) : QDialog(parent)
 
     // Created in tab order.
     Edit1 = makeEdit(this, QStringLiteral("Edit1"), false, 160);
-    DateEdit1 = new DateEdit(this);
-    DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
+    DateEdit1 = makeDateEdit(this, QStringLiteral("DateEdit1"));
     Edit2 = makeEdit(this, QStringLiteral("Edit2"), false, 160);
     Edit3 = makeEdit(this, QStringLiteral("Edit3"), false, 160);
     Edit4 = makeEdit(this, QStringLiteral("Edit4"), false, 160);
-    DateEdit2 = new DateEdit(this);
-    DateEdit2->setObjectName(QStringLiteral("DateEdit2"));
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox2 = new QComboBox(this);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    CurrencyEdit1 = moneyEdit(this, QStringLiteral("CurrencyEdit1"));
-    CurrencyEdit2 = moneyEdit(this, QStringLiteral("CurrencyEdit2"));
-    CurrencyEdit3 = moneyEdit(this, QStringLiteral("CurrencyEdit3"));
-    CurrencyEdit4 = moneyEdit(this, QStringLiteral("CurrencyEdit4"));
-    CurrencyEdit5 = moneyEdit(this, QStringLiteral("CurrencyEdit5"));
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    DateEdit2 = makeDateEdit(this, QStringLiteral("DateEdit2"));
+    ComboBox1 = makeComboBox(this, QStringLiteral("ComboBox1"));
+    ComboBox2 = makeComboBox(this, QStringLiteral("ComboBox2"));
+    CurrencyEdit1 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit1"));
+    CurrencyEdit2 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit2"));
+    CurrencyEdit3 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit3"));
+    CurrencyEdit4 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit4"));
+    CurrencyEdit5 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit5"));
+    Memo1 = named(new QPlainTextEdit(this), QStringLiteral("Memo1"));
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setFixedHeight(60);
     Memo1->setTabChangesFocus(true);
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = named(new QLabel(this), QStringLiteral("Image1"));
     Image1->setFixedSize(118, 118);
     Image1->setScaledContents(true);
     Image1->setFrameShape(QFrame::Box);
     Image1->setToolTip(QStringLiteral("点击鼠标右键进行照片操作"));
     Image1->installEventFilter(this);
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    N1 = PopupMenu1->addAction(QStringLiteral("选择照片"));
-    N1->setObjectName(QStringLiteral("N1"));
-    N2 = PopupMenu1->addAction(QStringLiteral("放大照片"));
-    N2->setObjectName(QStringLiteral("N2"));
-    N3 = PopupMenu1->addAction(QStringLiteral("清除照片"));
-    N3->setObjectName(QStringLiteral("N3"));
+    PopupMenu1 = named(new QMenu(this), QStringLiteral("PopupMenu1"));
+    N1 = named(PopupMenu1->addAction(QStringLiteral("选择照片")), QStringLiteral("N1"));
+    N2 = named(PopupMenu1->addAction(QStringLiteral("放大照片")), QStringLiteral("N2"));
+    N3 = named(PopupMenu1->addAction(QStringLiteral("清除照片")), QStringLiteral("N3"));
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("保存"));
     BitBtn2 = makeButton(this, QStringLiteral("BitBtn2"), QStringLiteral("取消"));
 

@@ -2,6 +2,7 @@
 #include "ChartLayout.h"
 
 #include "DbError.h"
+#include "DialogLayout.h"
 #include "EntryKit.h"
 #include "PelmarDM.h"
 #include "Ui.h"
@@ -217,35 +218,25 @@ ChartWindow::ChartWindow(ChartSpec spec, QWidget* parent) : QDialog(parent), spe
                    | Qt::WindowCloseButtonHint);
 
     // The white panel across the top: picture, the two hints, the period and the buttons.
-    auto* panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("Panel1"));
+    auto* panel = named(new QFrame(this), QStringLiteral("Panel1"));
     panel->setAutoFillBackground(true);
     QPalette white = panel->palette();
     white.setColor(QPalette::Window, Qt::white);
     panel->setPalette(white);
-    auto* picture = new QLabel(panel);
-    picture->setObjectName(QStringLiteral("Image1"));
+    auto* picture = named(new QLabel(panel), QStringLiteral("Image1"));
     picture->setPixmap(chartPicture());
     Label1 = hintLine(panel, spec_.hints.value(0), "Label1");
     Label2 = hintLine(panel, spec_.hints.value(1), "Label2");
 
     buttons_ = new QHBoxLayout;
     if (spec_.period == ChartPeriod::Dates) {
-        DateEdit1 = new DateEdit(panel);
-        DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
-        DateEdit1->setFixedWidth(110);
-        DateEdit2 = new DateEdit(panel);
-        DateEdit2->setObjectName(QStringLiteral("DateEdit2"));
-        DateEdit2->setFixedWidth(110);
-        buttons_->addWidget(new QLabel(QStringLiteral("统计日期："), panel));
-        buttons_->addWidget(DateEdit1);
-        buttons_->addWidget(new QLabel(QStringLiteral("至"), panel));
-        buttons_->addWidget(DateEdit2);
+        DateEdit1 = makePeriodEdit(panel, QStringLiteral("DateEdit1"));
+        DateEdit2 = makePeriodEdit(panel, QStringLiteral("DateEdit2"));
+        addDateRange(buttons_, panel, QStringLiteral("统计日期："), DateEdit1, DateEdit2);
         buttons_->addSpacing(12);
     } else if (spec_.period == ChartPeriod::Year) {
         // Every year the edit can hold gives a valid 1 January and 31 December.
-        RxSpinEdit1 = new SpinEdit(1, 9999, panel);
-        RxSpinEdit1->setObjectName(QStringLiteral("RxSpinEdit1"));
+        RxSpinEdit1 = named(new SpinEdit(1, 9999, panel), QStringLiteral("RxSpinEdit1"));
         RxSpinEdit1->setFixedWidth(80);
         buttons_->addWidget(new QLabel(QStringLiteral("请选择年份："), panel));
         buttons_->addWidget(RxSpinEdit1);
@@ -289,8 +280,7 @@ ChartWindow::ChartWindow(ChartSpec spec, QWidget* parent) : QDialog(parent), spe
     axisY_->setTickCount(2);
     chart->addAxis(axisX_, Qt::AlignBottom);
     chart->addAxis(axisY_, Qt::AlignLeft);
-    DBChart1 = new QChartView(chart, this);
-    DBChart1->setObjectName(QStringLiteral("DBChart1"));
+    DBChart1 = named(new QChartView(chart, this), QStringLiteral("DBChart1"));
     DBChart1->setRenderHint(QPainter::Antialiasing);
     wire(chart, &QGraphicsWidget::geometryChanged, this, [this] { layoutChart(); });
     // The chart may place its plot again later (its axes' labels change with their range).

@@ -1,5 +1,6 @@
 #include "DialogLayout.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QEvent>
 #include <QGridLayout>
@@ -10,6 +11,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSize>
+#include <QTabWidget>
+#include <QToolButton>
 
 namespace pelm {
 
@@ -19,6 +22,83 @@ QPushButton* makeButton(QWidget* parent, const QString& objectName, const QStrin
     b->setObjectName(objectName);
     b->setAutoDefault(false);
     return b;
+}
+
+QToolButton* makeToolButton(QWidget* parent, const QString& objectName, const QString& caption, int minimumWidth)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(objectName);
+    b->setText(caption);
+    b->setAutoRaise(true);
+    if (minimumWidth > 0)
+        b->setMinimumWidth(minimumWidth);
+    return b;
+}
+
+QToolButton* makeToolButton(QWidget* parent, const QString& objectName, const QString& caption, QStyle::StandardPixmap icon,
+                            Qt::ToolButtonStyle buttonStyle, int minimumWidth)
+{
+    QToolButton* b = makeToolButton(parent, objectName, caption, minimumWidth);
+    b->setIcon(parent->style()->standardIcon(icon));
+    b->setToolButtonStyle(buttonStyle);
+    return b;
+}
+
+QLabel* makeHeading(QWidget* parent, const QString& text, int pointSize, bool centred)
+{
+    auto* l = new QLabel(text, parent);
+    QFont big = l->font();
+    big.setPointSize(pointSize);
+    big.setBold(true);
+    l->setFont(big);
+    if (centred)
+        l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+QLabel* makeCaption(QWidget* parent, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+void placeField(QGridLayout* grid, int row, int pair, const QString& caption, QWidget* field)
+{
+    grid->addWidget(new QLabel(caption, field->parentWidget()), row, pair * 2, Qt::AlignRight);
+    grid->addWidget(field, row, pair * 2 + 1);
+}
+
+QHBoxLayout* centredButtonRow(const QList<QPushButton*>& buttons, int gapAfterEach, int minimumWidth)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton* b : buttons) {
+        if (minimumWidth > 0)
+            b->setMinimumWidth(minimumWidth);
+        row->addWidget(b);
+        row->addSpacing(gapAfterEach);
+    }
+    row->addStretch();
+    return row;
+}
+
+QHBoxLayout* leftAlignedRow(const QList<QWidget*>& widgets, int spacing)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(spacing);
+    for (QWidget* w : widgets)
+        row->addWidget(w);
+    row->addStretch();
+    return row;
+}
+
+QWidget* addPage(QTabWidget* tabs, const QString& objectName, const QString& title)
+{
+    auto* page = new QWidget;
+    page->setObjectName(objectName);
+    tabs->addTab(page, title);
+    return page;
 }
 
 namespace {
@@ -73,6 +153,22 @@ QLineEdit* makeEdit(QWidget* parent, const QString& objectName, bool password, i
         e->setEchoMode(QLineEdit::Password);
     e->setMinimumWidth(minimumWidth);
     return e;
+}
+
+QLineEdit* makeReadOnlyEdit(QWidget* parent, const QString& objectName, int minimumWidth)
+{
+    QLineEdit* e = makeEdit(parent, objectName, false, minimumWidth);
+    e->setReadOnly(true);
+    return e;
+}
+
+QComboBox* makeComboBox(QWidget* parent, const QString& objectName, int minimumWidth)
+{
+    auto* b = new QComboBox(parent);
+    b->setObjectName(objectName);
+    if (minimumWidth > 0)
+        b->setMinimumWidth(minimumWidth);
+    return b;
 }
 
 void layOutEntryDialog(QDialog* dialog, const QList<QPair<QString, QWidget*>>& rows, const QList<QPushButton*>& buttons)

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QBoxLayout>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCalendarWidget>
@@ -12,6 +13,7 @@
 #include <QDialog>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -375,6 +377,30 @@ void ShowTheStartOfGivenTexts()
             showStartOfGivenTexts(edit);
 }
 
+DateEdit* makeDateEdit(QWidget* parent, const QString& objectName, int minimumWidth)
+{
+    auto* d = new DateEdit(parent);
+    d->setObjectName(objectName);
+    if (minimumWidth > 0)
+        d->setMinimumWidth(minimumWidth);
+    return d;
+}
+
+DateEdit* makePeriodEdit(QWidget* parent, const QString& objectName)
+{
+    DateEdit* d = makeDateEdit(parent, objectName);
+    d->setFixedWidth(110);
+    return d;
+}
+
+void addDateRange(QBoxLayout* row, QWidget* parent, const QString& caption, DateEdit* first, DateEdit* last)
+{
+    row->addWidget(new QLabel(caption, parent));
+    row->addWidget(first);
+    row->addWidget(new QLabel(QStringLiteral("至"), parent));
+    row->addWidget(last);
+}
+
 DateEdit::DateEdit(QWidget* parent) : QLineEdit(parent)
 {
     static const QRegularExpression typing(QStringLiteral(R"(^(\d{0,8}|\d{4}[-/.]\d{0,2}([-/.]\d{0,2})?)$)"));
@@ -479,6 +505,23 @@ void DateEdit::showCalendar()
 }
 
 // ---------------------------------------------------------------- CurrencyEdit
+
+CurrencyEdit* makeMoneyEdit(QWidget* parent, const QString& objectName, int minimumWidth)
+{
+    auto* e = new CurrencyEdit(parent);
+    e->setObjectName(objectName);
+    if (minimumWidth > 0)
+        e->setMinimumWidth(minimumWidth);
+    return e;
+}
+
+CurrencyEdit* makeShownAmount(QWidget* parent, const QString& objectName, int minimumWidth)
+{
+    CurrencyEdit* e = makeMoneyEdit(parent, objectName, minimumWidth);
+    e->setNegativeAllowed(true);
+    e->setReadOnly(true);
+    return e;
+}
 
 CurrencyEdit::CurrencyEdit(QWidget* parent) : QLineEdit(parent)
 {

@@ -8,6 +8,7 @@
 #include <QSpinBox>
 #include <QVariant>
 
+class QBoxLayout;
 class QCalendarWidget;
 
 namespace pelm {
@@ -76,6 +77,13 @@ private:
     QCalendarWidget* calendar_ = nullptr;
 };
 
+// A named date field, at least minimumWidth wide when one is given.
+DateEdit* makeDateEdit(QWidget* parent, const QString& objectName, int minimumWidth = 0);
+// A named date field of the fixed width the period bars of the reports use.
+DateEdit* makePeriodEdit(QWidget* parent, const QString& objectName);
+// A period on a row: "caption" first "至" last, the two captions made in parent.
+void addDateRange(QBoxLayout* row, QWidget* parent, const QString& caption, DateEdit* first, DateEdit* last);
+
 // A money field: shows two decimals ("0.00"), reads as an amount rounded to cents.
 // Negative amounts can be typed only when allowed.
 class CurrencyEdit : public QLineEdit {
@@ -98,6 +106,11 @@ private:
     bool negativeAllowed_ = false;
     Money last_;
 };
+
+// A named money field, at least minimumWidth wide when one is given.
+CurrencyEdit* makeMoneyEdit(QWidget* parent, const QString& objectName, int minimumWidth = 0);
+// A named money field that only shows an amount: read-only, a negative amount shown as it is.
+CurrencyEdit* makeShownAmount(QWidget* parent, const QString& objectName, int minimumWidth = 0);
 
 // A whole-number spinner, 0 to 999999 unless given other limits.
 class SpinEdit : public QSpinBox {

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -465,6 +466,32 @@ DataSetModel* setupGrid(QTableView* view, DataSet* ds, bool wholeRowSelection)
     state->apply();
     showCursor(view, model, ds->currentRow());
     return model;
+}
+
+QTableView* makeGrid(QWidget* parent, const QString& objectName, DataSet* ds, const QList<int>& columnWidths,
+                     const QStringList& moneyFields)
+{
+    auto* view = new QTableView(parent);
+    view->setObjectName(objectName);
+    if (ds) {
+        DataSetModel* model = setupGrid(view, ds);
+        if (!moneyFields.isEmpty())
+            model->setMoneyFields(moneyFields);
+    }
+    if (!columnWidths.isEmpty())
+        setColumnWidths(view, columnWidths);
+    return view;
+}
+
+void popUpMenuOnGrid(QTableView* grid, QMenu* menu)
+{
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(grid, &QWidget::customContextMenuRequested, grid, [grid, menu](const QPoint& at) {
+        const QModelIndex index = grid->indexAt(at);
+        if (index.isValid())
+            grid->setCurrentIndex(index);
+        menu->popup(grid->viewport()->mapToGlobal(at));
+    });
 }
 
 void CentreColumnTitles(QTableView* view)

@@ -8,10 +8,13 @@
 #include <QFont>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QComboBox;
+class QMenu;
 class QTableView;
+class QWidget;
 
 namespace pelm {
 
@@ -26,6 +29,16 @@ namespace pelm {
 //   so a handler reading ds->field(...) after a click reads the clicked row;
 // - the widths given to setColumnWidths() are applied again whenever the data set is re-opened.
 DataSetModel* setupGrid(QTableView* view, DataSet* ds, bool wholeRowSelection = true);
+
+// A named grid, over the data set when one is given (setupGrid), showing the computed columns named
+// in moneyFields as amounts, with the widths of its columns when they are given (setColumnWidths).
+// A grid the window gives a fixed width is set up after that width (setupGrid, setColumnWidths): the
+// room a short list asks for starts from it.
+QTableView* makeGrid(QWidget* parent, const QString& objectName, DataSet* ds = nullptr,
+                     const QList<int>& columnWidths = {}, const QStringList& moneyFields = {});
+
+// A right click on the grid makes the cell under the pointer current and pops up the menu there.
+void popUpMenuOnGrid(QTableView* grid, QMenu* menu);
 
 // Centres every column title of the grid.
 void CentreColumnTitles(QTableView* view);

@@ -1,5 +1,6 @@
 #include "PhotoForm.h"
 
+#include "DialogLayout.h"
 #include "Ui.h"
 #include "WindowRegistry.h"
 
@@ -54,8 +55,7 @@ TphotoForm::TphotoForm(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     resize(500, 500);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = named(new QLabel(this), QStringLiteral("Image1"));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,5 +1,6 @@
 #include "VeskPreview.h"
 
+#include "DialogLayout.h"
 #include "PrintRenderer.h"
 #include "Ui.h"
 #include "Wire.h"
@@ -44,13 +45,11 @@ TVeskPreview::TVeskPreview(const Printout& printout, QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
     setUpPrinter(printer_, printout);
 
-    ToolBar1 = new QToolBar(this);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1 = named(new QToolBar(this), QStringLiteral("ToolBar1"));
     ToolButton1 = addToolButton(ToolBar1, QStringLiteral("ToolButton1"), QStringLiteral("整页"), QStringLiteral("按页面高度显示"));
     ToolButton2 = addToolButton(ToolBar1, QStringLiteral("ToolButton2"), QStringLiteral("页宽"), QStringLiteral("按页面宽度显示"));
     ToolButton3 = addToolButton(ToolBar1, QStringLiteral("ToolButton3"), QStringLiteral("实际大小"), QStringLiteral("按实际大小显示"));
-    TrackBar1 = new QSlider(Qt::Horizontal, ToolBar1);
-    TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
+    TrackBar1 = named(new QSlider(Qt::Horizontal, ToolBar1), QStringLiteral("TrackBar1"));
     TrackBar1->setToolTip(QStringLiteral("任意比例调节"));
     TrackBar1->setRange(0, 100);
     TrackBar1->setSingleStep(1);
@@ -68,13 +67,10 @@ TVeskPreview::TVeskPreview(const Printout& printout, QWidget* parent)
     ToolButton10 = addToolButton(ToolBar1, QStringLiteral("ToolButton10"), QStringLiteral("设置"), QStringLiteral("打印机和页面设置"));
     ToolButton11 = addToolButton(ToolBar1, QStringLiteral("ToolButton11"), QStringLiteral("打印"), QStringLiteral("打印"));
     ToolBar1->addSeparator();
-    BitBtn1 = new QPushButton(QStringLiteral("关闭"), ToolBar1);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setAutoDefault(false);
+    BitBtn1 = makeButton(ToolBar1, QStringLiteral("BitBtn1"), QStringLiteral("关闭"));
     ToolBar1->addWidget(BitBtn1);
 
-    QRPreview1 = new PageView(pages_, &printer_, this);
-    QRPreview1->setObjectName(QStringLiteral("QRPreview1"));
+    QRPreview1 = named(new PageView(pages_, &printer_, this), QStringLiteral("QRPreview1"));
     // The page lies on a green ground, centred when it is smaller than the view.
     QRPreview1->setBackgroundBrush(QColor(0, 128, 0));
     QRPreview1->setAlignment(Qt::AlignCenter);

@@ -2,6 +2,7 @@
 
 #include "CounterPerformance.h"
 #include "CwzcmxForm.h"
+#include "DialogLayout.h"
 #include "EntryKit.h"
 #include "FinanceCalendarPage.h"
 #include "FinanceDates.h"
@@ -37,31 +38,12 @@ namespace {
 
 const QString kDates = QStringLiteral("查询日期");
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-DateEdit* dateEdit(QWidget* parent, const char* name)
-{
-    auto* e = new DateEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setFixedWidth(110);
-    return e;
-}
-
 // The top panel of a page: its note, then the date window and the page's buttons.
 QWidget* topPanel(QWidget* parent, QLabel* note, DateEdit* first, DateEdit* last, const QList<QPushButton*>& buttons)
 {
     auto* panel = new QWidget(parent);
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(kDates, panel));
-    row->addWidget(first);
-    row->addWidget(new QLabel(QStringLiteral("至"), panel));
-    row->addWidget(last);
+    addDateRange(row, panel, kDates, first, last);
     row->addSpacing(16);
     for (QPushButton* b : buttons)
         row->addWidget(b);
@@ -81,8 +63,7 @@ TcwbbForm::TcwbbForm(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("财务报表"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1 = named(new QTabWidget(this), QStringLiteral("PageControl1"));
     PageControl1->addTab(buildPerformancePage(), QStringLiteral("门市业绩汇总"));
     PageControl1->addTab(buildIncomePage(), QStringLiteral("收入支出汇总"));
     TabSheet3 = new FinanceCalendarPage(PageControl1);
@@ -110,10 +91,10 @@ QWidget* TcwbbForm::buildPerformancePage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TabSheet1"));
-    DateEdit1 = dateEdit(page, "DateEdit1");
-    DateEdit2 = dateEdit(page, "DateEdit2");
-    BitBtn1 = button(page, "BitBtn1", QStringLiteral("开始统计"));
-    BitBtn2 = button(page, "BitBtn2", QStringLiteral("关闭"));
+    DateEdit1 = makePeriodEdit(page, QStringLiteral("DateEdit1"));
+    DateEdit2 = makePeriodEdit(page, QStringLiteral("DateEdit2"));
+    BitBtn1 = makeButton(page, QStringLiteral("BitBtn1"), QStringLiteral("开始统计"));
+    BitBtn2 = makeButton(page, QStringLiteral("BitBtn2"), QStringLiteral("关闭"));
     QLabel* note = makeNote(page, {QStringLiteral("说明：一次业绩加上二次业绩就是当天的营业额，其中在流程里录入的预约收款和套系补款都算一次业绩，二次业绩包括选片收款"),
                                    QStringLiteral("和商品补款。通过修改时间段可以实现日财务报表、月财务报表和季度、年度财务报表。")});
 
@@ -135,21 +116,17 @@ QWidget* TcwbbForm::buildIncomePage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TabSheet2"));
-    DateEdit3 = dateEdit(page, "DateEdit3");
-    DateEdit4 = dateEdit(page, "DateEdit4");
-    BitBtn4 = button(page, "BitBtn4", QStringLiteral("开始统计"));
-    BitBtn3 = button(page, "BitBtn3", QStringLiteral("查看明细帐"));
-    BitBtn5 = button(page, "BitBtn5", QStringLiteral("关闭"));
+    DateEdit3 = makePeriodEdit(page, QStringLiteral("DateEdit3"));
+    DateEdit4 = makePeriodEdit(page, QStringLiteral("DateEdit4"));
+    BitBtn4 = makeButton(page, QStringLiteral("BitBtn4"), QStringLiteral("开始统计"));
+    BitBtn3 = makeButton(page, QStringLiteral("BitBtn3"), QStringLiteral("查看明细帐"));
+    BitBtn5 = makeButton(page, QStringLiteral("BitBtn5"), QStringLiteral("关闭"));
     QLabel* note = makeNote(page, {QStringLiteral("说明：用户可以自己定义时间段，来实现月财务报表、季度财务报表和年度财务报表。")});
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    N1 = PopupMenu1->addAction(QStringLiteral("财务收入明细"));
-    N1->setObjectName(QStringLiteral("N1"));
-    N2 = PopupMenu1->addAction(QStringLiteral("日常支出明细"));
-    N2->setObjectName(QStringLiteral("N2"));
-    N3 = PopupMenu1->addAction(QStringLiteral("固定支出明细"));
-    N3->setObjectName(QStringLiteral("N3"));
+    PopupMenu1 = named(new QMenu(this), QStringLiteral("PopupMenu1"));
+    N1 = named(PopupMenu1->addAction(QStringLiteral("财务收入明细")), QStringLiteral("N1"));
+    N2 = named(PopupMenu1->addAction(QStringLiteral("日常支出明细")), QStringLiteral("N2"));
+    N3 = named(PopupMenu1->addAction(QStringLiteral("固定支出明细")), QStringLiteral("N3"));
 
     IncomeFigures f = makeIncomeFigures(page, QStringLiteral("时段毛利"), QStringLiteral("打印收入汇总"));
     Edit4 = f.margin;
@@ -163,12 +140,9 @@ QWidget* TcwbbForm::buildIncomePage()
     BitBtn8 = f.printFixed;
     QTabWidget* results = f.results;
 
-    DBGrid4 = makeGrid(page, QStringLiteral("DBGrid4"));
-    DBGrid5 = makeGrid(page, QStringLiteral("DBGrid5"));
-    DBGrid6 = makeGrid(page, QStringLiteral("DBGrid6"));
-    setupGrid(DBGrid4, &DM().ADOQ_srhz)->setMoneyFields({QStringLiteral("金额")});
-    setupGrid(DBGrid5, &DM().ADOQ_xjzchz)->setMoneyFields({QStringLiteral("支出金额")});
-    setupGrid(DBGrid6, &DM().ADOQ_gdfyzchz)->setMoneyFields({QStringLiteral("支出金额")});
+    DBGrid4 = makeGrid(page, QStringLiteral("DBGrid4"), &DM().ADOQ_srhz, {}, {QStringLiteral("金额")});
+    DBGrid5 = makeGrid(page, QStringLiteral("DBGrid5"), &DM().ADOQ_xjzchz, {}, {QStringLiteral("支出金额")});
+    DBGrid6 = makeGrid(page, QStringLiteral("DBGrid6"), &DM().ADOQ_gdfyzchz, {}, {QStringLiteral("支出金额")});
     auto* t4 = gridTab(page, QStringLiteral("PageControl7"), QStringLiteral("收入汇总"), DBGrid4);
     auto* t5 = gridTab(page, QStringLiteral("PageControl8"), QStringLiteral("日常支出汇总"), DBGrid5);
     auto* t6 = gridTab(page, QStringLiteral("PageControl9"), QStringLiteral("经营(固定)费用支出汇总"), DBGrid6);

@@ -1,5 +1,6 @@
 #include "CwzcmxForm.h"
 
+#include "DialogLayout.h"
 #include "EntryKit.h"
 #include "FinanceDates.h"
 #include "FinanceListPrintout.h"
@@ -44,18 +45,6 @@ const Mode& mode(int m)
     return modes[m - 1];
 }
 
-QToolButton* speedButton(QWidget* parent, const char* name, const QString& caption, QStyle::StandardPixmap icon)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(caption);
-    b->setIcon(parent->style()->standardIcon(icon));
-    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    b->setAutoRaise(true);
-    b->setMinimumWidth(56);
-    return b;
-}
-
 } // namespace
 
 TcwzcmxForm::TcwzcmxForm(QWidget* parent) : QDialog(parent)
@@ -64,20 +53,16 @@ TcwzcmxForm::TcwzcmxForm(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("财务支出明细"));
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
 
-    SpeedButton1 = speedButton(this, "SpeedButton1", QStringLiteral("打印"), QStyle::SP_FileDialogDetailedView);
-    SpeedButton2 = speedButton(this, "SpeedButton2", QStringLiteral("导出"), QStyle::SP_DialogSaveButton);
-    SpeedButton3 = speedButton(this, "SpeedButton3", QStringLiteral("退出"), QStyle::SP_DialogCloseButton);
-    DateEdit1 = new DateEdit(this);
-    DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
-    DateEdit2 = new DateEdit(this);
-    DateEdit2->setObjectName(QStringLiteral("DateEdit2"));
-    for (DateEdit* e : {DateEdit1, DateEdit2})
-        e->setFixedWidth(110);
-    BitBtn1 = new QPushButton(QStringLiteral("查询"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setAutoDefault(false);
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    SpeedButton1 = makeToolButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("打印"), QStyle::SP_FileDialogDetailedView,
+                                  Qt::ToolButtonTextUnderIcon, 56);
+    SpeedButton2 = makeToolButton(this, QStringLiteral("SpeedButton2"), QStringLiteral("导出"), QStyle::SP_DialogSaveButton,
+                                  Qt::ToolButtonTextUnderIcon, 56);
+    SpeedButton3 = makeToolButton(this, QStringLiteral("SpeedButton3"), QStringLiteral("退出"), QStyle::SP_DialogCloseButton,
+                                  Qt::ToolButtonTextUnderIcon, 56);
+    DateEdit1 = makePeriodEdit(this, QStringLiteral("DateEdit1"));
+    DateEdit2 = makePeriodEdit(this, QStringLiteral("DateEdit2"));
+    BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("查询"));
+    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"));
 
     auto* tools = new QHBoxLayout;
     tools->addWidget(SpeedButton1);
@@ -85,10 +70,7 @@ TcwzcmxForm::TcwzcmxForm(QWidget* parent) : QDialog(parent)
     tools->addWidget(SpeedButton3);
     tools->addStretch(1);
     auto* dates = new QHBoxLayout;
-    dates->addWidget(new QLabel(QStringLiteral("统计日期："), this));
-    dates->addWidget(DateEdit1);
-    dates->addWidget(new QLabel(QStringLiteral("至"), this));
-    dates->addWidget(DateEdit2);
+    addDateRange(dates, this, QStringLiteral("统计日期："), DateEdit1, DateEdit2);
     dates->addWidget(BitBtn1);
     dates->addStretch(1);
     auto* layout = new QVBoxLayout(this);

@@ -1,5 +1,6 @@
 #include "FinanceCalendarPage.h"
 
+#include "DialogLayout.h"
 #include "EntryKit.h"
 #include "FinanceListPrintout.h"
 #include "FinancialCalendar.h"
@@ -33,18 +34,14 @@ FinanceCalendarPage::FinanceCalendarPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TabSheet3"));
 
-    Label14 = new QLabel(QStringLiteral("请选择查询月份："), this);
-    Label14->setObjectName(QStringLiteral("Label14"));
+    Label14 = named(new QLabel(QStringLiteral("请选择查询月份："), this), QStringLiteral("Label14"));
     // The year has no limits of its own; a year no date can carry is refused by "查询".
     RxSpinEdit1 = new SpinEdit(std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), this);
     RxSpinEdit1->setObjectName(QStringLiteral("RxSpinEdit1"));
     RxSpinEdit1->setMinimumWidth(80);
-    Label15 = new QLabel(QStringLiteral("年"), this);
-    Label15->setObjectName(QStringLiteral("Label15"));
-    RxSpinEdit2 = new SpinEdit(1, 12, this);
-    RxSpinEdit2->setObjectName(QStringLiteral("RxSpinEdit2"));
-    Label16 = new QLabel(QStringLiteral("月"), this);
-    Label16->setObjectName(QStringLiteral("Label16"));
+    Label15 = named(new QLabel(QStringLiteral("年"), this), QStringLiteral("Label15"));
+    RxSpinEdit2 = named(new SpinEdit(1, 12, this), QStringLiteral("RxSpinEdit2"));
+    Label16 = named(new QLabel(QStringLiteral("月"), this), QStringLiteral("Label16"));
     BitBtn12 = new QPushButton(QStringLiteral("查询"), this);
     BitBtn12->setObjectName(QStringLiteral("BitBtn12"));
     BitBtn13 = new QPushButton(QStringLiteral("打印"), this);
@@ -53,10 +50,7 @@ FinanceCalendarPage::FinanceCalendarPage(QWidget* parent) : QWidget(parent)
     BitBtn15->setObjectName(QStringLiteral("BitBtn15"));
     for (QPushButton* b : {BitBtn12, BitBtn13, BitBtn15})
         b->setAutoDefault(false);
-    DBGrid7 = new QTableView(this);
-    DBGrid7->setObjectName(QStringLiteral("DBGrid7"));
-    setupGrid(DBGrid7, &DM().ADODS_cwrl);
-    setColumnWidths(DBGrid7, {120, 120, 120, 120, 120});
+    DBGrid7 = makeGrid(this, QStringLiteral("DBGrid7"), &DM().ADODS_cwrl, {120, 120, 120, 120, 120});
 
     auto* top = new QHBoxLayout;
     top->addWidget(Label14);

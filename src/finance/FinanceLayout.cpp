@@ -1,5 +1,6 @@
 #include "FinanceLayout.h"
 
+#include "DialogLayout.h"
 #include "GridKit.h"
 #include "PelmarDM.h"
 
@@ -49,13 +50,6 @@ QLabel* makeNote(QWidget* parent, const QStringList& lines)
     return l;
 }
 
-QTableView* makeGrid(QWidget* parent, const QString& objectName)
-{
-    auto* g = new QTableView(parent);
-    g->setObjectName(objectName);
-    return g;
-}
-
 QTabWidget* gridTab(QWidget* parent, const QString& objectName, const QString& caption, QTableView* grid)
 {
     auto* tabs = new QTabWidget(parent);
@@ -76,8 +70,7 @@ PerformanceBody makePerformanceBody(QWidget* page, const QString& captionPrefix)
     fl->addWidget(captioned(QStringLiteral("二次业绩汇总"), b.second, true));
     fl->addWidget(captioned(QStringLiteral("一次和二次汇总"), b.total, true));
     fl->addStretch(1);
-    auto* results = new QTabWidget(page);
-    results->setObjectName(QStringLiteral("PageControl2"));
+    auto* results = named(new QTabWidget(page), QStringLiteral("PageControl2"));
     results->addTab(figures, QStringLiteral("统计结果"));
 
     b.clerkFirst = makeGrid(page, QStringLiteral("DBGrid1"));

@@ -23,7 +23,6 @@ QWidget* captioned(const QString& caption, QWidget* field, bool red = false);
 // A note in blue, one line per entry.
 QLabel* makeNote(QWidget* parent, const QStringList& lines);
 // A grid on a tab of its own.
-QTableView* makeGrid(QWidget* parent, const QString& objectName);
 QTabWidget* gridTab(QWidget* parent, const QString& objectName, const QString& caption, QTableView* grid);
 
 

@@ -75,16 +75,6 @@ void openOn(DataSet& q, const QVariant& first, const QVariant& last, const Param
 }
 
 
-QTableView* grid(QWidget* parent, const char* name)
-{
-    return makeGrid(parent, QString::fromLatin1(name));
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption)
-{
-    return makeButton(parent, QString::fromLatin1(name), caption);
-}
-
 void layOut(QTableView* g, const QList<int>& widths)
 {
     CentreColumnTitles(g);
@@ -99,8 +89,7 @@ TfwyjForm::TfwyjForm(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("服务业绩"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1 = named(new QTabWidget(this), QStringLiteral("PageControl1"));
     PageControl1->addTab(buildRolePage(), QStringLiteral("摄化造服务人员业绩统计"));
     PageControl1->addTab(buildPhotographerPage(), QStringLiteral("摄影师业绩统计"));
     PageControl1->addTab(buildGoodsPage(), QStringLiteral("销售商品统计"));
@@ -138,12 +127,10 @@ QWidget* TfwyjForm::buildRolePage()
         (*buttons[i])->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
         roles->addButton(*buttons[i], i);
     }
-    BitBtn1 = button(page, "BitBtn1", QStringLiteral("统计"));
-    BitBtn3 = button(page, "BitBtn3", QStringLiteral("关闭"));
-    DBGrid1 = grid(page, "DBGrid1");
-    DBGrid2 = grid(page, "DBGrid2");
-    setupGrid(DBGrid1, &DM().ADOQ_sysyjhz);
-    setupGrid(DBGrid2, &DM().ADOQ_sysyjmx);
+    BitBtn1 = makeButton(page, QStringLiteral("BitBtn1"), QStringLiteral("统计"));
+    BitBtn3 = makeButton(page, QStringLiteral("BitBtn3"), QStringLiteral("关闭"));
+    DBGrid1 = makeGrid(page, QStringLiteral("DBGrid1"), &DM().ADOQ_sysyjhz);
+    DBGrid2 = makeGrid(page, QStringLiteral("DBGrid2"), &DM().ADOQ_sysyjmx);
 
     auto* conditions = new QGroupBox(QStringLiteral("统计条件"), page);
     auto* cl = new QVBoxLayout(conditions);
@@ -174,12 +161,10 @@ QWidget* TfwyjForm::buildPhotographerPage()
     page->setObjectName(QStringLiteral("TabSheet2"));
     DateEdit3 = makePeriodEdit(page, QStringLiteral("DateEdit3"));
     DateEdit4 = makePeriodEdit(page, QStringLiteral("DateEdit4"));
-    BitBtn4 = button(page, "BitBtn4", QStringLiteral("开始统计"));
-    BitBtn6 = button(page, "BitBtn6", QStringLiteral("关闭"));
-    DBGrid3 = grid(page, "DBGrid3");
-    DBGrid4 = grid(page, "DBGrid4");
-    setupGrid(DBGrid3, &DM().ADOQ_sysmphj);
-    setupGrid(DBGrid4, &DM().ADOQ_sysmpmx);
+    BitBtn4 = makeButton(page, QStringLiteral("BitBtn4"), QStringLiteral("开始统计"));
+    BitBtn6 = makeButton(page, QStringLiteral("BitBtn6"), QStringLiteral("关闭"));
+    DBGrid3 = makeGrid(page, QStringLiteral("DBGrid3"), &DM().ADOQ_sysmphj);
+    DBGrid4 = makeGrid(page, QStringLiteral("DBGrid4"), &DM().ADOQ_sysmpmx);
 
     auto* grids = new QHBoxLayout;
     grids->addWidget(titledGrid(QStringLiteral("摄影师卖片张数合计"), DBGrid3), 2);
@@ -199,21 +184,15 @@ QWidget* TfwyjForm::buildGoodsPage()
     DateEdit5 = makePeriodEdit(page, QStringLiteral("DateEdit5"));
     DateEdit6 = makePeriodEdit(page, QStringLiteral("DateEdit6"));
     Edit1 = makeEdit(page, QStringLiteral("Edit1"), false, 120);
-    BitBtn7 = button(page, "BitBtn7", QStringLiteral("统计"));
-    BitBtn9 = button(page, "BitBtn9", QStringLiteral("关闭"));
-    BitBtn2 = button(page, "BitBtn2", QStringLiteral("打印"));
-    DBGrid5 = grid(page, "DBGrid5");
-    DBGrid6 = grid(page, "DBGrid6");
-    DBGrid7 = grid(page, "DBGrid7");
-    setupGrid(DBGrid5, &DM().ADOQ_xssphz)->setMoneyFields({QStringLiteral("金额汇总")});
-    setupGrid(DBGrid6, &DM().ADOQ_xsspygmx)->setMoneyFields({QStringLiteral("金额汇总")});
-    setupGrid(DBGrid7, &DM().ADOQ_xsspmx);
+    BitBtn7 = makeButton(page, QStringLiteral("BitBtn7"), QStringLiteral("统计"));
+    BitBtn9 = makeButton(page, QStringLiteral("BitBtn9"), QStringLiteral("关闭"));
+    BitBtn2 = makeButton(page, QStringLiteral("BitBtn2"), QStringLiteral("打印"));
+    DBGrid5 = makeGrid(page, QStringLiteral("DBGrid5"), &DM().ADOQ_xssphz, {}, {QStringLiteral("金额汇总")});
+    DBGrid6 = makeGrid(page, QStringLiteral("DBGrid6"), &DM().ADOQ_xsspygmx, {}, {QStringLiteral("金额汇总")});
+    DBGrid7 = makeGrid(page, QStringLiteral("DBGrid7"), &DM().ADOQ_xsspmx);
 
     auto* bar = new QHBoxLayout;
-    bar->addWidget(new QLabel(QStringLiteral("请选择统计时段："), page));
-    bar->addWidget(DateEdit5);
-    bar->addWidget(new QLabel(QStringLiteral("至"), page));
-    bar->addWidget(DateEdit6);
+    addDateRange(bar, page, QStringLiteral("请选择统计时段："), DateEdit5, DateEdit6);
     bar->addSpacing(12);
     bar->addWidget(new QLabel(QStringLiteral("商品名称："), page));
     bar->addWidget(Edit1);

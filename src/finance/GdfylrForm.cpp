@@ -27,12 +27,8 @@ TgdfylrForm::TgdfylrForm(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("经营（固定）费用支出"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
 
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    setupGrid(DBGrid1, &DM().ADODS_fyxm);
-    setColumnWidths(DBGrid1, {30, 160});
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"), &DM().ADODS_fyxm, {30, 160});
+    Memo1 = named(new QPlainTextEdit(this), QStringLiteral("Memo1"));
     Memo1->setStyleSheet(QStringLiteral("color: rgb(255,0,0);"));
     Memo1->setPlainText(QStringLiteral(
         "这里录入的支出与日常的现金支出不同：现金支出是从影楼公款里支出的零星花费，比如买盒饭、买一包烟，"

@@ -36,10 +36,7 @@ TgdfyszForm::TgdfyszForm(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
 
     Edit1 = makeEdit(this, QStringLiteral("Edit1"));
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    setupGrid(DBGrid1, &DM().ADODS_fyxm);
-    setColumnWidths(DBGrid1, {0, 150});
+    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"), &DM().ADODS_fyxm, {0, 150});
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("添加"));
     BitBtn2 = makeButton(this, QStringLiteral("BitBtn2"), QStringLiteral("修改"));
     BitBtn3 = makeButton(this, QStringLiteral("BitBtn3"), QStringLiteral("删除"));

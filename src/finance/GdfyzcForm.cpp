@@ -29,12 +29,9 @@ TgdfyzcForm::TgdfyzcForm(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
 
     Edit1 = makeEdit(this, QStringLiteral("Edit1"));
-    CurrencyEdit1 = new CurrencyEdit(this);
-    CurrencyEdit1->setObjectName(QStringLiteral("CurrencyEdit1"));
-    DateEdit1 = new DateEdit(this);
-    DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
-    CheckBox1 = new QCheckBox(QStringLiteral("自定义项目"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CurrencyEdit1 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit1"));
+    DateEdit1 = makeDateEdit(this, QStringLiteral("DateEdit1"));
+    CheckBox1 = named(new QCheckBox(QStringLiteral("自定义项目"), this), QStringLiteral("CheckBox1"));
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("保存"));
     BitBtn2 = makeButton(this, QStringLiteral("BitBtn2"), QStringLiteral("关闭"));
     // The dialog opens on the amount: the item comes from the list.

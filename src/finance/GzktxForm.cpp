@@ -17,8 +17,7 @@ namespace {
 
 CurrencyEdit* amountEdit(QWidget* parent, const QString& name, bool editable)
 {
-    auto* e = new CurrencyEdit(parent);
-    e->setObjectName(name);
+    auto* e = makeMoneyEdit(parent, name);
     e->setNegativeAllowed(true);
     if (!editable) {
         e->setReadOnly(true);

@@ -73,18 +73,15 @@ TgztcszForm::TgztcszForm(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("员工工资提成设置"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
 
-    RadioButton1 = new QRadioButton(QStringLiteral("按完成金额提成"), this);
-    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-    RadioButton2 = new QRadioButton(QStringLiteral("按员工姓名提成"), this);
-    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+    RadioButton1 = named(new QRadioButton(QStringLiteral("按完成金额提成"), this), QStringLiteral("RadioButton1"));
+    RadioButton2 = named(new QRadioButton(QStringLiteral("按员工姓名提成"), this), QStringLiteral("RadioButton2"));
     auto* modes = new QButtonGroup(this);
     modes->addButton(RadioButton1);
     modes->addButton(RadioButton2);
     BitBtn11 = makeButton(this, QStringLiteral("BitBtn11"), QStringLiteral("保存"));
     BitBtn2 = makeButton(this, QStringLiteral("BitBtn2"), QStringLiteral("关闭"));
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1 = named(new QTabWidget(this), QStringLiteral("PageControl1"));
     PageControl1->addTab(buildBracketPage(), QStringLiteral("按完成金额提成"));
     PageControl1->addTab(buildPersonalPage(), QStringLiteral("按员工姓名提成"));
 
@@ -132,13 +129,9 @@ QWidget* TgztcszForm::buildBracketPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TabSheet1"));
-    DBGrid1 = new QTableView(page);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    setupGrid(DBGrid1, &DM().ADODS_jeyjtc)->setMoneyFields({QStringLiteral("满以下金额")});
-    setColumnWidths(DBGrid1, kWidths);
+    DBGrid1 = makeGrid(page, QStringLiteral("DBGrid1"), &DM().ADODS_jeyjtc, kWidths, {QStringLiteral("满以下金额")});
     DBGrid1->setMinimumWidth(300);
-    CurrencyEdit1 = new CurrencyEdit(page);
-    CurrencyEdit1->setObjectName(QStringLiteral("CurrencyEdit1"));
+    CurrencyEdit1 = makeMoneyEdit(page, QStringLiteral("CurrencyEdit1"));
     Edit1 = rateEdit(page, QStringLiteral("Edit1"));
     Edit2 = rateEdit(page, QStringLiteral("Edit2"));
     BitBtn5 = makeButton(page, QStringLiteral("BitBtn5"), QStringLiteral("增加"));
@@ -170,13 +163,9 @@ QWidget* TgztcszForm::buildPersonalPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TabSheet2"));
-    DBGrid2 = new QTableView(page);
-    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
-    setupGrid(DBGrid2, &DM().ADODS_ygyjtc);
-    setColumnWidths(DBGrid2, kWidths);
+    DBGrid2 = makeGrid(page, QStringLiteral("DBGrid2"), &DM().ADODS_ygyjtc, kWidths);
     DBGrid2->setMinimumWidth(300);
-    ComboBox1 = new QComboBox(page);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1 = makeComboBox(page, QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(false);
     Edit3 = rateEdit(page, QStringLiteral("Edit3"));
     Edit4 = rateEdit(page, QStringLiteral("Edit4"));

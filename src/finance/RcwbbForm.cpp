@@ -1,6 +1,7 @@
 #include "RcwbbForm.h"
 
 #include "CounterPerformance.h"
+#include "DialogLayout.h"
 #include "FinanceCalendarPage.h"
 #include "FinanceDates.h"
 #include "FinanceLayout.h"
@@ -30,18 +31,9 @@ PELM_WINDOW(TrcwbbForm, rcwbbForm)
 
 namespace {
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
 QLabel* todayLabel(QWidget* parent, const char* name)
 {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
+    auto* l = named(new QLabel(parent), QString::fromLatin1(name));
     l->setStyleSheet(QStringLiteral("color: rgb(255,0,0); font-weight: bold;"));
     return l;
 }
@@ -67,8 +59,7 @@ TrcwbbForm::TrcwbbForm(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("日财务报表"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1 = named(new QTabWidget(this), QStringLiteral("PageControl1"));
     PageControl1->addTab(buildPerformancePage(), QStringLiteral("日报表汇总"));
     auto* details = new QWidget;
     details->setObjectName(QStringLiteral("TabSheet2"));
@@ -96,8 +87,8 @@ QWidget* TrcwbbForm::buildPerformancePage()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TabSheet1"));
     Label3 = todayLabel(page, "Label3");
-    BitBtn1 = button(page, "BitBtn1", QStringLiteral("开始统计"));
-    BitBtn2 = button(page, "BitBtn2", QStringLiteral("关闭"));
+    BitBtn1 = makeButton(page, QStringLiteral("BitBtn1"), QStringLiteral("开始统计"));
+    BitBtn2 = makeButton(page, QStringLiteral("BitBtn2"), QStringLiteral("关闭"));
     QLabel* note = makeNote(page, {QStringLiteral("说明：一次业绩加上二次业绩就是当天的营业额，其中在流程里录入的预约收款和套系补款都算一次业绩，二次业绩包括选片收款"),
                                    QStringLiteral("和商品补款。如果您想查看昨天或者前几天的日报表，请点击进行“财务报表”，然后设置统计日期查询即可。")});
 
@@ -119,8 +110,8 @@ QWidget* TrcwbbForm::buildPerformancePage()
 void TrcwbbForm::buildDetailPage(QWidget* page)
 {
     Label9 = todayLabel(page, "Label9");
-    BitBtn4 = button(page, "BitBtn4", QStringLiteral("开始统计"));
-    BitBtn5 = button(page, "BitBtn5", QStringLiteral("关闭"));
+    BitBtn4 = makeButton(page, QStringLiteral("BitBtn4"), QStringLiteral("开始统计"));
+    BitBtn5 = makeButton(page, QStringLiteral("BitBtn5"), QStringLiteral("关闭"));
 
     IncomeFigures f = makeIncomeFigures(page, QStringLiteral("该日毛利"), QStringLiteral("打印收入明细"));
     Edit4 = f.margin;
@@ -134,12 +125,9 @@ void TrcwbbForm::buildDetailPage(QWidget* page)
     BitBtn8 = f.printFixed;
     QTabWidget* results = f.results;
 
-    DBGrid4 = makeGrid(page, QStringLiteral("DBGrid4"));
-    DBGrid5 = makeGrid(page, QStringLiteral("DBGrid5"));
-    DBGrid6 = makeGrid(page, QStringLiteral("DBGrid6"));
-    setupGrid(DBGrid4, &DM().ADOQ_jkmx);
-    setupGrid(DBGrid5, &DM().ADOQ_xjzc);
-    setupGrid(DBGrid6, &DM().ADOQ_gdfyzc);
+    DBGrid4 = makeGrid(page, QStringLiteral("DBGrid4"), &DM().ADOQ_jkmx);
+    DBGrid5 = makeGrid(page, QStringLiteral("DBGrid5"), &DM().ADOQ_xjzc);
+    DBGrid6 = makeGrid(page, QStringLiteral("DBGrid6"), &DM().ADOQ_gdfyzc);
     auto* t4 = gridTab(page, QStringLiteral("PageControl7"), QStringLiteral("收入明细"), DBGrid4);
     auto* t5 = gridTab(page, QStringLiteral("PageControl8"), QStringLiteral("日常支出明细"), DBGrid5);
     auto* t6 = gridTab(page, QStringLiteral("PageControl9"), QStringLiteral("经营(固定)费用支出明细"), DBGrid6);

@@ -28,16 +28,13 @@ StaffEventEditor::StaffEventEditor(StaffEventKind kind, const QString& objectNam
     setWindowTitle(n.caption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
 
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1 = makeComboBox(this, QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(false);
     Edit1 = makeEdit(this, QStringLiteral("Edit1"), false, 220);
-    CurrencyEdit1 = new CurrencyEdit(this);
-    CurrencyEdit1->setObjectName(QStringLiteral("CurrencyEdit1"));
+    CurrencyEdit1 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit1"));
     CurrencyEdit1->setNegativeAllowed(true);
     Edit2 = makeEdit(this, QStringLiteral("Edit2"), false, 220);
-    DateEdit1 = new DateEdit(this);
-    DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
+    DateEdit1 = makeDateEdit(this, QStringLiteral("DateEdit1"));
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("保存"));
     BitBtn2 = makeButton(this, QStringLiteral("BitBtn2"), QStringLiteral("退出"));
 

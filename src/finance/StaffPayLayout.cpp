@@ -10,24 +10,13 @@
 
 namespace pelm {
 
-DateEdit* makePeriodEdit(QWidget* parent, const QString& objectName)
-{
-    auto* e = new DateEdit(parent);
-    e->setObjectName(objectName);
-    e->setFixedWidth(110);
-    return e;
-}
-
 QWidget* periodBar(QWidget* parent, const QString& caption, DateEdit* first, DateEdit* last,
                    const QList<QPushButton*>& buttons)
 {
     auto* bar = new QWidget(parent);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(new QLabel(caption, bar));
-    row->addWidget(first);
-    row->addWidget(new QLabel(QStringLiteral("至"), bar));
-    row->addWidget(last);
+    addDateRange(row, bar, caption, first, last);
     row->addSpacing(16);
     for (QPushButton* b : buttons)
         row->addWidget(b);

@@ -15,8 +15,6 @@ class DateEdit;
 
 // Small pieces the staff pay windows are laid out from.
 
-// A named date field of the width the date bars use.
-DateEdit* makePeriodEdit(QWidget* parent, const QString& objectName);
 // "<caption>" first "至" last, then the buttons, in one row.
 QWidget* periodBar(QWidget* parent, const QString& caption, DateEdit* first, DateEdit* last,
                    const QList<QPushButton*>& buttons);

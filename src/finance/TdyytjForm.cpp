@@ -1,6 +1,7 @@
 #include "TdyytjForm.h"
 
 #include "ChartDates.h"
+#include "DialogLayout.h"
 #include "GridKit.h"
 #include "PelmarDM.h"
 #include "PeriodCounts.h"
@@ -43,8 +44,7 @@ TtdyytjForm::TtdyytjForm(QWidget* parent) : ChartWindow(Spec(), parent)
     BitBtn3 = makeChartButton(this, QStringLiteral("BitBtn3"), QStringLiteral("退单客户"));
     addButton(BitBtn3);
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1 = named(new QTabWidget(this), QStringLiteral("PageControl1"));
     PageControl1->tabBar()->hide();
     PageControl1->setDocumentMode(true);
     TabSheet1 = new QWidget;
@@ -55,9 +55,7 @@ TtdyytjForm::TtdyytjForm(QWidget* parent) : ChartWindow(Spec(), parent)
     chartPage->addWidget(DBChart1);
     TabSheet2 = new QWidget;
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-    DBGrid1 = new QTableView(TabSheet2);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    setupGrid(DBGrid1, &DM().ADOQ_tdkh);
+    DBGrid1 = makeGrid(TabSheet2, QStringLiteral("DBGrid1"), &DM().ADOQ_tdkh);
     auto* listPage = new QVBoxLayout(TabSheet2);
     listPage->setContentsMargins(0, 0, 0, 0);
     listPage->addWidget(DBGrid1);

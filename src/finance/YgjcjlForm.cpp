@@ -35,18 +35,6 @@ namespace {
 const QString kAll = QStringLiteral("所有员工");
 const QList<int> kWidths{0, 100, 200, 100, 100, 100};
 
-QToolButton* tool(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setText(caption);
-    b->setAutoRaise(true);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    b->setMinimumWidth(64);
-    return b;
-}
-
-
 } // namespace
 
 TygjcjlForm::TygjcjlForm(QWidget* parent) : QDialog(parent)
@@ -56,8 +44,7 @@ TygjcjlForm::TygjcjlForm(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint
                    | Qt::WindowMaximizeButtonHint);
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1 = named(new QTabWidget(this), QStringLiteral("PageControl1"));
     PageControl1->addTab(buildPage(StaffEventKind::Reward), QStringLiteral("员工奖励"));
     PageControl1->addTab(buildPage(StaffEventKind::Penalty), QStringLiteral("员工处罚"));
     auto* layout = new QVBoxLayout(this);
@@ -96,12 +83,12 @@ QWidget* TygjcjlForm::buildPage(StaffEventKind kind)
     QPushButton* search = makeButton(pageWidget, reward ? QStringLiteral("BitBtn1") : QStringLiteral("BitBtn2"),
                                      QStringLiteral("查询"));
     const int n0 = reward ? 0 : 6;  // SpeedButton1..6 on the rewards page, 7..12 on the penalties page
-    QToolButton* addButton = tool(pageWidget, QStringLiteral("SpeedButton%1").arg(n0 + 4), QStringLiteral("增加登记"));
-    QToolButton* changeButton = tool(pageWidget, QStringLiteral("SpeedButton%1").arg(n0 + 5), QStringLiteral("修改"));
-    QToolButton* deleteButton = tool(pageWidget, QStringLiteral("SpeedButton%1").arg(n0 + 6), QStringLiteral("删除"));
-    QToolButton* printButton = tool(pageWidget, QStringLiteral("SpeedButton%1").arg(n0 + 1), QStringLiteral("打印"));
-    QToolButton* exportButton = tool(pageWidget, QStringLiteral("SpeedButton%1").arg(n0 + 2), QStringLiteral("导出"));
-    QToolButton* quitButton = tool(pageWidget, QStringLiteral("SpeedButton%1").arg(n0 + 3), QStringLiteral("退出"));
+    QToolButton* addButton = makeToolButton(pageWidget, QStringLiteral("SpeedButton%1").arg(n0 + 4), QStringLiteral("增加登记"), 64);
+    QToolButton* changeButton = makeToolButton(pageWidget, QStringLiteral("SpeedButton%1").arg(n0 + 5), QStringLiteral("修改"), 64);
+    QToolButton* deleteButton = makeToolButton(pageWidget, QStringLiteral("SpeedButton%1").arg(n0 + 6), QStringLiteral("删除"), 64);
+    QToolButton* printButton = makeToolButton(pageWidget, QStringLiteral("SpeedButton%1").arg(n0 + 1), QStringLiteral("打印"), 64);
+    QToolButton* exportButton = makeToolButton(pageWidget, QStringLiteral("SpeedButton%1").arg(n0 + 2), QStringLiteral("导出"), 64);
+    QToolButton* quitButton = makeToolButton(pageWidget, QStringLiteral("SpeedButton%1").arg(n0 + 3), QStringLiteral("退出"), 64);
     auto* grid = new QTableView(pageWidget);
     grid->setObjectName(reward ? QStringLiteral("DBGrid1") : QStringLiteral("DBGrid2"));
     setupGrid(grid, &staffEventList(kind));
@@ -111,15 +98,14 @@ QWidget* TygjcjlForm::buildPage(StaffEventKind kind)
     filterRow->addWidget(new QLabel(QStringLiteral("员工姓名："), pageWidget));
     filterRow->addWidget(names);
     filterRow->addSpacing(12);
-    filterRow->addWidget(new QLabel(QStringLiteral("查询日期："), pageWidget));
-    filterRow->addWidget(first);
-    filterRow->addWidget(new QLabel(QStringLiteral("至"), pageWidget));
-    filterRow->addWidget(last);
+    addDateRange(filterRow, pageWidget, QStringLiteral("查询日期："), first, last);
     filterRow->addWidget(search);
     filterRow->addStretch(1);
     auto* tools = new QHBoxLayout;
-    for (QToolButton* b : {addButton, changeButton, deleteButton, printButton, exportButton, quitButton})
+    for (QToolButton* b : {addButton, changeButton, deleteButton, printButton, exportButton, quitButton}) {
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         tools->addWidget(b);
+    }
     tools->addStretch(1);
     auto* layout = new QVBoxLayout(pageWidget);
     layout->addLayout(filterRow);

@@ -70,16 +70,6 @@ std::vector<Record> rowsOf(const DataSet& ds)
     return ds.isOpen() ? ds.rows() : std::vector<Record>{};
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption)
-{
-    return makeButton(parent, QString::fromLatin1(name), caption);
-}
-
-QTableView* grid(QWidget* parent, const char* name)
-{
-    return makeGrid(parent, QString::fromLatin1(name));
-}
-
 } // namespace
 
 TygyjForm::TygyjForm(QWidget* parent) : QDialog(parent)
@@ -88,8 +78,7 @@ TygyjForm::TygyjForm(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("员工业绩"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1 = named(new QTabWidget(this), QStringLiteral("PageControl1"));
     PageControl1->addTab(buildPackagePage(), QStringLiteral("套系业绩统计"));
     PageControl1->addTab(buildGoodsPage(), QStringLiteral("商品服务业绩"));
     PageControl1->addTab(buildRewardsPage(), QStringLiteral("员工奖罚统计"));
@@ -124,11 +113,11 @@ QWidget* TygyjForm::buildPackagePage()
     page->setObjectName(QStringLiteral("TabSheet1"));
     DateEdit1 = makePeriodEdit(page, QStringLiteral("DateEdit1"));
     DateEdit2 = makePeriodEdit(page, QStringLiteral("DateEdit2"));
-    BitBtn4 = button(page, "BitBtn4", QStringLiteral("开始统计"));
-    BitBtn6 = button(page, "BitBtn6", QStringLiteral("关闭"));
-    BitBtn5 = button(page, "BitBtn5", QStringLiteral("打印"));
-    DBGrid1 = grid(page, "DBGrid1");
-    DBGrid2 = grid(page, "DBGrid2");
+    BitBtn4 = makeButton(page, QStringLiteral("BitBtn4"), QStringLiteral("开始统计"));
+    BitBtn6 = makeButton(page, QStringLiteral("BitBtn6"), QStringLiteral("关闭"));
+    BitBtn5 = makeButton(page, QStringLiteral("BitBtn5"), QStringLiteral("打印"));
+    DBGrid1 = makeGrid(page, QStringLiteral("DBGrid1"));
+    DBGrid2 = makeGrid(page, QStringLiteral("DBGrid2"));
     setupGrid(DBGrid1, &DM().ADOQ_txyjhz)->setMoneyFields(
         {QStringLiteral("套系金额汇总"), QStringLiteral("套系打折汇总"), QStringLiteral("实际套系业绩")});
     setupGrid(DBGrid2, &DM().ADOQ_txyjmx)->setMoneyFields({QStringLiteral("套系金额"), QStringLiteral("套系打折")});
@@ -151,13 +140,12 @@ QWidget* TygyjForm::buildGoodsPage()
     page->setObjectName(QStringLiteral("TabSheet2"));
     DateEdit3 = makePeriodEdit(page, QStringLiteral("DateEdit3"));
     DateEdit4 = makePeriodEdit(page, QStringLiteral("DateEdit4"));
-    BitBtn1 = button(page, "BitBtn1", QStringLiteral("开始统计"));
-    BitBtn2 = button(page, "BitBtn2", QStringLiteral("打印"));
-    BitBtn3 = button(page, "BitBtn3", QStringLiteral("关闭"));
-    DBGrid3 = grid(page, "DBGrid3");
-    DBGrid4 = grid(page, "DBGrid4");
-    setupGrid(DBGrid3, &DM().ADOQ_spfwyjhz)->setMoneyFields({QStringLiteral("商品业绩")});
-    setupGrid(DBGrid4, &DM().ADOQ_spfwyjmx)->setMoneyFields({QStringLiteral("商品单价"), QStringLiteral("商品业绩")});
+    BitBtn1 = makeButton(page, QStringLiteral("BitBtn1"), QStringLiteral("开始统计"));
+    BitBtn2 = makeButton(page, QStringLiteral("BitBtn2"), QStringLiteral("打印"));
+    BitBtn3 = makeButton(page, QStringLiteral("BitBtn3"), QStringLiteral("关闭"));
+    DBGrid3 = makeGrid(page, QStringLiteral("DBGrid3"), &DM().ADOQ_spfwyjhz, {}, {QStringLiteral("商品业绩")});
+    DBGrid4 = makeGrid(page, QStringLiteral("DBGrid4"), &DM().ADOQ_spfwyjmx, {},
+                       {QStringLiteral("商品单价"), QStringLiteral("商品业绩")});
 
     auto* grids = new QHBoxLayout;
     grids->addWidget(titledGrid(QStringLiteral("商品服务业绩"), DBGrid3), 2);
@@ -176,12 +164,10 @@ QWidget* TygyjForm::buildRewardsPage()
     page->setObjectName(QStringLiteral("TabSheet3"));
     DateEdit5 = makePeriodEdit(page, QStringLiteral("DateEdit5"));
     DateEdit6 = makePeriodEdit(page, QStringLiteral("DateEdit6"));
-    BitBtn7 = button(page, "BitBtn7", QStringLiteral("开始统计"));
-    BitBtn9 = button(page, "BitBtn9", QStringLiteral("关闭"));
-    DBGrid5 = grid(page, "DBGrid5");
-    DBGrid6 = grid(page, "DBGrid6");
-    setupGrid(DBGrid5, &DM().ADOQ_ygjl);
-    setupGrid(DBGrid6, &DM().ADOQ_ygcf);
+    BitBtn7 = makeButton(page, QStringLiteral("BitBtn7"), QStringLiteral("开始统计"));
+    BitBtn9 = makeButton(page, QStringLiteral("BitBtn9"), QStringLiteral("关闭"));
+    DBGrid5 = makeGrid(page, QStringLiteral("DBGrid5"), &DM().ADOQ_ygjl);
+    DBGrid6 = makeGrid(page, QStringLiteral("DBGrid6"), &DM().ADOQ_ygcf);
 
     auto* conditions = new QGroupBox(QStringLiteral("统计条件"), page);
     auto* cl = new QVBoxLayout(conditions);
@@ -202,17 +188,14 @@ QWidget* TygyjForm::buildCounterPage()
     page->setObjectName(QStringLiteral("TabSheet4"));
     DateEdit7 = makePeriodEdit(page, QStringLiteral("DateEdit7"));
     DateEdit8 = makePeriodEdit(page, QStringLiteral("DateEdit8"));
-    BitBtn10 = button(page, "BitBtn10", QStringLiteral("开始统计"));
-    BitBtn12 = button(page, "BitBtn12", QStringLiteral("关闭"));
+    BitBtn10 = makeButton(page, QStringLiteral("BitBtn10"), QStringLiteral("开始统计"));
+    BitBtn12 = makeButton(page, QStringLiteral("BitBtn12"), QStringLiteral("关闭"));
     Edit1 = makeFigureEdit(page, QStringLiteral("Edit1"));
     Edit2 = makeFigureEdit(page, QStringLiteral("Edit2"));
     Edit3 = makeFigureEdit(page, QStringLiteral("Edit3"));
-    DBGrid7 = grid(page, "DBGrid7");
-    DBGrid8 = grid(page, "DBGrid8");
-    DBGrid9 = grid(page, "DBGrid9");
-    setupGrid(DBGrid7, &DM().ADOQ_ygycyj)->setMoneyFields({QStringLiteral("一次业绩")});
-    setupGrid(DBGrid8, &DM().ADOQ_ygecyj)->setMoneyFields({QStringLiteral("二次业绩")});
-    setupGrid(DBGrid9, &DM().ADOQ_yytxhz);
+    DBGrid7 = makeGrid(page, QStringLiteral("DBGrid7"), &DM().ADOQ_ygycyj, {}, {QStringLiteral("一次业绩")});
+    DBGrid8 = makeGrid(page, QStringLiteral("DBGrid8"), &DM().ADOQ_ygecyj, {}, {QStringLiteral("二次业绩")});
+    DBGrid9 = makeGrid(page, QStringLiteral("DBGrid9"), &DM().ADOQ_yytxhz);
 
     auto* totals = new QGroupBox(QStringLiteral("业绩汇总"), page);
     auto* tl = new QVBoxLayout(totals);
@@ -239,12 +222,11 @@ QWidget* TygyjForm::buildWagePage()
     page->setObjectName(QStringLiteral("TabSheet5"));
     DateEdit9 = makePeriodEdit(page, QStringLiteral("DateEdit9"));
     DateEdit10 = makePeriodEdit(page, QStringLiteral("DateEdit10"));
-    BitBtn11 = button(page, "BitBtn11", QStringLiteral("开始统计"));
-    BitBtn13 = button(page, "BitBtn13", QStringLiteral("打印"));
-    BitBtn14 = button(page, "BitBtn14", QStringLiteral("导出Excel"));
-    BitBtn15 = button(page, "BitBtn15", QStringLiteral("关闭"));
-    DBGrid10 = grid(page, "DBGrid10");
-    setupGrid(DBGrid10, &DM().ADODS_yggz);
+    BitBtn11 = makeButton(page, QStringLiteral("BitBtn11"), QStringLiteral("开始统计"));
+    BitBtn13 = makeButton(page, QStringLiteral("BitBtn13"), QStringLiteral("打印"));
+    BitBtn14 = makeButton(page, QStringLiteral("BitBtn14"), QStringLiteral("导出Excel"));
+    BitBtn15 = makeButton(page, QStringLiteral("BitBtn15"), QStringLiteral("关闭"));
+    DBGrid10 = makeGrid(page, QStringLiteral("DBGrid10"), &DM().ADODS_yggz);
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(hintPanel(page, {QStringLiteral("应发工资=一次提成+二次提成+基本工资+奖励+加班费-处罚-养老保险-医疗保险-考勤。双击表里的行会弹出工资明细项目数据。"),

@@ -49,28 +49,11 @@ void openPeriod(DataSet& list, const QDate& first, const QDate& last)
     list.open();
 }
 
-DateEdit* dateEdit(QWidget* parent, int n)
-{
-    auto* e = new DateEdit(parent);
-    e->setObjectName(QStringLiteral("DateEdit%1").arg(n));
-    return e;
-}
-
 QHBoxLayout* periodRow(QWidget* parent, const QString& label, DateEdit* first, DateEdit* last)
 {
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(label, parent));
-    row->addWidget(first);
-    row->addWidget(new QLabel(QStringLiteral("至"), parent));
-    row->addWidget(last);
+    addDateRange(row, parent, label, first, last);
     return row;
-}
-
-QLineEdit* resultEdit(QWidget* parent, const QString& name)
-{
-    QLineEdit* e = makeEdit(parent, name, false, 140);
-    e->setReadOnly(true);
-    return e;
 }
 
 } // namespace
@@ -80,27 +63,19 @@ TzgtjForm::TzgtjForm(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("zgtjForm"));
     setWindowTitle(QStringLiteral("值柜统计"));
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1 = named(new QTabWidget(this), QStringLiteral("PageControl1"));
 
     // 进客明细
     {
-        auto* sheet = new QWidget(PageControl1);
-        sheet->setObjectName(QStringLiteral("TabSheet1"));
-        DateEdit1 = dateEdit(sheet, 1);
-        DateEdit2 = dateEdit(sheet, 2);
-        CheckBox1 = new QCheckBox(QStringLiteral("查询需要“跟单”的重点客户"), sheet);
-        CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+        auto* sheet = named(new QWidget(PageControl1), QStringLiteral("TabSheet1"));
+        DateEdit1 = makeDateEdit(sheet, QStringLiteral("DateEdit1"));
+        DateEdit2 = makeDateEdit(sheet, QStringLiteral("DateEdit2"));
+        CheckBox1 = named(new QCheckBox(QStringLiteral("查询需要“跟单”的重点客户"), sheet), QStringLiteral("CheckBox1"));
         BitBtn1 = makeButton(sheet, QStringLiteral("BitBtn1"), QStringLiteral("查询"));
         BitBtn2 = makeButton(sheet, QStringLiteral("BitBtn2"), QStringLiteral("关闭"));
-        DBGrid1 = new QTableView(sheet);
-        DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-        setupGrid(DBGrid1, &walkins());
-        setColumnWidths(DBGrid1, {0, 70, 70, 80, 70, 80, 100, 70, 70, 70, 70});
-        Memo1 = new QPlainTextEdit(sheet);
-        Memo1->setObjectName(QStringLiteral("Memo1"));
-        Memo2 = new QPlainTextEdit(sheet);
-        Memo2->setObjectName(QStringLiteral("Memo2"));
+        DBGrid1 = makeGrid(sheet, QStringLiteral("DBGrid1"), &walkins(), {0, 70, 70, 80, 70, 80, 100, 70, 70, 70, 70});
+        Memo1 = named(new QPlainTextEdit(sheet), QStringLiteral("Memo1"));
+        Memo2 = named(new QPlainTextEdit(sheet), QStringLiteral("Memo2"));
         for (QPlainTextEdit* m : {Memo1, Memo2})
             m->setReadOnly(true);
 
@@ -130,19 +105,13 @@ TzgtjForm::TzgtjForm(QWidget* parent) : QDialog(parent)
 
     // 门市统计
     {
-        auto* sheet = new QWidget(PageControl1);
-        sheet->setObjectName(QStringLiteral("TabSheet2"));
-        DateEdit3 = dateEdit(sheet, 3);
-        DateEdit4 = dateEdit(sheet, 4);
-        ComboBox1 = new QComboBox(sheet);
-        ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-        ComboBox1->setMinimumWidth(120);
+        auto* sheet = named(new QWidget(PageControl1), QStringLiteral("TabSheet2"));
+        DateEdit3 = makeDateEdit(sheet, QStringLiteral("DateEdit3"));
+        DateEdit4 = makeDateEdit(sheet, QStringLiteral("DateEdit4"));
+        ComboBox1 = makeComboBox(sheet, QStringLiteral("ComboBox1"), 120);
         BitBtn3 = makeButton(sheet, QStringLiteral("BitBtn3"), QStringLiteral("开始统计"));
         BitBtn4 = makeButton(sheet, QStringLiteral("BitBtn4"), QStringLiteral("关闭"));
-        DBGrid2 = new QTableView(sheet);
-        DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
-        setupGrid(DBGrid2, &perClerk());
-        setColumnWidths(DBGrid2, {0, 70, 70, 80, 70, 80, 120, 70, 70, 70, 70});
+        DBGrid2 = makeGrid(sheet, QStringLiteral("DBGrid2"), &perClerk(), {0, 70, 70, 80, 70, 80, 120, 70, 70, 70, 70});
 
         QHBoxLayout* top = periodRow(sheet, QStringLiteral("统计日期："), DateEdit3, DateEdit4);
         top->addSpacing(12);
@@ -160,13 +129,12 @@ TzgtjForm::TzgtjForm(QWidget* parent) : QDialog(parent)
 
     // 约单成功率统计
     {
-        auto* sheet = new QWidget(PageControl1);
-        sheet->setObjectName(QStringLiteral("TabSheet3"));
-        DateEdit5 = dateEdit(sheet, 5);
-        DateEdit6 = dateEdit(sheet, 6);
-        Edit1 = resultEdit(sheet, QStringLiteral("Edit1"));
-        Edit2 = resultEdit(sheet, QStringLiteral("Edit2"));
-        Edit3 = resultEdit(sheet, QStringLiteral("Edit3"));
+        auto* sheet = named(new QWidget(PageControl1), QStringLiteral("TabSheet3"));
+        DateEdit5 = makeDateEdit(sheet, QStringLiteral("DateEdit5"));
+        DateEdit6 = makeDateEdit(sheet, QStringLiteral("DateEdit6"));
+        Edit1 = makeReadOnlyEdit(sheet, QStringLiteral("Edit1"), 140);
+        Edit2 = makeReadOnlyEdit(sheet, QStringLiteral("Edit2"), 140);
+        Edit3 = makeReadOnlyEdit(sheet, QStringLiteral("Edit3"), 140);
         BitBtn5 = makeButton(sheet, QStringLiteral("BitBtn5"), QStringLiteral("开始统计"));
         BitBtn6 = makeButton(sheet, QStringLiteral("BitBtn6"), QStringLiteral("关闭"));
 

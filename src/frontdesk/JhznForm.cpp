@@ -68,24 +68,11 @@ QPixmap ringsPicture()
 
 QLabel* headingLabel(const QString& text, QWidget* parent)
 {
-    auto* l = new QLabel(text, parent);
-    QFont f = l->font();
-    f.setPointSize(14);
-    f.setBold(true);
-    l->setFont(f);
+    auto* l = makeHeading(parent, text, 14, false);
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, QColor(128, 0, 0));
     l->setPalette(pal);
     return l;
-}
-
-QTableView* listGrid(QWidget* parent, const QString& name, DataSet* ds)
-{
-    auto* view = new QTableView(parent);
-    view->setObjectName(name);
-    setupGrid(view, ds);
-    setColumnWidths(view, kWidths);
-    return view;
 }
 
 DataSet& byName()
@@ -113,8 +100,7 @@ TjhznForm::TjhznForm(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
                    | Qt::WindowCloseButtonHint);
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1 = named(new QTabWidget(this), QStringLiteral("PageControl1"));
 
     // The four list pages.
     QPushButton** buttons[12] = {&BitBtn1, &BitBtn2, &BitBtn3, &BitBtn4, &BitBtn5, &BitBtn6,
@@ -150,7 +136,7 @@ TjhznForm::TjhznForm(QWidget* parent) : QDialog(parent)
         auto* panel = new QHBoxLayout;
         panel->addWidget(picture, 0, Qt::AlignTop);
         panel->addLayout(texts, 1);
-        *grids[page] = listGrid(sheet, QStringLiteral("DBGrid%1").arg(page + 1), &List(page));
+        *grids[page] = makeGrid(sheet, QStringLiteral("DBGrid%1").arg(page + 1), &List(page), kWidths);
         auto* layout = new QVBoxLayout(sheet);
         layout->addLayout(panel);
         layout->addWidget(*grids[page], 1);
@@ -159,12 +145,11 @@ TjhznForm::TjhznForm(QWidget* parent) : QDialog(parent)
 
     // 客户婚庆查询
     {
-        auto* sheet = new QWidget(PageControl1);
-        sheet->setObjectName(QStringLiteral("TabSheet5"));
+        auto* sheet = named(new QWidget(PageControl1), QStringLiteral("TabSheet5"));
         Edit1 = makeEdit(sheet, QStringLiteral("Edit1"), false, 160);
         BitBtn14 = makeButton(sheet, QStringLiteral("BitBtn14"), QStringLiteral("开始查询"));
         BitBtn15 = makeButton(sheet, QStringLiteral("BitBtn15"), QStringLiteral("关闭"));
-        DBGrid5 = listGrid(sheet, QStringLiteral("DBGrid5"), &byName());
+        DBGrid5 = makeGrid(sheet, QStringLiteral("DBGrid5"), &byName(), kWidths);
         auto* row = new QHBoxLayout;
         row->addWidget(new QLabel(QStringLiteral("按宾客姓名查询："), sheet));
         row->addWidget(Edit1);
@@ -179,22 +164,16 @@ TjhznForm::TjhznForm(QWidget* parent) : QDialog(parent)
 
     // 按结婚日期查询
     {
-        auto* sheet = new QWidget(PageControl1);
-        sheet->setObjectName(QStringLiteral("TabSheet6"));
-        DateEdit1 = new DateEdit(sheet);
-        DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
-        DateEdit2 = new DateEdit(sheet);
-        DateEdit2->setObjectName(QStringLiteral("DateEdit2"));
+        auto* sheet = named(new QWidget(PageControl1), QStringLiteral("TabSheet6"));
+        DateEdit1 = makeDateEdit(sheet, QStringLiteral("DateEdit1"));
+        DateEdit2 = makeDateEdit(sheet, QStringLiteral("DateEdit2"));
         BitBtn16 = makeButton(sheet, QStringLiteral("BitBtn16"), QStringLiteral("开始查询"));
         BitBtn17 = makeButton(sheet, QStringLiteral("BitBtn17"), QStringLiteral("打印"));
         BitBtn18 = makeButton(sheet, QStringLiteral("BitBtn18"), QStringLiteral("导出Excel"));
         BitBtn19 = makeButton(sheet, QStringLiteral("BitBtn19"), QStringLiteral("关闭"));
-        DBGrid6 = listGrid(sheet, QStringLiteral("DBGrid6"), &byDate());
+        DBGrid6 = makeGrid(sheet, QStringLiteral("DBGrid6"), &byDate(), kWidths);
         auto* row = new QHBoxLayout;
-        row->addWidget(new QLabel(QStringLiteral("查询日期："), sheet));
-        row->addWidget(DateEdit1);
-        row->addWidget(new QLabel(QStringLiteral("至"), sheet));
-        row->addWidget(DateEdit2);
+        addDateRange(row, sheet, QStringLiteral("查询日期："), DateEdit1, DateEdit2);
         for (QPushButton* b : {BitBtn16, BitBtn17, BitBtn18, BitBtn19})
             row->addWidget(b);
         row->addStretch();

@@ -50,19 +50,14 @@ TjrywForm::TjrywForm(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
                    | Qt::WindowCloseButtonHint);
 
-    auto* heading = new QLabel(QStringLiteral("今、明两天拍照、选片、取件客户"), this);
-    QFont f = heading->font();
-    f.setPointSize(14);
-    f.setBold(true);
-    heading->setFont(f);
+    auto* heading = makeHeading(this, QStringLiteral("今、明两天拍照、选片、取件客户"), 14, false);
     auto* hint = new QLabel(QString::fromUtf8(kHint), this);
     hint->setWordWrap(true);
     QPalette pal = hint->palette();
     pal.setColor(QPalette::WindowText, QColor(0, 0, 128));
     hint->setPalette(pal);
 
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2 = named(new QLabel(this), QStringLiteral("Label2"));
     QFont tf = Label2->font();
     tf.setBold(true);
     Label2->setFont(tf);
@@ -75,8 +70,7 @@ TjrywForm::TjrywForm(QWidget* parent) : QDialog(parent)
     BitBtn6 = makeButton(this, QStringLiteral("BitBtn6"), QStringLiteral("取件客户"));
     BitBtn7 = makeButton(this, QStringLiteral("BitBtn7"), QStringLiteral("进入"));
 
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"));
     DBGrid1->setToolTip(QStringLiteral("双击记录进入相应流程"));
     setupGrid(DBGrid1, TodayListOf(1)->list);
     setColumnWidths(DBGrid1, kWidths);

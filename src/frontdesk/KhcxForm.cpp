@@ -64,22 +64,6 @@ QLabel* hintLabel(QWidget* parent, const char* name, const char* text)
     return l;
 }
 
-DateEdit* dateEdit(QWidget* parent, int n)
-{
-    auto* d = new DateEdit(parent);
-    d->setObjectName(QStringLiteral("DateEdit%1").arg(n));
-    return d;
-}
-
-// "查询日期：" first "至" last.
-void addDateRange(QHBoxLayout* row, QWidget* parent, DateEdit* first, DateEdit* last)
-{
-    row->addWidget(new QLabel(QStringLiteral("查询日期："), parent));
-    row->addWidget(first);
-    row->addWidget(new QLabel(QStringLiteral("至"), parent));
-    row->addWidget(last);
-}
-
 // A tab's list shown anew: the filter set, or removed when the search is no filter.
 void showFiltered(DataSet& list, const Filter& filter)
 {
@@ -112,8 +96,7 @@ TkhcxForm::TkhcxForm(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
                    | Qt::WindowCloseButtonHint);
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1 = named(new QMenu(this), QStringLiteral("PopupMenu1"));
     N1 = PopupMenu1->addAction(QStringLiteral("进入“拍照”流程"));
     N2 = PopupMenu1->addAction(QStringLiteral("进入“选片”流程"));
     N3 = PopupMenu1->addAction(QStringLiteral("进入“后期”流程"));
@@ -123,8 +106,7 @@ TkhcxForm::TkhcxForm(QWidget* parent) : QDialog(parent)
     N3->setObjectName(QStringLiteral("N3"));
     N4->setObjectName(QStringLiteral("N4"));
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1 = named(new QTabWidget(this), QStringLiteral("PageControl1"));
     QWidget* sheets[5];
     QHBoxLayout* panels[5];
     for (int tab = 0; tab < 5; ++tab) {
@@ -171,8 +153,8 @@ TkhcxForm::TkhcxForm(QWidget* parent) : QDialog(parent)
         RadioButton11 = radio(s, "RadioButton11", "未拍照客户", true);
         RadioButton12 = radio(s, "RadioButton12", "未选片客户", true);
         RadioButton13 = radio(s, "RadioButton13", "未取件客户", true);
-        DateEdit1 = dateEdit(s, 1);
-        DateEdit2 = dateEdit(s, 2);
+        DateEdit1 = makeDateEdit(s, QStringLiteral("DateEdit1"));
+        DateEdit2 = makeDateEdit(s, QStringLiteral("DateEdit2"));
         auto* group = new QButtonGroup(s);
         auto* radios = new QHBoxLayout;
         for (QRadioButton* b : {RadioButton7, RadioButton8, RadioButton9, RadioButton10, RadioButton11, RadioButton12, RadioButton13}) {
@@ -181,7 +163,7 @@ TkhcxForm::TkhcxForm(QWidget* parent) : QDialog(parent)
         }
         radios->addStretch();
         auto* dates = new QHBoxLayout;
-        addDateRange(dates, s, DateEdit1, DateEdit2);
+        addDateRange(dates, s, QStringLiteral("查询日期："), DateEdit1, DateEdit2);
         auto* column = new QVBoxLayout;
         column->addWidget(Label1);
         column->addLayout(radios);
@@ -191,13 +173,12 @@ TkhcxForm::TkhcxForm(QWidget* parent) : QDialog(parent)
     // 按套系查询
     {
         QWidget* s = sheets[2];
-        DateEdit3 = dateEdit(s, 3);
-        DateEdit4 = dateEdit(s, 4);
-        ComboBox1 = new QComboBox(s);
-        ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+        DateEdit3 = makeDateEdit(s, QStringLiteral("DateEdit3"));
+        DateEdit4 = makeDateEdit(s, QStringLiteral("DateEdit4"));
+        ComboBox1 = makeComboBox(s, QStringLiteral("ComboBox1"));
         ComboBox1->setEditable(false);
         ComboBox1->setMinimumWidth(140);
-        addDateRange(panels[2], s, DateEdit3, DateEdit4);
+        addDateRange(panels[2], s, QStringLiteral("查询日期："), DateEdit3, DateEdit4);
         panels[2]->addWidget(new QLabel(QStringLiteral("请选择套系："), s));
         panels[2]->addWidget(ComboBox1);
     }
@@ -207,10 +188,10 @@ TkhcxForm::TkhcxForm(QWidget* parent) : QDialog(parent)
         Label2 = hintLabel(s, "Label2",
                            "提示：以下列出的是该时间段内所有客户的欠款情况，请结合流程状态查询欠款。"
                            "如果客户还没有走完所有流程，那么有欠款是正常的。");
-        DateEdit5 = dateEdit(s, 5);
-        DateEdit6 = dateEdit(s, 6);
+        DateEdit5 = makeDateEdit(s, QStringLiteral("DateEdit5"));
+        DateEdit6 = makeDateEdit(s, QStringLiteral("DateEdit6"));
         auto* dates = new QHBoxLayout;
-        addDateRange(dates, s, DateEdit5, DateEdit6);
+        addDateRange(dates, s, QStringLiteral("查询日期："), DateEdit5, DateEdit6);
         auto* column = new QVBoxLayout;
         column->addWidget(Label2);
         column->addLayout(dates);
@@ -223,18 +204,10 @@ TkhcxForm::TkhcxForm(QWidget* parent) : QDialog(parent)
         panels[tab]->addStretch();
         for (int b = 0; b < 3; ++b)
             panels[tab]->addWidget(*buttons[tab * 3 + b], 0, Qt::AlignBottom);
-        auto* view = new QTableView(s);
-        view->setObjectName(QStringLiteral("DBGrid%1").arg(tab + 1));
-        setupGrid(view, &List(tab));
-        setColumnWidths(view, tab == 3 ? kOwingOrdersListWidths : kAllOrdersListWidths);
+        QTableView* view = makeGrid(s, QStringLiteral("DBGrid%1").arg(tab + 1), &List(tab),
+                                    tab == 3 ? kOwingOrdersListWidths : kAllOrdersListWidths);
         view->setToolTip(QStringLiteral("点击右键弹出菜单进入门市流程，双击进入审核定单"));
-        view->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(view, &QWidget::customContextMenuRequested, view, [view, this](const QPoint& at) {
-            const QModelIndex index = view->indexAt(at);
-            if (index.isValid())
-                view->setCurrentIndex(index);
-            PopupMenu1->popup(view->viewport()->mapToGlobal(at));
-        });
+        popUpMenuOnGrid(view, PopupMenu1);
         *grids[tab] = view;
         auto* layout = new QVBoxLayout(s);
         layout->addLayout(panels[tab]);

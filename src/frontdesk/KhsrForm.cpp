@@ -53,8 +53,7 @@ TkhsrForm::TkhsrForm(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
                    | Qt::WindowCloseButtonHint);
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1 = named(new QTabWidget(this), QStringLiteral("PageControl1"));
     QPushButton** buttons[16] = {&BitBtn1, &BitBtn2, &BitBtn3, &BitBtn4, &BitBtn5, &BitBtn6, &BitBtn7, &BitBtn8,
                                  &BitBtn9, &BitBtn10, &BitBtn11, &BitBtn12, &BitBtn13, &BitBtn14, &BitBtn15, &BitBtn16};
     QTableView** grids[4] = {&DBGrid1, &DBGrid2, &DBGrid3, &DBGrid4};
@@ -62,11 +61,7 @@ TkhsrForm::TkhsrForm(QWidget* parent) : QDialog(parent)
     for (int page = 0; page < 4; ++page) {
         auto* sheet = new QWidget(PageControl1);
         sheet->setObjectName(QStringLiteral("TabSheet%1").arg(page + 1));
-        auto* heading = new QLabel(QString::fromUtf8(kPages[page].heading), sheet);
-        QFont f = heading->font();
-        f.setPointSize(14);
-        f.setBold(true);
-        heading->setFont(f);
+        auto* heading = makeHeading(sheet, QString::fromUtf8(kPages[page].heading), 14, false);
         QPalette pal = heading->palette();
         pal.setColor(QPalette::WindowText, QColor(128, 0, 0));
         heading->setPalette(pal);

@@ -1,6 +1,7 @@
 #include "KhxfmxForm.h"
 
 #include "ConsumptionHistory.h"
+#include "DialogLayout.h"
 #include "EntryKit.h"
 #include "GridKit.h"
 #include "PelmarDM.h"
@@ -34,17 +35,6 @@ const Section kSections[3] = {
     {"商品消费明细", &goods, {60, 80, 50, 35}},
 };
 
-QLabel* heading(QWidget* parent, const char* name)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    QFont f = l->font();
-    f.setPointSize(12);
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
 } // namespace
 
 TkhxfmxForm::TkhxfmxForm(QWidget* parent) : QDialog(parent)
@@ -54,8 +44,8 @@ TkhxfmxForm::TkhxfmxForm(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
                    | Qt::WindowCloseButtonHint);
 
-    Label1 = heading(this, "Label1");
-    Label2 = heading(this, "Label2");
+    Label1 = named(makeHeading(this, QString(), 12, false), QStringLiteral("Label1"));
+    Label2 = named(makeHeading(this, QString(), 12, false), QStringLiteral("Label2"));
     QTableView** grids[3] = {&DBGrid1, &DBGrid2, &DBGrid3};
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
@@ -78,10 +68,8 @@ TkhxfmxForm::TkhxfmxForm(QWidget* parent) : QDialog(parent)
     }
     layout->addLayout(lower, 1);
 
-    CurrencyEdit1 = new CurrencyEdit(this);
-    CurrencyEdit1->setObjectName(QStringLiteral("CurrencyEdit1"));
-    CurrencyEdit2 = new CurrencyEdit(this);
-    CurrencyEdit2->setObjectName(QStringLiteral("CurrencyEdit2"));
+    CurrencyEdit1 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit1"));
+    CurrencyEdit2 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit2"));
     auto* totals = new QHBoxLayout;
     totals->addStretch();
     for (auto [label, edit] : {std::pair{"交款合计：", CurrencyEdit1}, std::pair{"商品消费合计：", CurrencyEdit2}}) {

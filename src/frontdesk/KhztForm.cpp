@@ -66,10 +66,7 @@ TkhztForm::TkhztForm(QWidget* parent) : QDialog(parent)
     Edit1 = makeEdit(this, QStringLiteral("Edit1"));
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("查询"));
 
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    setupGrid(DBGrid1, &list());
-    setColumnWidths(DBGrid1, kWidths);
+    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"), &list(), kWidths);
     setColumnTextColour(DBGrid1, kOwedColumn, Qt::red);
 
     auto* search = new QHBoxLayout;

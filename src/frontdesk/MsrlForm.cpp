@@ -1,6 +1,7 @@
 #include "MsrlForm.h"
 
 #include "CustomerSteps.h"
+#include "DialogLayout.h"
 #include "EntryKit.h"
 #include "ErrorReport.h"
 #include "FunctionRights.h"
@@ -78,23 +79,16 @@ TmsrlForm::TmsrlForm(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
                    | Qt::WindowCloseButtonHint);
 
-    RxSpinEdit1 = new SpinEdit(1, 9999, this);
-    RxSpinEdit1->setObjectName(QStringLiteral("RxSpinEdit1"));
+    RxSpinEdit1 = named(new SpinEdit(1, 9999, this), QStringLiteral("RxSpinEdit1"));
     RxSpinEdit1->setMinimumWidth(80);
-    RxSpinEdit2 = new SpinEdit(1, 12, this);
-    RxSpinEdit2->setObjectName(QStringLiteral("RxSpinEdit2"));
-    BitBtn1 = new QPushButton(QStringLiteral("查询"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setAutoDefault(false);
-    Label1 = new QLabel(QStringLiteral("提示：点“查询”左边显示当天数据，右边显示明细。双击右边记录，就可以进入相应流程。"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    RxSpinEdit2 = named(new SpinEdit(1, 12, this), QStringLiteral("RxSpinEdit2"));
+    BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("查询"));
+    Label1 = named(new QLabel(QStringLiteral("提示：点“查询”左边显示当天数据，右边显示明细。双击右边记录，就可以进入相应流程。"), this), QStringLiteral("Label1"));
     QPalette hint = Label1->palette();
     hint.setColor(QPalette::WindowText, Qt::blue);
     Label1->setPalette(hint);
 
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    setupGrid(DBGrid1, &DM().ADODS_msrl);
+    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"), &DM().ADODS_msrl);
     const QList<int> widths = calendarWidths(DBGrid1->fontMetrics());
     setColumnWidths(DBGrid1, widths);
     // The six columns (the counts as wide as their titles need), the row marker and the scroll bar.

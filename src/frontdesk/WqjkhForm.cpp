@@ -44,10 +44,7 @@ TwqjkhForm::TwqjkhForm(QWidget* parent) : QDialog(parent)
     hint->setPalette(pal);
     SpeedButton1 = makeButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("打印"));
     SpeedButton2 = makeButton(this, QStringLiteral("SpeedButton2"), QStringLiteral("关闭"));
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    setupGrid(DBGrid1, &DM().ADOQ_yqwqkh);
-    setColumnWidths(DBGrid1, kWidths);
+    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"), &DM().ADOQ_yqwqkh, kWidths);
     setColumnTextColour(DBGrid1, kPickupDateColumn, Qt::red);
 
     auto* top = new QHBoxLayout;

@@ -32,10 +32,8 @@ TxfljForm::TxfljForm(QWidget* parent) : QDialog(parent)
                                     "女宾姓名：", "固定电话：", "移动电话：", "结婚日期：", "通信地址：", "工作单位："};
     QLineEdit** edits[12] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6,
                              &Edit7, &Edit8, &Edit9, &Edit10, &Edit11, &Edit12};
-    GroupBox1 = new QGroupBox(QStringLiteral("男宾资料"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox2 = new QGroupBox(QStringLiteral("女宾资料"), this);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    GroupBox1 = named(new QGroupBox(QStringLiteral("男宾资料"), this), QStringLiteral("GroupBox1"));
+    GroupBox2 = named(new QGroupBox(QStringLiteral("女宾资料"), this), QStringLiteral("GroupBox2"));
     for (int g = 0; g < 2; ++g) {
         QGroupBox* box = g == 0 ? GroupBox1 : GroupBox2;
         auto* grid = new QGridLayout(box);

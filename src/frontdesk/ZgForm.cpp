@@ -71,8 +71,7 @@ TzgForm::TzgForm(QWidget* parent) : QDialog(parent)
     Edit1 = makeEdit(this, QStringLiteral("Edit1"), false, 150);
     Edit2 = makeEdit(this, QStringLiteral("Edit2"), false, 150);
     Edit3 = makeEdit(this, QStringLiteral("Edit3"), false, 150);
-    DateEdit1 = new DateEdit(this);
-    DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
+    DateEdit1 = makeDateEdit(this, QStringLiteral("DateEdit1"));
     Edit4 = makeEdit(this, QStringLiteral("Edit4"), false, 150);
     Edit5 = makeEdit(this, QStringLiteral("Edit5"), false, 150);
     auto* studios = new QGroupBox(QStringLiteral("来之前比较过几家影楼"), this);
@@ -83,16 +82,12 @@ TzgForm::TzgForm(QWidget* parent) : QDialog(parent)
     }
     Memo1 = memo(this, QStringLiteral("Memo1"));
     Memo2 = memo(this, QStringLiteral("Memo2"));
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1 = makeComboBox(this, QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(true);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     ComboBox1->addItems(SigningChances());
-    CheckBox13 = new QCheckBox(QStringLiteral("是否需要与该客户继续联系以促其签单"), this);
-    CheckBox13->setObjectName(QStringLiteral("CheckBox13"));
-    ComboBox2 = new QComboBox(this);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->setMinimumWidth(120);
+    CheckBox13 = named(new QCheckBox(QStringLiteral("是否需要与该客户继续联系以促其签单"), this), QStringLiteral("CheckBox13"));
+    ComboBox2 = makeComboBox(this, QStringLiteral("ComboBox2"), 120);
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("保存"));
     BitBtn2 = makeButton(this, QStringLiteral("BitBtn2"), QStringLiteral("关闭"));
 

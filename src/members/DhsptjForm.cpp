@@ -29,28 +29,16 @@ TdhsptjForm::TdhsptjForm(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("dhsptjForm"));
     setWindowTitle(QStringLiteral("返利商品统计"));
 
-    const auto tool = [this](const QString& name, const QString& caption) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(name);
-        b->setText(caption);
-        b->setAutoRaise(true);
-        b->setMinimumWidth(56);
-        return b;
-    };
-    SpeedButton1 = tool(QStringLiteral("SpeedButton1"), QStringLiteral("打印"));
-    SpeedButton2 = tool(QStringLiteral("SpeedButton2"), QStringLiteral("导出"));
-    SpeedButton3 = tool(QStringLiteral("SpeedButton3"), QStringLiteral("退出"));
-    DateEdit1 = new DateEdit(this);
-    DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
-    DateEdit2 = new DateEdit(this);
-    DateEdit2->setObjectName(QStringLiteral("DateEdit2"));
+    SpeedButton1 = makeToolButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("打印"), 56);
+    SpeedButton2 = makeToolButton(this, QStringLiteral("SpeedButton2"), QStringLiteral("导出"), 56);
+    SpeedButton3 = makeToolButton(this, QStringLiteral("SpeedButton3"), QStringLiteral("退出"), 56);
+    DateEdit1 = makeDateEdit(this, QStringLiteral("DateEdit1"));
+    DateEdit2 = makeDateEdit(this, QStringLiteral("DateEdit2"));
     Edit1 = makeEdit(this, QStringLiteral("Edit1"), false, 100);
     Edit2 = makeEdit(this, QStringLiteral("Edit2"), false, 120);
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("查询"));
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    setupGrid(DBGrid1, &DM().ADODS_dhspjl)->setMoneyFields({QStringLiteral("单价")});
-    setColumnWidths(DBGrid1, {120, 70, 70, 70, 90, 70, 100, 60, 60, 70});
+    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"), &DM().ADODS_dhspjl, {120, 70, 70, 70, 90, 70, 100, 60, 60, 70},
+                       {QStringLiteral("单价")});
 
     auto* bar = new QHBoxLayout;
     bar->setSpacing(2);
@@ -59,10 +47,7 @@ TdhsptjForm::TdhsptjForm(QWidget* parent) : QDialog(parent)
     bar->addWidget(SpeedButton3);
     bar->addStretch();
     auto* search = new QHBoxLayout;
-    search->addWidget(new QLabel(QStringLiteral("返利日期："), this));
-    search->addWidget(DateEdit1);
-    search->addWidget(new QLabel(QStringLiteral("至"), this));
-    search->addWidget(DateEdit2);
+    addDateRange(search, this, QStringLiteral("返利日期："), DateEdit1, DateEdit2);
     search->addSpacing(8);
     search->addWidget(new QLabel(QStringLiteral("会员卡号："), this));
     search->addWidget(Edit1);

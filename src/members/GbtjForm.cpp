@@ -22,8 +22,7 @@ TgbtjForm::TgbtjForm(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("gbtjForm"));
     setWindowTitle(QStringLiteral("贵宾条件"));
 
-    Label3 = new QLabel(this);
-    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3 = named(new QLabel(this), QStringLiteral("Label3"));
     Label3->setText(QStringLiteral(
         "说明：\n"
         "1、预约时客户的应收款大于或等于下面设置的消费金额，\n"
@@ -33,10 +32,8 @@ TgbtjForm::TgbtjForm(QWidget* parent) : QDialog(parent)
         "3、贵宾的积分不断累积，可用于积分返利。"));
     Label3->setAutoFillBackground(true);
     Label3->setStyleSheet(QStringLiteral("QLabel#Label3 { background: white; color: navy; padding: 8px; border: 1px solid #a0a0a0; }"));
-    CurrencyEdit1 = new CurrencyEdit(this);
-    CurrencyEdit1->setObjectName(QStringLiteral("CurrencyEdit1"));
-    CurrencyEdit2 = new CurrencyEdit(this);
-    CurrencyEdit2->setObjectName(QStringLiteral("CurrencyEdit2"));
+    CurrencyEdit1 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit1"));
+    CurrencyEdit2 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit2"));
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("保存"));
 
     auto* grid = new QGridLayout(this);

@@ -46,10 +46,7 @@ TgbzlglForm::TgbzlglForm(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("gbzlglForm"));
     setWindowTitle(QStringLiteral("贵宾资料管理"));
 
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    setupGrid(DBGrid1, &DM().ADODS_gbjbxx);
-    setColumnWidths(DBGrid1, {0, 60, 90, 60, 60, 80, 0});
+    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"), &DM().ADODS_gbjbxx, {0, 60, 90, 60, 60, 80, 0});
 
     Edit1 = makeEdit(this, QStringLiteral("Edit1"), false, 150);
     Edit2 = makeEdit(this, QStringLiteral("Edit2"), false, 150);
@@ -61,10 +58,8 @@ TgbzlglForm::TgbzlglForm(QWidget* parent) : QDialog(parent)
         e->setStyleSheet(kReadOnlyStyle);
     }
 
-    Panel1 = new QGroupBox(QStringLiteral("（贵宾照片）"), this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Image1 = new QLabel(Panel1);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Panel1 = named(new QGroupBox(QStringLiteral("（贵宾照片）"), this), QStringLiteral("Panel1"));
+    Image1 = named(new QLabel(Panel1), QStringLiteral("Image1"));
     Image1->setFixedSize(120, 150);
     Image1->setScaledContents(true);
     Image1->setToolTip(QStringLiteral("点击鼠标右键进行照片操作"));
@@ -72,14 +67,10 @@ TgbzlglForm::TgbzlglForm(QWidget* parent) : QDialog(parent)
     auto* photoBox = new QVBoxLayout(Panel1);
     photoBox->addWidget(Image1, 0, Qt::AlignCenter);
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    N1 = PopupMenu1->addAction(QStringLiteral("选择照片"));
-    N1->setObjectName(QStringLiteral("N1"));
-    N2 = PopupMenu1->addAction(QStringLiteral("放大照片"));
-    N2->setObjectName(QStringLiteral("N2"));
-    N3 = PopupMenu1->addAction(QStringLiteral("清除照片"));
-    N3->setObjectName(QStringLiteral("N3"));
+    PopupMenu1 = named(new QMenu(this), QStringLiteral("PopupMenu1"));
+    N1 = named(PopupMenu1->addAction(QStringLiteral("选择照片")), QStringLiteral("N1"));
+    N2 = named(PopupMenu1->addAction(QStringLiteral("放大照片")), QStringLiteral("N2"));
+    N3 = named(PopupMenu1->addAction(QStringLiteral("清除照片")), QStringLiteral("N3"));
 
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("保存"));
     BitBtn3 = makeButton(this, QStringLiteral("BitBtn3"), QStringLiteral("删除"));

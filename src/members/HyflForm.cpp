@@ -55,15 +55,6 @@ void reopen(DataSet& ds)
     ds.open();
 }
 
-QTableView* goodsGrid(QWidget* parent, const QString& name, DataSet* ds)
-{
-    auto* grid = new QTableView(parent);
-    grid->setObjectName(name);
-    setupGrid(grid, ds)->setMoneyFields({QStringLiteral("销售价")});
-    setColumnWidths(grid, {50, 90, 40, 40, 0});
-    return grid;
-}
-
 } // namespace
 
 ThyflForm::ThyflForm(QWidget* parent) : QDialog(parent)
@@ -71,12 +62,7 @@ ThyflForm::ThyflForm(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("hyflForm"));
     setWindowTitle(QStringLiteral("会员返利"));
 
-    auto* title = new QLabel(QStringLiteral("会 员 返 利"), this);
-    QFont big = title->font();
-    big.setPointSize(15);
-    big.setBold(true);
-    title->setFont(big);
-    title->setAlignment(Qt::AlignCenter);
+    auto* title = makeHeading(this, QStringLiteral("会 员 返 利"), 15);
     auto* note = new QLabel(QStringLiteral("友情提示：剩余积分的计算，是用会员积分减去积分返利等于剩余积分。"), this);
     note->setStyleSheet(QStringLiteral("color: blue;"));
 
@@ -97,22 +83,16 @@ ThyflForm::ThyflForm(QWidget* parent) : QDialog(parent)
     auto* hint = new QLabel(QStringLiteral("双击右边的商品为会员增加返利商品，右键点击删除"), this);
     hint->setStyleSheet(QStringLiteral("color: red;"));
 
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    setupGrid(DBGrid1, &DM().ADODS_tmphyfl)->setMoneyFields({QStringLiteral("单价")});
-    setColumnWidths(DBGrid1, {0, 60, 100, 60, 60, 80});
+    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"), &DM().ADODS_tmphyfl, {0, 60, 100, 60, 60, 80}, {QStringLiteral("单价")});
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    N1 = PopupMenu1->addAction(QStringLiteral("删除返利商品"));
-    N1->setObjectName(QStringLiteral("N1"));
+    PopupMenu1 = named(new QMenu(this), QStringLiteral("PopupMenu1"));
+    N1 = named(PopupMenu1->addAction(QStringLiteral("删除返利商品")), QStringLiteral("N1"));
 
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("保存"));
     BitBtn2 = makeButton(this, QStringLiteral("BitBtn2"), QStringLiteral("打印"));
     BitBtn3 = makeButton(this, QStringLiteral("BitBtn3"), QStringLiteral("关闭"));
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1 = named(new QTabWidget(this), QStringLiteral("PageControl1"));
     const auto page = [this](const QString& name, const QString& caption, QComboBox*& box, QTableView*& grid,
                              const QString& gridName, DataSet* ds) {
         auto* sheet = new QWidget(PageControl1);
@@ -120,7 +100,7 @@ ThyflForm::ThyflForm(QWidget* parent) : QDialog(parent)
         box = new QComboBox(sheet);
         box->setObjectName(name == QStringLiteral("TabSheet1") ? QStringLiteral("ComboBox1") : QStringLiteral("ComboBox2"));
         box->setMinimumWidth(160);
-        grid = goodsGrid(sheet, gridName, ds);
+        grid = makeGrid(sheet, gridName, ds, {50, 90, 40, 40, 0}, {QStringLiteral("销售价")});
         auto* top = new QHBoxLayout;
         top->addWidget(new QLabel(QStringLiteral("请选择类别："), sheet));
         top->addWidget(box);

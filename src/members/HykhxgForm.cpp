@@ -46,12 +46,10 @@ ThykhxgForm::ThykhxgForm(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("hykhxgForm"));
     setWindowTitle(QStringLiteral("会员卡号修改"));
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1 = named(new QTabWidget(this), QStringLiteral("PageControl1"));
 
     // Page 1: the card change. Controls are made in tab order.
-    auto* sheet1 = new QWidget(PageControl1);
-    sheet1->setObjectName(QStringLiteral("TabSheet1"));
+    auto* sheet1 = named(new QWidget(PageControl1), QStringLiteral("TabSheet1"));
     Edit1 = makeEdit(sheet1, QStringLiteral("Edit1"), false, 180);
     Edit2 = makeEdit(sheet1, QStringLiteral("Edit2"), false, 180);
     BitBtn1 = makeButton(sheet1, QStringLiteral("BitBtn1"), QStringLiteral("确定"));
@@ -83,8 +81,7 @@ ThykhxgForm::ThykhxgForm(QWidget* parent) : QDialog(parent)
     PageControl1->addTab(sheet1, QStringLiteral("会员卡号修改"));
 
     // Page 2: the member data edit.
-    auto* sheet2 = new QWidget(PageControl1);
-    sheet2->setObjectName(QStringLiteral("TabSheet2"));
+    auto* sheet2 = named(new QWidget(PageControl1), QStringLiteral("TabSheet2"));
     Edit3 = makeEdit(sheet2, QStringLiteral("Edit3"), false, 160);
     BitBtn3 = makeButton(sheet2, QStringLiteral("BitBtn3"), QStringLiteral("确定"));
     Edit4 = makeEdit(sheet2, QStringLiteral("Edit4"), false, 160);
@@ -92,14 +89,11 @@ ThykhxgForm::ThykhxgForm(QWidget* parent) : QDialog(parent)
     Edit6 = makeEdit(sheet2, QStringLiteral("Edit6"), false, 160);
     Edit7 = makeEdit(sheet2, QStringLiteral("Edit7"), false, 160);
     Edit8 = makeEdit(sheet2, QStringLiteral("Edit8"), false, 160);
-    ComboBox1 = new QComboBox(sheet2);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1 = makeComboBox(sheet2, QStringLiteral("ComboBox1"));
     Edit9 = makeEdit(sheet2, QStringLiteral("Edit9"), false, 160);
-    DateEdit1 = new DateEdit(sheet2);
-    DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
+    DateEdit1 = makeDateEdit(sheet2, QStringLiteral("DateEdit1"));
     Edit10 = makeEdit(sheet2, QStringLiteral("Edit10"), false, 160);
-    DateEdit2 = new DateEdit(sheet2);
-    DateEdit2->setObjectName(QStringLiteral("DateEdit2"));
+    DateEdit2 = makeDateEdit(sheet2, QStringLiteral("DateEdit2"));
     Edit11 = makeEdit(sheet2, QStringLiteral("Edit11"), false, 160);
     Edit12 = makeEdit(sheet2, QStringLiteral("Edit12"), false, 160);
     BitBtn4 = makeButton(sheet2, QStringLiteral("BitBtn4"), QStringLiteral("保存"));

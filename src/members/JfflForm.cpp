@@ -31,13 +31,7 @@ TjfflForm::TjfflForm(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("jfflForm"));
     setWindowTitle(QStringLiteral("贵宾积分与返利"));
 
-    auto* title = new QLabel(QStringLiteral("贵 宾 积 分 与 返 利"), this);
-    title->setObjectName(QStringLiteral("Label1"));
-    QFont big = title->font();
-    big.setPointSize(16);
-    big.setBold(true);
-    title->setFont(big);
-    title->setAlignment(Qt::AlignCenter);
+    auto* title = named(makeHeading(this, QStringLiteral("贵 宾 积 分 与 返 利"), 16), QStringLiteral("Label1"));
     auto* help = new QLabel(QStringLiteral("说明：客户累计消费达到设定的金额（例如680元）即成为本店贵宾；贵宾本人及其介绍的朋友每消费20元，"
                                            "贵宾即得1分，\n积分累计后可用于返利：1分可兑换本店价值1元的商品或服务。"),
                             this);
@@ -55,14 +49,12 @@ TjfflForm::TjfflForm(QWidget* parent) : QDialog(parent)
     BitBtn5 = makeButton(this, QStringLiteral("BitBtn5"), QStringLiteral("返利统计"));
     BitBtn3 = makeButton(this, QStringLiteral("BitBtn3"), QStringLiteral("关闭"));
 
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"));
     DataSetModel* model = setupGrid(DBGrid1, &DM().ADODS_gbxx);
     model->setMoneyFields({QStringLiteral("会员积分"), QStringLiteral("积分返利"), QStringLiteral("剩余积分")});
     setColumnWidths(DBGrid1, {0, 60, 90, 60, 60, 80, 60, 60, 60, 60, 0});
 
-    Image2 = new QLabel(this);
-    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2 = named(new QLabel(this), QStringLiteral("Image2"));
     Image2->setFixedSize(120, 150);
     Image2->setScaledContents(true);
     Image2->setFrameShape(QFrame::Box);

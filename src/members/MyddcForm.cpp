@@ -69,11 +69,7 @@ TmyddcForm::TmyddcForm(QWidget* parent) : QDialog(parent)
     auto* headerPanel = new QHBoxLayout;
     headerPanel->addWidget(picture);
     headerPanel->addWidget(header, 1);
-    auto* title = new QLabel(QStringLiteral("满意度调查"), this);
-    QFont big = title->font();
-    big.setPointSize(15);
-    big.setBold(true);
-    title->setFont(big);
+    auto* title = makeHeading(this, QStringLiteral("满意度调查"), 15, false);
     title->setStyleSheet(QStringLiteral("color: red;"));
     title->setAlignment(Qt::AlignCenter);
 
@@ -100,8 +96,7 @@ TmyddcForm::TmyddcForm(QWidget* parent) : QDialog(parent)
     auto* overall = new QLabel(QStringLiteral("整体感觉综合评定"), this);
     overall->setStyleSheet(QStringLiteral("color: red;"));
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1 = named(new QPlainTextEdit(this), QStringLiteral("Memo1"));
     Memo1->setFixedHeight(70);
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("保存"));
     BitBtn2 = makeButton(this, QStringLiteral("BitBtn2"), QStringLiteral("关闭"));

@@ -65,22 +65,6 @@ QLabel* blueLine(const QString& text, QWidget* parent)
     return l;
 }
 
-DateEdit* dateEdit(QWidget* parent, const QString& name)
-{
-    auto* d = new DateEdit(parent);
-    d->setObjectName(name);
-    d->setMinimumWidth(112);
-    return d;
-}
-
-QTableView* grid(QWidget* parent, const QString& name, DataSet* ds, const QString& averageField)
-{
-    auto* view = new QTableView(parent);
-    view->setObjectName(name);
-    setupGrid(view, ds)->setMoneyFields({averageField});  // two decimals, as stored
-    return view;
-}
-
 // One pane of the ranking page: a page control with one page holding the content.
 QTabWidget* pane(QWidget* parent, const QString& name, const QString& caption, QWidget* content)
 {
@@ -107,12 +91,10 @@ TmydtjForm::TmydtjForm(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("满意度统计"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1 = named(new QTabWidget(this), QStringLiteral("PageControl1"));
 
     // Page 1: one role's statistics.
-    auto* sheet1 = new QWidget(PageControl1);
-    sheet1->setObjectName(QStringLiteral("TabSheet1"));
+    auto* sheet1 = named(new QWidget(PageControl1), QStringLiteral("TabSheet1"));
     auto* picture = new QLabel(sheet1);
     picture->setPixmap(hintPicture());
     auto* hints = new QVBoxLayout;
@@ -122,8 +104,8 @@ TmydtjForm::TmydtjForm(QWidget* parent) : QDialog(parent)
     hintPanel->addWidget(picture, 0, Qt::AlignTop);
     hintPanel->addLayout(hints, 1);
 
-    DateEdit1 = dateEdit(sheet1, QStringLiteral("DateEdit1"));
-    DateEdit2 = dateEdit(sheet1, QStringLiteral("DateEdit2"));
+    DateEdit1 = makeDateEdit(sheet1, QStringLiteral("DateEdit1"), 112);
+    DateEdit2 = makeDateEdit(sheet1, QStringLiteral("DateEdit2"), 112);
     BitBtn1 = makeButton(sheet1, QStringLiteral("BitBtn1"), QStringLiteral("开始统计"));
     BitBtn2 = makeButton(sheet1, QStringLiteral("BitBtn2"), QStringLiteral("关闭"));
     auto* roles = new QButtonGroup(sheet1);
@@ -135,17 +117,15 @@ TmydtjForm::TmydtjForm(QWidget* parent) : QDialog(parent)
         roles->addButton(*buttons[i], i);
     }
     auto* bar = new QHBoxLayout;
-    bar->addWidget(new QLabel(QStringLiteral("统计日期："), sheet1));
-    bar->addWidget(DateEdit1);
-    bar->addWidget(new QLabel(QStringLiteral("至"), sheet1));
-    bar->addWidget(DateEdit2);
+    addDateRange(bar, sheet1, QStringLiteral("统计日期："), DateEdit1, DateEdit2);
     bar->addWidget(BitBtn1);
     bar->addWidget(BitBtn2);
     bar->addSpacing(12);
     for (QRadioButton** b : buttons)
         bar->addWidget(*b);
     bar->addStretch();
-    DBGrid1 = grid(sheet1, QStringLiteral("DBGrid1"), &DM().ADODS_mydtj, QStringLiteral("满意度平均分"));
+    // The averages show two decimals, as stored.
+    DBGrid1 = makeGrid(sheet1, QStringLiteral("DBGrid1"), &DM().ADODS_mydtj, {}, {QStringLiteral("满意度平均分")});
     auto* page1 = new QVBoxLayout(sheet1);
     page1->addLayout(hintPanel);
     page1->addLayout(bar);
@@ -153,24 +133,19 @@ TmydtjForm::TmydtjForm(QWidget* parent) : QDialog(parent)
     PageControl1->addTab(sheet1, QStringLiteral("满意度统计"));
 
     // Page 2: the ranking of people and departments, and the studio's score.
-    auto* sheet2 = new QWidget(PageControl1);
-    sheet2->setObjectName(QStringLiteral("TabSheet2"));
-    DateEdit3 = dateEdit(sheet2, QStringLiteral("DateEdit3"));
-    DateEdit4 = dateEdit(sheet2, QStringLiteral("DateEdit4"));
+    auto* sheet2 = named(new QWidget(PageControl1), QStringLiteral("TabSheet2"));
+    DateEdit3 = makeDateEdit(sheet2, QStringLiteral("DateEdit3"), 112);
+    DateEdit4 = makeDateEdit(sheet2, QStringLiteral("DateEdit4"), 112);
     BitBtn3 = makeButton(sheet2, QStringLiteral("BitBtn3"), QStringLiteral("开始评比"));
     BitBtn4 = makeButton(sheet2, QStringLiteral("BitBtn4"), QStringLiteral("关闭"));
     auto* bar2 = new QHBoxLayout;
-    bar2->addWidget(new QLabel(QStringLiteral("统计日期："), sheet2));
-    bar2->addWidget(DateEdit3);
-    bar2->addWidget(new QLabel(QStringLiteral("至"), sheet2));
-    bar2->addWidget(DateEdit4);
+    addDateRange(bar2, sheet2, QStringLiteral("统计日期："), DateEdit3, DateEdit4);
     bar2->addWidget(BitBtn3);
     bar2->addWidget(BitBtn4);
     bar2->addStretch();
-    DBGrid2 = grid(sheet2, QStringLiteral("DBGrid2"), &DM().ADODS_grpb, QStringLiteral("服务和效果感觉评定平均分"));
-    DBGrid3 = grid(sheet2, QStringLiteral("DBGrid3"), &DM().ADODS_bmpb, QStringLiteral("部门平均分"));
-    Edit1 = new QLineEdit(sheet2);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    DBGrid2 = makeGrid(sheet2, QStringLiteral("DBGrid2"), &DM().ADODS_grpb, {}, {QStringLiteral("服务和效果感觉评定平均分")});
+    DBGrid3 = makeGrid(sheet2, QStringLiteral("DBGrid3"), &DM().ADODS_bmpb, {}, {QStringLiteral("部门平均分")});
+    Edit1 = named(new QLineEdit(sheet2), QStringLiteral("Edit1"));
     Edit1->setReadOnly(true);
     Edit1->setAlignment(Qt::AlignRight);
     QFont big = Edit1->font();

@@ -32,32 +32,19 @@ SurveyListWindow::SurveyListWindow(QWidget* parent, const QString& objectName, c
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
                    | Qt::WindowCloseButtonHint);
 
-    const auto tool = [this](const QString& name, const QString& text, QStyle::StandardPixmap icon) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(name);
-        b->setText(text);
-        b->setIcon(style()->standardIcon(icon));
-        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        b->setAutoRaise(true);
-        b->setMinimumWidth(64);
-        return b;
-    };
-    SpeedButton1 = tool(QStringLiteral("SpeedButton1"), QStringLiteral("打印"), QStyle::SP_FileDialogDetailedView);
-    SpeedButton2 = tool(QStringLiteral("SpeedButton2"), QStringLiteral("导出Excel"), QStyle::SP_DialogSaveButton);
-    SpeedButton3 = tool(QStringLiteral("SpeedButton3"), QStringLiteral("退出"), QStyle::SP_DialogCloseButton);
-    DateEdit1 = new DateEdit(this);
-    DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
-    DateEdit2 = new DateEdit(this);
-    DateEdit2->setObjectName(QStringLiteral("DateEdit2"));
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    SpeedButton1 = makeToolButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("打印"), QStyle::SP_FileDialogDetailedView,
+                                  Qt::ToolButtonTextUnderIcon, 64);
+    SpeedButton2 = makeToolButton(this, QStringLiteral("SpeedButton2"), QStringLiteral("导出Excel"), QStyle::SP_DialogSaveButton,
+                                  Qt::ToolButtonTextUnderIcon, 64);
+    SpeedButton3 = makeToolButton(this, QStringLiteral("SpeedButton3"), QStringLiteral("退出"), QStyle::SP_DialogCloseButton,
+                                  Qt::ToolButtonTextUnderIcon, 64);
+    DateEdit1 = makeDateEdit(this, QStringLiteral("DateEdit1"));
+    DateEdit2 = makeDateEdit(this, QStringLiteral("DateEdit2"));
+    ComboBox1 = makeComboBox(this, QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(false);
     ComboBox1->setMinimumWidth(140);
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("查询"));
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    setupGrid(DBGrid1, &list_);
-    setColumnWidths(DBGrid1, widths_);
+    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"), &list_, widths_);
 
     auto* tools = new QHBoxLayout;
     tools->setSpacing(2);
@@ -66,10 +53,7 @@ SurveyListWindow::SurveyListWindow(QWidget* parent, const QString& objectName, c
     tools->addWidget(SpeedButton3);
     tools->addStretch();
     auto* query = new QHBoxLayout;
-    query->addWidget(new QLabel(QStringLiteral("统计日期："), this));
-    query->addWidget(DateEdit1);
-    query->addWidget(new QLabel(QStringLiteral("至"), this));
-    query->addWidget(DateEdit2);
+    addDateRange(query, this, QStringLiteral("统计日期："), DateEdit1, DateEdit2);
     query->addSpacing(12);
     query->addWidget(new QLabel(QStringLiteral("套系名称："), this));
     query->addWidget(ComboBox1);

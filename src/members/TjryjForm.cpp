@@ -26,41 +26,24 @@ TtjryjForm::TtjryjForm(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("tjryjForm"));
     setWindowTitle(QStringLiteral("推荐人业绩统计"));
 
-    auto* title = new QLabel(QStringLiteral("推荐人业绩统计"), this);
-    QFont big = title->font();
-    big.setPointSize(15);
-    big.setBold(true);
-    title->setFont(big);
+    auto* title = makeHeading(this, QStringLiteral("推荐人业绩统计"), 15, false);
     auto* note = new QLabel(
         QStringLiteral("说明：推荐人业绩等于套系金额减套系打折金额，点击左边的表，可以查看该推荐人的业绩明细。"), this);
     note->setStyleSheet(QStringLiteral("color: blue;"));
-    DateEdit1 = new DateEdit(this);
-    DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
-    DateEdit2 = new DateEdit(this);
-    DateEdit2->setObjectName(QStringLiteral("DateEdit2"));
+    DateEdit1 = makeDateEdit(this, QStringLiteral("DateEdit1"));
+    DateEdit2 = makeDateEdit(this, QStringLiteral("DateEdit2"));
     BitBtn3 = makeButton(this, QStringLiteral("BitBtn3"), QStringLiteral("开始统计"));
     BitBtn4 = makeButton(this, QStringLiteral("BitBtn4"), QStringLiteral("关闭"));
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    DBGrid1 = new QTableView(PageControl1);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    setupGrid(DBGrid1, &DM().ADODS_tjryjhz);
-    setColumnWidths(DBGrid1, {75, 75, 75});
+    PageControl1 = named(new QTabWidget(this), QStringLiteral("PageControl1"));
+    DBGrid1 = makeGrid(PageControl1, QStringLiteral("DBGrid1"), &DM().ADODS_tjryjhz, {75, 75, 75});
     PageControl1->addTab(DBGrid1, QStringLiteral("业绩汇总"));
-    PageControl2 = new QTabWidget(this);
-    PageControl2->setObjectName(QStringLiteral("PageControl2"));
-    DBGrid2 = new QTableView(PageControl2);
-    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
-    setupGrid(DBGrid2, &DM().ADOQ_tjyyjmx);
-    setColumnWidths(DBGrid2, {70, 70, 70, 70, 70, 70, 70, 70, 70});
+    PageControl2 = named(new QTabWidget(this), QStringLiteral("PageControl2"));
+    DBGrid2 = makeGrid(PageControl2, QStringLiteral("DBGrid2"), &DM().ADOQ_tjyyjmx, {70, 70, 70, 70, 70, 70, 70, 70, 70});
     PageControl2->addTab(DBGrid2, QStringLiteral("推荐人业绩明细"));
 
     auto* period = new QHBoxLayout;
-    period->addWidget(new QLabel(QStringLiteral("统计日期："), this));
-    period->addWidget(DateEdit1);
-    period->addWidget(new QLabel(QStringLiteral("至"), this));
-    period->addWidget(DateEdit2);
+    addDateRange(period, this, QStringLiteral("统计日期："), DateEdit1, DateEdit2);
     period->addSpacing(12);
     period->addWidget(BitBtn3);
     period->addWidget(BitBtn4);

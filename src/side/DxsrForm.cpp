@@ -40,74 +40,6 @@ namespace {
 
 namespace T = SingleItemText;
 
-QLabel* caption(const QString& text, QWidget* parent)
-{
-    auto* l = new QLabel(text, parent);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const char* text)
-{
-    return makeButton(parent, QString::fromLatin1(name), QString::fromUtf8(text));
-}
-
-QLineEdit* lineEdit(QWidget* parent, const char* name, int width = 150)
-{
-    return makeEdit(parent, QString::fromLatin1(name), false, width);
-}
-
-DateEdit* dateEdit(QWidget* parent, const char* name)
-{
-    auto* d = new DateEdit(parent);
-    d->setObjectName(QString::fromLatin1(name));
-    d->setMinimumWidth(110);
-    return d;
-}
-
-CurrencyEdit* moneyEdit(QWidget* parent, const char* name, bool editable)
-{
-    auto* e = new CurrencyEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setMinimumWidth(100);
-    e->setNegativeAllowed(true);
-    e->setReadOnly(!editable);
-    return e;
-}
-
-QComboBox* listBox(QWidget* parent, const char* name, int width = 130)
-{
-    auto* b = new QComboBox(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setMinimumWidth(width);
-    return b;
-}
-
-QTableView* grid(QWidget* parent, const char* name)
-{
-    auto* g = new QTableView(parent);
-    g->setObjectName(QString::fromLatin1(name));
-    return g;
-}
-
-QWidget* addPage(QTabWidget* tabs, const char* name, const char* title)
-{
-    auto* w = new QWidget;
-    w->setObjectName(QString::fromLatin1(name));
-    tabs->addTab(w, QString::fromUtf8(title));
-    return w;
-}
-
-QHBoxLayout* row(std::initializer_list<QWidget*> widgets)
-{
-    auto* h = new QHBoxLayout;
-    h->setSpacing(6);
-    for (QWidget* w : widgets)
-        h->addWidget(w);
-    h->addStretch();
-    return h;
-}
-
 // A date field as a query bound and as the page holds it: the date it shows, or its text as typed.
 QString dateFieldText(const DateEdit* d)
 {
@@ -129,8 +61,7 @@ TdxsrForm::TdxsrForm(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("单项收入"));
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1 = named(new QTabWidget(this), QStringLiteral("PageControl1"));
     buildOrderPage();
     buildListPages();
 
@@ -169,60 +100,62 @@ TdxsrForm::TdxsrForm(QWidget* parent) : QDialog(parent)
 
 void TdxsrForm::buildOrderPage()
 {
-    TabSheet1 = addPage(PageControl1, "TabSheet1", "单项收入");
+    TabSheet1 = addPage(PageControl1, QStringLiteral("TabSheet1"), QStringLiteral("单项收入"));
     QWidget* p = TabSheet1;
 
     // Created in the order Enter moves through them.
-    ComboBox1 = listBox(p, "ComboBox1");
-    Edit1 = lineEdit(p, "Edit1");
-    Edit2 = lineEdit(p, "Edit2");
-    Edit3 = lineEdit(p, "Edit3", 220);
-    Edit4 = lineEdit(p, "Edit4", 220);
-    ComboBox2 = listBox(p, "ComboBox2");
-    DateEdit1 = dateEdit(p, "DateEdit1");
+    ComboBox1 = makeComboBox(p, QStringLiteral("ComboBox1"), 130);
+    Edit1 = makeEdit(p, QStringLiteral("Edit1"), false, 150);
+    Edit2 = makeEdit(p, QStringLiteral("Edit2"), false, 150);
+    Edit3 = makeEdit(p, QStringLiteral("Edit3"), false, 220);
+    Edit4 = makeEdit(p, QStringLiteral("Edit4"), false, 220);
+    ComboBox2 = makeComboBox(p, QStringLiteral("ComboBox2"), 130);
+    DateEdit1 = makeDateEdit(p, QStringLiteral("DateEdit1"), 110);
     DateEdit1->setReadOnly(true);
     DateEdit1->setStyleSheet(kReadOnlyStyle);
-    DateEdit2 = dateEdit(p, "DateEdit2");
-    CurrencyEdit1 = moneyEdit(p, "CurrencyEdit1", false);
-    CurrencyEdit2 = moneyEdit(p, "CurrencyEdit2", false);
-    CurrencyEdit3 = moneyEdit(p, "CurrencyEdit3", false);
-    CurrencyEdit4 = moneyEdit(p, "CurrencyEdit4", true);
-    CurrencyEdit4->setNegativeAllowed(false);
-    CurrencyEdit5 = moneyEdit(p, "CurrencyEdit5", false);
+    DateEdit2 = makeDateEdit(p, QStringLiteral("DateEdit2"), 110);
+    CurrencyEdit1 = makeMoneyEdit(p, QStringLiteral("CurrencyEdit1"), 100);
+    CurrencyEdit2 = makeMoneyEdit(p, QStringLiteral("CurrencyEdit2"), 100);
+    CurrencyEdit3 = makeMoneyEdit(p, QStringLiteral("CurrencyEdit3"), 100);
+    CurrencyEdit4 = makeMoneyEdit(p, QStringLiteral("CurrencyEdit4"), 100);
+    CurrencyEdit5 = makeMoneyEdit(p, QStringLiteral("CurrencyEdit5"), 100);
+    // The deposit is typed; the other amounts are shown as they come, negative too.
+    for (CurrencyEdit* e : {CurrencyEdit1, CurrencyEdit2, CurrencyEdit3, CurrencyEdit5}) {
+        e->setNegativeAllowed(true);
+        e->setReadOnly(true);
+    }
     for (CurrencyEdit* e : {CurrencyEdit1, CurrencyEdit2, CurrencyEdit5})
         e->setStyleSheet(kReadOnlyStyle);
     CurrencyEdit3->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(240,251,255); color: red; }"));
 
-    DBGrid1 = grid(p, "DBGrid1");
+    DBGrid1 = makeGrid(p, QStringLiteral("DBGrid1"), &DM().ADODS_tmpdxsrsp, {0, 80, 120, 80, 80, 80});
     DBGrid1->setToolTip(QStringLiteral("双击右边商品加入单项业务，右键点击删除商品"));
     PopupMenu1 = new QMenu(DBGrid1);
-    N1 = PopupMenu1->addAction(QStringLiteral("删除商品"));
-    N1->setObjectName(QStringLiteral("N1"));
+    N1 = named(PopupMenu1->addAction(QStringLiteral("删除商品")), QStringLiteral("N1"));
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(DBGrid1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(DBGrid1->viewport()->mapToGlobal(at)); });
 
-    PageControl2 = new QTabWidget(p);
-    PageControl2->setObjectName(QStringLiteral("PageControl2"));
+    PageControl2 = named(new QTabWidget(p), QStringLiteral("PageControl2"));
     PageControl2->setFixedWidth(300);
-    TabSheet5 = addPage(PageControl2, "TabSheet5", "加工、服务类商品");
-    TabSheet6 = addPage(PageControl2, "TabSheet6", "实物商品");
-    ComboBox3 = listBox(TabSheet5, "ComboBox3", 150);
-    DBGrid5 = grid(TabSheet5, "DBGrid5");
-    ComboBox4 = listBox(TabSheet6, "ComboBox4", 150);
-    DBGrid6 = grid(TabSheet6, "DBGrid6");
+    TabSheet5 = addPage(PageControl2, QStringLiteral("TabSheet5"), QStringLiteral("加工、服务类商品"));
+    TabSheet6 = addPage(PageControl2, QStringLiteral("TabSheet6"), QStringLiteral("实物商品"));
+    ComboBox3 = makeComboBox(TabSheet5, QStringLiteral("ComboBox3"), 150);
+    DBGrid5 = makeGrid(TabSheet5, QStringLiteral("DBGrid5"), &DM().ADODS_xnsp, {0, 100, 40, 40, 0});
+    ComboBox4 = makeComboBox(TabSheet6, QStringLiteral("ComboBox4"), 150);
+    DBGrid6 = makeGrid(TabSheet6, QStringLiteral("DBGrid6"), &DM().ADODS_swsp, {0, 100, 40, 40, 0});
     for (auto [page, box, goods] : {std::tuple{TabSheet5, ComboBox3, DBGrid5}, std::tuple{TabSheet6, ComboBox4, DBGrid6}}) {
         goods->setToolTip(QStringLiteral("双击商品加入单项业务"));
         auto* v = new QVBoxLayout(page);
-        v->addLayout(row({new QLabel(QStringLiteral("请选择类别："), page), box}));
+        v->addLayout(leftAlignedRow({new QLabel(QStringLiteral("请选择类别："), page), box}, 6));
         v->addWidget(goods, 1);
     }
 
-    BitBtn1 = button(p, "BitBtn1", "保存定单");
-    BitBtn2 = button(p, "BitBtn2", "打印");
-    BitBtn3 = button(p, "BitBtn3", "取件收款");
-    BitBtn4 = button(p, "BitBtn4", "退单");
-    BitBtn5 = button(p, "BitBtn5", "关闭");
+    BitBtn1 = makeButton(p, QStringLiteral("BitBtn1"), QStringLiteral("保存定单"));
+    BitBtn2 = makeButton(p, QStringLiteral("BitBtn2"), QStringLiteral("打印"));
+    BitBtn3 = makeButton(p, QStringLiteral("BitBtn3"), QStringLiteral("取件收款"));
+    BitBtn4 = makeButton(p, QStringLiteral("BitBtn4"), QStringLiteral("退单"));
+    BitBtn5 = makeButton(p, QStringLiteral("BitBtn5"), QStringLiteral("关闭"));
 
     auto* note = new QLabel(QStringLiteral("默认只列出未取件的客户编号"), p);
     note->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
@@ -230,8 +163,8 @@ void TdxsrForm::buildOrderPage()
     g->setHorizontalSpacing(8);
     g->setVerticalSpacing(7);
     g->addWidget(note, 0, 1, 1, 3);
-    g->addWidget(caption(QStringLiteral("客户编号："), p), 1, 0);
-    g->addLayout(row({ComboBox1}), 1, 1);
+    g->addWidget(makeCaption(p, QStringLiteral("客户编号：")), 1, 0);
+    g->addLayout(leftAlignedRow({ComboBox1}, 6), 1, 1);
     const std::pair<const char*, QWidget*> pairs[][2] = {
         {{"客户姓名：", Edit1}, {"联系电话：", Edit2}},
         {{"客户地址：", Edit3}, {"备    注：", Edit4}},
@@ -243,8 +176,8 @@ void TdxsrForm::buildOrderPage()
     int r = 2;
     for (const auto& line : pairs) {
         for (int k = 0; k < 2; ++k) {
-            g->addWidget(caption(QString::fromUtf8(line[k].first), p), r, 2 * k);
-            g->addLayout(row({line[k].second}), r, 2 * k + 1);
+            g->addWidget(makeCaption(p, QString::fromUtf8(line[k].first)), r, 2 * k);
+            g->addLayout(leftAlignedRow({line[k].second}, 6), r, 2 * k + 1);
         }
         ++r;
     }
@@ -264,84 +197,63 @@ void TdxsrForm::buildOrderPage()
     hint->setObjectName(QStringLiteral("Label1"));
     hint->setStyleSheet(QStringLiteral("QLabel { color: blue; }"));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5}) {
-        buttons->addWidget(b);
-        buttons->addSpacing(12);
-    }
-    buttons->addStretch();
-
     auto* v = new QVBoxLayout(p);
     v->addLayout(top, 1);
     v->addWidget(hint);
-    v->addLayout(buttons);
-
-    setupGrid(DBGrid1, &DM().ADODS_tmpdxsrsp);
-    setColumnWidths(DBGrid1, {0, 80, 120, 80, 80, 80});
-    setupGrid(DBGrid5, &DM().ADODS_xnsp);
-    setColumnWidths(DBGrid5, {0, 100, 40, 40, 0});
-    setupGrid(DBGrid6, &DM().ADODS_swsp);
-    setColumnWidths(DBGrid6, {0, 100, 40, 40, 0});
+    v->addLayout(centredButtonRow({BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5}, 12));
 }
 
 void TdxsrForm::buildListPages()
 {
-    TabSheet2 = addPage(PageControl1, "TabSheet2", "单项业务查询");
-    DateEdit3 = dateEdit(TabSheet2, "DateEdit3");
-    DateEdit4 = dateEdit(TabSheet2, "DateEdit4");
-    RadioButton1 = new QRadioButton(QStringLiteral("全部客户"), TabSheet2);
-    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-    RadioButton2 = new QRadioButton(QStringLiteral("未取件客户"), TabSheet2);
-    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-    RadioButton3 = new QRadioButton(QStringLiteral("已取件客户"), TabSheet2);
-    RadioButton3->setObjectName(QStringLiteral("RadioButton3"));
-    Edit5 = lineEdit(TabSheet2, "Edit5", 110);
-    BitBtn6 = button(TabSheet2, "BitBtn6", "查询");
-    BitBtn14 = button(TabSheet2, "BitBtn14", "打印");
-    BitBtn7 = button(TabSheet2, "BitBtn7", "关闭");
-    DBGrid2 = grid(TabSheet2, "DBGrid2");
+    TabSheet2 = addPage(PageControl1, QStringLiteral("TabSheet2"), QStringLiteral("单项业务查询"));
+    DateEdit3 = makeDateEdit(TabSheet2, QStringLiteral("DateEdit3"), 110);
+    DateEdit4 = makeDateEdit(TabSheet2, QStringLiteral("DateEdit4"), 110);
+    RadioButton1 = named(new QRadioButton(QStringLiteral("全部客户"), TabSheet2), QStringLiteral("RadioButton1"));
+    RadioButton2 = named(new QRadioButton(QStringLiteral("未取件客户"), TabSheet2), QStringLiteral("RadioButton2"));
+    RadioButton3 = named(new QRadioButton(QStringLiteral("已取件客户"), TabSheet2), QStringLiteral("RadioButton3"));
+    Edit5 = makeEdit(TabSheet2, QStringLiteral("Edit5"), false, 110);
+    BitBtn6 = makeButton(TabSheet2, QStringLiteral("BitBtn6"), QStringLiteral("查询"));
+    BitBtn14 = makeButton(TabSheet2, QStringLiteral("BitBtn14"), QStringLiteral("打印"));
+    BitBtn7 = makeButton(TabSheet2, QStringLiteral("BitBtn7"), QStringLiteral("关闭"));
+    DBGrid2 = makeGrid(TabSheet2, QStringLiteral("DBGrid2"), &DM().ADOQ_dxywcx, kListWidths);
     auto* q = new QVBoxLayout(TabSheet2);
-    q->addLayout(row({new QLabel(QStringLiteral("查询日期："), TabSheet2), DateEdit3, new QLabel(QStringLiteral("至"), TabSheet2),
-                      DateEdit4, RadioButton1, RadioButton2, RadioButton3}));
-    q->addLayout(row({new QLabel(QStringLiteral("宾客姓名："), TabSheet2), Edit5, BitBtn6, BitBtn14, BitBtn7}));
+    q->addLayout(
+        leftAlignedRow({new QLabel(QStringLiteral("查询日期："), TabSheet2), DateEdit3,
+                        new QLabel(QStringLiteral("至"), TabSheet2), DateEdit4, RadioButton1, RadioButton2, RadioButton3},
+                       6));
+    q->addLayout(leftAlignedRow({new QLabel(QStringLiteral("宾客姓名："), TabSheet2), Edit5, BitBtn6, BitBtn14, BitBtn7}, 6));
     q->addWidget(DBGrid2, 1);
 
-    TabSheet3 = addPage(PageControl1, "TabSheet3", "今、明两天取件客户");
-    BitBtn8 = button(TabSheet3, "BitBtn8", "今天取件客户");
-    BitBtn9 = button(TabSheet3, "BitBtn9", "明天取件客户");
-    BitBtn10 = button(TabSheet3, "BitBtn10", "打印");
-    BitBtn11 = button(TabSheet3, "BitBtn11", "关闭");
-    DBGrid3 = grid(TabSheet3, "DBGrid3");
+    TabSheet3 = addPage(PageControl1, QStringLiteral("TabSheet3"), QStringLiteral("今、明两天取件客户"));
+    BitBtn8 = makeButton(TabSheet3, QStringLiteral("BitBtn8"), QStringLiteral("今天取件客户"));
+    BitBtn9 = makeButton(TabSheet3, QStringLiteral("BitBtn9"), QStringLiteral("明天取件客户"));
+    BitBtn10 = makeButton(TabSheet3, QStringLiteral("BitBtn10"), QStringLiteral("打印"));
+    BitBtn11 = makeButton(TabSheet3, QStringLiteral("BitBtn11"), QStringLiteral("关闭"));
+    DBGrid3 = makeGrid(TabSheet3, QStringLiteral("DBGrid3"), &DM().ADOQ_jmqjkh, kListWidths);
     auto* t = new QVBoxLayout(TabSheet3);
-    t->addLayout(row({BitBtn8, BitBtn9, BitBtn10, BitBtn11}));
+    t->addLayout(leftAlignedRow({BitBtn8, BitBtn9, BitBtn10, BitBtn11}, 6));
     t->addWidget(DBGrid3, 1);
 
-    TabSheet4 = addPage(PageControl1, "TabSheet4", "欠款查询");
-    DateEdit5 = dateEdit(TabSheet4, "DateEdit5");
-    DateEdit6 = dateEdit(TabSheet4, "DateEdit6");
-    BitBtn12 = button(TabSheet4, "BitBtn12", "查询");
-    BitBtn13 = button(TabSheet4, "BitBtn13", "打印");
-    BitBtn15 = button(TabSheet4, "BitBtn15", "关闭");
-    DBGrid4 = grid(TabSheet4, "DBGrid4");
+    TabSheet4 = addPage(PageControl1, QStringLiteral("TabSheet4"), QStringLiteral("欠款查询"));
+    DateEdit5 = makeDateEdit(TabSheet4, QStringLiteral("DateEdit5"), 110);
+    DateEdit6 = makeDateEdit(TabSheet4, QStringLiteral("DateEdit6"), 110);
+    BitBtn12 = makeButton(TabSheet4, QStringLiteral("BitBtn12"), QStringLiteral("查询"));
+    BitBtn13 = makeButton(TabSheet4, QStringLiteral("BitBtn13"), QStringLiteral("打印"));
+    BitBtn15 = makeButton(TabSheet4, QStringLiteral("BitBtn15"), QStringLiteral("关闭"));
+    DBGrid4 = makeGrid(TabSheet4, QStringLiteral("DBGrid4"), &DM().ADOQ_dxywqkcx, kListWidths);
     auto* note = new QLabel(QStringLiteral("注：已取件欠款客户点击右键补款。"), TabSheet4);
     note->setStyleSheet(QStringLiteral("QLabel { color: blue; }"));
     PopupMenu2 = new QMenu(DBGrid4);
-    N2 = PopupMenu2->addAction(QStringLiteral("客户补款"));
-    N2->setObjectName(QStringLiteral("N2"));
+    N2 = named(PopupMenu2->addAction(QStringLiteral("客户补款")), QStringLiteral("N2"));
     DBGrid4->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(DBGrid4, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu2->popup(DBGrid4->viewport()->mapToGlobal(at)); });
     auto* a = new QVBoxLayout(TabSheet4);
-    a->addLayout(row({new QLabel(QStringLiteral("查询日期："), TabSheet4), DateEdit5, new QLabel(QStringLiteral("至"), TabSheet4),
-                      DateEdit6, BitBtn12, BitBtn13, BitBtn15, note}));
+    a->addLayout(leftAlignedRow({new QLabel(QStringLiteral("查询日期："), TabSheet4), DateEdit5,
+                                 new QLabel(QStringLiteral("至"), TabSheet4), DateEdit6, BitBtn12, BitBtn13, BitBtn15, note},
+                                6));
     a->addWidget(DBGrid4, 1);
 
-    for (auto [view, ds] : {std::pair{DBGrid2, &DM().ADOQ_dxywcx}, std::pair{DBGrid3, &DM().ADOQ_jmqjkh},
-                            std::pair{DBGrid4, &DM().ADOQ_dxywqkcx}}) {
-        setupGrid(view, ds);
-        setColumnWidths(view, kListWidths);
-    }
     setColumnTextColour(DBGrid4, 5, Qt::red);
 }
 

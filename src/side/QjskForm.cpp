@@ -33,17 +33,13 @@ TqjskForm::TqjskForm(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("流外取件收款"));
     Edit1 = makeEdit(this, QStringLiteral("Edit1"), false, 150);
     readOnly(Edit1);
-    CurrencyEdit1 = new CurrencyEdit(this);
-    CurrencyEdit1->setObjectName(QStringLiteral("CurrencyEdit1"));
+    CurrencyEdit1 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit1"));
     CurrencyEdit1->setNegativeAllowed(true);
     readOnly(CurrencyEdit1);
-    CurrencyEdit2 = new CurrencyEdit(this);
-    CurrencyEdit2->setObjectName(QStringLiteral("CurrencyEdit2"));
-    DateEdit1 = new DateEdit(this);
-    DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
+    CurrencyEdit2 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit2"));
+    DateEdit1 = makeDateEdit(this, QStringLiteral("DateEdit1"));
     readOnly(DateEdit1);
-    CheckBox1 = new QCheckBox(QStringLiteral("取件结束？"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1 = named(new QCheckBox(QStringLiteral("取件结束？"), this), QStringLiteral("CheckBox1"));
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("保存"));
     BitBtn2 = makeButton(this, QStringLiteral("BitBtn2"), QStringLiteral("关闭"));
     layOutEntryDialog(this,

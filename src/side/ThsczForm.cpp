@@ -43,39 +43,6 @@ namespace {
 
 const QString kDefaultTime = QStringLiteral("08:00:00");
 
-QLabel* caption(const QString& text, QWidget* parent)
-{
-    auto* l = new QLabel(text, parent);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const char* text)
-{
-    return makeButton(parent, QString::fromLatin1(name), QString::fromUtf8(text));
-}
-
-QLineEdit* lineEdit(QWidget* parent, const char* name, int width = 150)
-{
-    return makeEdit(parent, QString::fromLatin1(name), false, width);
-}
-
-DateEdit* dateEdit(QWidget* parent, const char* name)
-{
-    auto* d = new DateEdit(parent);
-    d->setObjectName(QString::fromLatin1(name));
-    d->setMinimumWidth(110);
-    return d;
-}
-
-CurrencyEdit* moneyEdit(QWidget* parent, const char* name)
-{
-    auto* e = new CurrencyEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setMinimumWidth(110);
-    return e;
-}
-
 QLineEdit* timeEdit(QWidget* parent, const char* name)
 {
     auto* e = new QLineEdit(parent);
@@ -83,13 +50,6 @@ QLineEdit* timeEdit(QWidget* parent, const char* name)
     e->setInputMask(QStringLiteral("99:99:99"));
     e->setFixedWidth(70);
     return e;
-}
-
-QTableView* grid(QWidget* parent, const char* name)
-{
-    auto* g = new QTableView(parent);
-    g->setObjectName(QString::fromLatin1(name));
-    return g;
 }
 
 // A date field as a query parameter and as the page holds it: the date it shows, or its text as typed.
@@ -108,8 +68,7 @@ ThsczForm::ThsczForm(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("hsczForm"));
     setWindowTitle(QStringLiteral("婚纱租售"));
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1 = named(new QTabWidget(this), QStringLiteral("PageControl1"));
     buildOrderPage();
     buildQueryPages();
 
@@ -147,9 +106,7 @@ ThsczForm::ThsczForm(QWidget* parent) : QDialog(parent)
 
 void ThsczForm::buildOrderPage()
 {
-    TabSheet1 = new QWidget;
-    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-    PageControl1->addTab(TabSheet1, QStringLiteral("婚纱租售"));
+    TabSheet1 = addPage(PageControl1, QStringLiteral("TabSheet1"), QStringLiteral("婚纱租售"));
     QWidget* p = TabSheet1;
 
     auto* help = new QLabel(QStringLiteral("说明：婚纱出租的试穿、取件、还件三个环节都在本页办理，到了哪个环节就填写哪个环节的内容并保存，"
@@ -160,69 +117,53 @@ void ThsczForm::buildOrderPage()
     help->setFrameShape(QFrame::StyledPanel);
     help->setStyleSheet(QStringLiteral("QLabel { color: navy; padding: 4px; }"));
 
-    ComboBox1 = new QComboBox(p);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setMinimumWidth(150);
-    Edit1 = lineEdit(p, "Edit1", 120);
-    BitBtn1 = button(p, "BitBtn1", "确定");
-    Edit2 = lineEdit(p, "Edit2");
-    Edit3 = lineEdit(p, "Edit3");
-    Edit4 = lineEdit(p, "Edit4");
-    Edit5 = lineEdit(p, "Edit5", 220);
-    ComboBox2 = new QComboBox(p);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    Edit6 = lineEdit(p, "Edit6", 110);
-    SpeedButton1 = new QToolButton(p);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    ComboBox1 = makeComboBox(p, QStringLiteral("ComboBox1"), 150);
+    Edit1 = makeEdit(p, QStringLiteral("Edit1"), false, 120);
+    BitBtn1 = makeButton(p, QStringLiteral("BitBtn1"), QStringLiteral("确定"));
+    Edit2 = makeEdit(p, QStringLiteral("Edit2"), false, 150);
+    Edit3 = makeEdit(p, QStringLiteral("Edit3"), false, 150);
+    Edit4 = makeEdit(p, QStringLiteral("Edit4"), false, 150);
+    Edit5 = makeEdit(p, QStringLiteral("Edit5"), false, 220);
+    ComboBox2 = makeComboBox(p, QStringLiteral("ComboBox2"));
+    Edit6 = makeEdit(p, QStringLiteral("Edit6"), false, 110);
+    SpeedButton1 = named(new QToolButton(p), QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral("…"));
     SpeedButton1->setToolTip(QStringLiteral("选择婚纱"));
-    SpeedButton2 = new QToolButton(p);
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    SpeedButton2 = named(new QToolButton(p), QStringLiteral("SpeedButton2"));
     SpeedButton2->setText(QStringLiteral("婚纱照片"));
-    DateEdit1 = dateEdit(p, "DateEdit1");
-    DateEdit2 = dateEdit(p, "DateEdit2");
-    DateEdit3 = dateEdit(p, "DateEdit3");
+    DateEdit1 = makeDateEdit(p, QStringLiteral("DateEdit1"), 110);
+    DateEdit2 = makeDateEdit(p, QStringLiteral("DateEdit2"), 110);
+    DateEdit3 = makeDateEdit(p, QStringLiteral("DateEdit3"), 110);
     MaskEdit1 = timeEdit(p, "MaskEdit1");
-    DateEdit4 = dateEdit(p, "DateEdit4");
+    DateEdit4 = makeDateEdit(p, QStringLiteral("DateEdit4"), 110);
     MaskEdit2 = timeEdit(p, "MaskEdit2");
-    Edit7 = lineEdit(p, "Edit7");
-    CurrencyEdit1 = moneyEdit(p, "CurrencyEdit1");
-    CurrencyEdit2 = moneyEdit(p, "CurrencyEdit2");
-    CurrencyEdit3 = moneyEdit(p, "CurrencyEdit3");
-    CurrencyEdit4 = moneyEdit(p, "CurrencyEdit4");
-    CurrencyEdit5 = moneyEdit(p, "CurrencyEdit5");
-    CurrencyEdit6 = moneyEdit(p, "CurrencyEdit6");
-    Label22 = caption(QStringLiteral("实际租价："), p);
+    Edit7 = makeEdit(p, QStringLiteral("Edit7"), false, 150);
+    CurrencyEdit1 = makeMoneyEdit(p, QStringLiteral("CurrencyEdit1"), 110);
+    CurrencyEdit2 = makeMoneyEdit(p, QStringLiteral("CurrencyEdit2"), 110);
+    CurrencyEdit3 = makeMoneyEdit(p, QStringLiteral("CurrencyEdit3"), 110);
+    CurrencyEdit4 = makeMoneyEdit(p, QStringLiteral("CurrencyEdit4"), 110);
+    CurrencyEdit5 = makeMoneyEdit(p, QStringLiteral("CurrencyEdit5"), 110);
+    CurrencyEdit6 = makeMoneyEdit(p, QStringLiteral("CurrencyEdit6"), 110);
+    Label22 = makeCaption(p, QStringLiteral("实际租价："));
     Label22->setObjectName(QStringLiteral("Label22"));
-    ComboBox3 = new QComboBox(p);
-    ComboBox3->setObjectName(QStringLiteral("ComboBox3"));
-    ComboBox3->setMinimumWidth(110);
-    Memo1 = new QPlainTextEdit(p);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    ComboBox3 = makeComboBox(p, QStringLiteral("ComboBox3"), 110);
+    Memo1 = named(new QPlainTextEdit(p), QStringLiteral("Memo1"));
     Memo1->setFixedHeight(60);
-    CheckBox1 = new QCheckBox(QStringLiteral("还件"), p);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    BitBtn2 = button(p, "BitBtn2", "保存");
-    BitBtn4 = button(p, "BitBtn4", "退单");
-    BitBtn5 = button(p, "BitBtn5", "打印");
-    BitBtn6 = button(p, "BitBtn6", "关闭");
+    CheckBox1 = named(new QCheckBox(QStringLiteral("还件"), p), QStringLiteral("CheckBox1"));
+    BitBtn2 = makeButton(p, QStringLiteral("BitBtn2"), QStringLiteral("保存"));
+    BitBtn4 = makeButton(p, QStringLiteral("BitBtn4"), QStringLiteral("退单"));
+    BitBtn5 = makeButton(p, QStringLiteral("BitBtn5"), QStringLiteral("打印"));
+    BitBtn6 = makeButton(p, QStringLiteral("BitBtn6"), QStringLiteral("关闭"));
 
-    auto* dressCaption = caption(QStringLiteral("婚纱编号："), p);
+    auto* dressCaption = makeCaption(p, QStringLiteral("婚纱编号："));
     dressCaption->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
-    auto row = [](std::initializer_list<QWidget*> widgets) {
-        auto* h = new QHBoxLayout;
-        h->setSpacing(4);
-        for (QWidget* w : widgets)
-            h->addWidget(w);
-        h->addStretch();
-        return h;
-    };
+    auto row = [](const QList<QWidget*>& widgets) { return leftAlignedRow(widgets, 4); };
 
     auto* g = new QGridLayout;
     g->setHorizontalSpacing(8);
     g->setVerticalSpacing(8);
     int r = 0;
-    g->addWidget(caption(QStringLiteral("客户编号："), p), r, 0);
+    g->addWidget(makeCaption(p, QStringLiteral("客户编号：")), r, 0);
     auto* numberLine = row({ComboBox1});
     numberLine->insertSpacing(1, 40);
     numberLine->insertWidget(2, new QLabel(QStringLiteral("从约单调入客户信息，请输入会员卡号："), p));
@@ -230,52 +171,52 @@ void ThsczForm::buildOrderPage()
     numberLine->insertWidget(4, BitBtn1);
     g->addLayout(numberLine, r, 1, 1, 3);
     ++r;
-    g->addWidget(caption(QStringLiteral("男宾姓名："), p), r, 0);
+    g->addWidget(makeCaption(p, QStringLiteral("男宾姓名：")), r, 0);
     g->addWidget(Edit2, r, 1);
-    g->addWidget(caption(QStringLiteral("女宾姓名："), p), r, 2);
+    g->addWidget(makeCaption(p, QStringLiteral("女宾姓名：")), r, 2);
     g->addWidget(Edit3, r, 3);
     ++r;
-    g->addWidget(caption(QStringLiteral("女宾手机："), p), r, 0);
+    g->addWidget(makeCaption(p, QStringLiteral("女宾手机：")), r, 0);
     g->addWidget(Edit4, r, 1);
-    g->addWidget(caption(QStringLiteral("联系地址："), p), r, 2);
+    g->addWidget(makeCaption(p, QStringLiteral("联系地址：")), r, 2);
     g->addWidget(Edit5, r, 3);
     ++r;
-    g->addWidget(caption(QStringLiteral("租售状态："), p), r, 0);
+    g->addWidget(makeCaption(p, QStringLiteral("租售状态：")), r, 0);
     g->addLayout(row({ComboBox2}), r, 1);
     g->addWidget(dressCaption, r, 2);
     g->addLayout(row({Edit6, SpeedButton1, SpeedButton2}), r, 3);
     ++r;
-    g->addWidget(caption(QStringLiteral("试穿时间："), p), r, 0);
+    g->addWidget(makeCaption(p, QStringLiteral("试穿时间：")), r, 0);
     g->addLayout(row({DateEdit1}), r, 1);
-    g->addWidget(caption(QStringLiteral("结婚时间："), p), r, 2);
+    g->addWidget(makeCaption(p, QStringLiteral("结婚时间：")), r, 2);
     g->addLayout(row({DateEdit2}), r, 3);
     ++r;
-    g->addWidget(caption(QStringLiteral("取件时间："), p), r, 0);
+    g->addWidget(makeCaption(p, QStringLiteral("取件时间：")), r, 0);
     g->addLayout(row({DateEdit3, MaskEdit1}), r, 1);
-    g->addWidget(caption(QStringLiteral("还件："), p), r, 2);
+    g->addWidget(makeCaption(p, QStringLiteral("还件：")), r, 2);
     g->addLayout(row({DateEdit4, MaskEdit2}), r, 3);
     ++r;
-    g->addWidget(caption(QStringLiteral("修改尺寸："), p), r, 0);
+    g->addWidget(makeCaption(p, QStringLiteral("修改尺寸：")), r, 0);
     g->addWidget(Edit7, r, 1);
-    g->addWidget(caption(QStringLiteral("押金"), p), r, 2);
+    g->addWidget(makeCaption(p, QStringLiteral("押金")), r, 2);
     g->addLayout(row({CurrencyEdit1}), r, 3);
     ++r;
-    g->addWidget(caption(QStringLiteral("返还押金："), p), r, 0);
+    g->addWidget(makeCaption(p, QStringLiteral("返还押金：")), r, 0);
     g->addLayout(row({CurrencyEdit2}), r, 1);
-    g->addWidget(caption(QStringLiteral("一次交款："), p), r, 2);
+    g->addWidget(makeCaption(p, QStringLiteral("一次交款：")), r, 2);
     g->addLayout(row({CurrencyEdit3}), r, 3);
     ++r;
-    g->addWidget(caption(QStringLiteral("二次交款："), p), r, 0);
+    g->addWidget(makeCaption(p, QStringLiteral("二次交款：")), r, 0);
     g->addLayout(row({CurrencyEdit4}), r, 1);
-    g->addWidget(caption(QStringLiteral("三次交款："), p), r, 2);
+    g->addWidget(makeCaption(p, QStringLiteral("三次交款：")), r, 2);
     g->addLayout(row({CurrencyEdit5}), r, 3);
     ++r;
     g->addWidget(Label22, r, 0);
     g->addLayout(row({CurrencyEdit6}), r, 1);
-    g->addWidget(caption(QStringLiteral("门市负责："), p), r, 2);
+    g->addWidget(makeCaption(p, QStringLiteral("门市负责：")), r, 2);
     g->addLayout(row({ComboBox3}), r, 3);
     ++r;
-    g->addWidget(caption(QStringLiteral("流程备注："), p), r, 0, Qt::AlignRight | Qt::AlignTop);
+    g->addWidget(makeCaption(p, QStringLiteral("流程备注：")), r, 0, Qt::AlignRight | Qt::AlignTop);
     g->addWidget(Memo1, r, 1, 1, 3);
     ++r;
     auto* note = new QLabel(QStringLiteral("（还件就打勾，如果没有还件就不打）"), p);
@@ -283,57 +224,41 @@ void ThsczForm::buildOrderPage()
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {BitBtn2, BitBtn4, BitBtn5, BitBtn6}) {
-        buttons->addWidget(b);
-        buttons->addSpacing(12);
-    }
-    buttons->addStretch();
 
     auto* v = new QVBoxLayout(p);
     v->addWidget(help);
     v->addSpacing(6);
     v->addLayout(g);
     v->addStretch();
-    v->addLayout(buttons);
+    v->addLayout(centredButtonRow({BitBtn2, BitBtn4, BitBtn5, BitBtn6}, 12));
 }
 
 void ThsczForm::buildQueryPages()
 {
-    auto page = [this](const char* name, const char* title) {
-        auto* w = new QWidget;
-        w->setObjectName(QString::fromLatin1(name));
-        PageControl1->addTab(w, QString::fromUtf8(title));
-        return w;
-    };
-    auto bar = [](QWidget* p, std::initializer_list<QWidget*> widgets) {
-        auto* h = new QHBoxLayout;
-        for (QWidget* w : widgets)
-            h->addWidget(w);
-        h->addStretch();
+    // The page's bar of controls above what it lists.
+    auto bar = [](QWidget* p, const QList<QWidget*>& widgets) {
         auto* v = new QVBoxLayout(p);
-        v->addLayout(h);
+        v->addLayout(leftAlignedRow(widgets, -1));
         return v;
     };
 
-    TabSheet2 = page("TabSheet2", "按姓名查询");
-    Edit8 = lineEdit(TabSheet2, "Edit8");
-    BitBtn13 = button(TabSheet2, "BitBtn13", "查询");
-    BitBtn14 = button(TabSheet2, "BitBtn14", "关闭");
-    DBGrid1 = grid(TabSheet2, "DBGrid1");
+    TabSheet2 = addPage(PageControl1, QStringLiteral("TabSheet2"), QStringLiteral("按姓名查询"));
+    Edit8 = makeEdit(TabSheet2, QStringLiteral("Edit8"), false, 150);
+    BitBtn13 = makeButton(TabSheet2, QStringLiteral("BitBtn13"), QStringLiteral("查询"));
+    BitBtn14 = makeButton(TabSheet2, QStringLiteral("BitBtn14"), QStringLiteral("关闭"));
+    DBGrid1 = makeGrid(TabSheet2, QStringLiteral("DBGrid1"), &DM().ADODS_hszsxmcx,
+                       {0, 70, 70, 70, 80, 100, 90, 70, 70, 70, 120, 120, 90, 70, 70, 70, 70, 70, 70, 70, 70, 150, 50});
     DBGrid1->setToolTip(QStringLiteral("点击右键补打帐单"));
     bar(TabSheet2, {new QLabel(QStringLiteral("宾客姓名："), TabSheet2), Edit8, BitBtn13, BitBtn14})->addWidget(DBGrid1, 1);
-    PopupMenu2 = new QMenu(this);
-    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    N2 = PopupMenu2->addAction(QStringLiteral("补打帐单"));
-    N2->setObjectName(QStringLiteral("N2"));
+    PopupMenu2 = named(new QMenu(this), QStringLiteral("PopupMenu2"));
+    N2 = named(PopupMenu2->addAction(QStringLiteral("补打帐单")), QStringLiteral("N2"));
 
-    TabSheet3 = page("TabSheet3", "礼服查询");
-    Edit9 = lineEdit(TabSheet3, "Edit9");
-    BitBtn3 = button(TabSheet3, "BitBtn3", "查询");
-    BitBtn7 = button(TabSheet3, "BitBtn7", "关闭");
-    DBGrid2 = grid(TabSheet3, "DBGrid2");
+    TabSheet3 = addPage(PageControl1, QStringLiteral("TabSheet3"), QStringLiteral("礼服查询"));
+    Edit9 = makeEdit(TabSheet3, QStringLiteral("Edit9"), false, 150);
+    BitBtn3 = makeButton(TabSheet3, QStringLiteral("BitBtn3"), QStringLiteral("查询"));
+    BitBtn7 = makeButton(TabSheet3, QStringLiteral("BitBtn7"), QStringLiteral("关闭"));
+    DBGrid2 = makeGrid(TabSheet3, QStringLiteral("DBGrid2"), &DM().ADODS_hszslfcx,
+                       {70, 70, 70, 80, 100, 90, 70, 70, 70, 120, 120});
     auto* schedule = bar(TabSheet3, {new QLabel(QStringLiteral("礼服名称："), TabSheet3), Edit9, BitBtn3, BitBtn7});
     auto* scheduleNote = new QLabel(QStringLiteral("说明：在婚纱开始出租前请到这里查看一下，欲出租的婚纱或\n"
                                                    "礼服与下面的客户在时间上是否有冲突，如果没有才可以出租。"),
@@ -342,40 +267,31 @@ void ThsczForm::buildQueryPages()
     schedule->addWidget(scheduleNote);
     schedule->addWidget(DBGrid2, 1);
 
-    TabSheet4 = page("TabSheet4", "礼服金额统计");
-    DateEdit5 = dateEdit(TabSheet4, "DateEdit5");
-    DateEdit6 = dateEdit(TabSheet4, "DateEdit6");
-    BitBtn11 = button(TabSheet4, "BitBtn11", "开始统计");
-    BitBtn12 = button(TabSheet4, "BitBtn12", "关闭");
-    DBGrid3 = grid(TabSheet4, "DBGrid3");
+    TabSheet4 = addPage(PageControl1, QStringLiteral("TabSheet4"), QStringLiteral("礼服金额统计"));
+    DateEdit5 = makeDateEdit(TabSheet4, QStringLiteral("DateEdit5"), 110);
+    DateEdit6 = makeDateEdit(TabSheet4, QStringLiteral("DateEdit6"), 110);
+    BitBtn11 = makeButton(TabSheet4, QStringLiteral("BitBtn11"), QStringLiteral("开始统计"));
+    BitBtn12 = makeButton(TabSheet4, QStringLiteral("BitBtn12"), QStringLiteral("关闭"));
+    DBGrid3 = makeGrid(TabSheet4, QStringLiteral("DBGrid3"), &DM().ADOQ_hszsjetj, {200, 200, 200}, {QStringLiteral("总金额")});
     bar(TabSheet4, {new QLabel(QStringLiteral("查询日期："), TabSheet4), DateEdit5, new QLabel(QStringLiteral("至"), TabSheet4),
                     DateEdit6, BitBtn11, BitBtn12})
         ->addWidget(DBGrid3, 1);
 
-    TabSheet5 = page("TabSheet5", "欠款查询");
-    DateEdit7 = dateEdit(TabSheet5, "DateEdit7");
-    DateEdit8 = dateEdit(TabSheet5, "DateEdit8");
-    BitBtn8 = button(TabSheet5, "BitBtn8", "开始统计");
-    BitBtn9 = button(TabSheet5, "BitBtn9", "关闭");
-    DBGrid4 = grid(TabSheet5, "DBGrid4");
+    TabSheet5 = addPage(PageControl1, QStringLiteral("TabSheet5"), QStringLiteral("欠款查询"));
+    DateEdit7 = makeDateEdit(TabSheet5, QStringLiteral("DateEdit7"), 110);
+    DateEdit8 = makeDateEdit(TabSheet5, QStringLiteral("DateEdit8"), 110);
+    BitBtn8 = makeButton(TabSheet5, QStringLiteral("BitBtn8"), QStringLiteral("开始统计"));
+    BitBtn9 = makeButton(TabSheet5, QStringLiteral("BitBtn9"), QStringLiteral("关闭"));
+    DBGrid4 = makeGrid(TabSheet5, QStringLiteral("DBGrid4"), &DM().ADOQ_hszsqkcx,
+                       {0, 70, 70, 70, 80, 100, 90, 70, 60, 50, 120, 120, 70, 70, 70, 70, 70, 70, 70});
     auto* arrearsNote = new QLabel(QStringLiteral("注：欠款客户点击右键补款。"), TabSheet5);
     arrearsNote->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
     bar(TabSheet5, {new QLabel(QStringLiteral("查询日期："), TabSheet5), DateEdit7, new QLabel(QStringLiteral("至"), TabSheet5),
                     DateEdit8, BitBtn8, BitBtn9, arrearsNote})
         ->addWidget(DBGrid4, 1);
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    N1 = PopupMenu1->addAction(QStringLiteral("客户补款"));
-    N1->setObjectName(QStringLiteral("N1"));
+    PopupMenu1 = named(new QMenu(this), QStringLiteral("PopupMenu1"));
+    N1 = named(PopupMenu1->addAction(QStringLiteral("客户补款")), QStringLiteral("N1"));
 
-    setupGrid(DBGrid1, &DM().ADODS_hszsxmcx);
-    setColumnWidths(DBGrid1, {0, 70, 70, 70, 80, 100, 90, 70, 70, 70, 120, 120, 90, 70, 70, 70, 70, 70, 70, 70, 70, 150, 50});
-    setupGrid(DBGrid2, &DM().ADODS_hszslfcx);
-    setColumnWidths(DBGrid2, {70, 70, 70, 80, 100, 90, 70, 70, 70, 120, 120});
-    setupGrid(DBGrid3, &DM().ADOQ_hszsjetj)->setMoneyFields({QStringLiteral("总金额")});
-    setColumnWidths(DBGrid3, {200, 200, 200});
-    setupGrid(DBGrid4, &DM().ADOQ_hszsqkcx);
-    setColumnWidths(DBGrid4, {0, 70, 70, 70, 80, 100, 90, 70, 60, 50, 120, 120, 70, 70, 70, 70, 70, 70, 70});
     setColumnTextColour(DBGrid4, 8, Qt::red);
 
     for (auto [view, menu] : {std::pair{DBGrid1, PopupMenu2}, std::pair{DBGrid4, PopupMenu1}}) {

@@ -30,19 +30,15 @@ ThskszForm::ThskszForm(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("hskszForm"));
     setWindowTitle(QStringLiteral("婚纱库设置"));
 
-    Label1 = new QLabel(QStringLiteral("快速查询婚纱库："), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = named(new QLabel(QStringLiteral("快速查询婚纱库："), this), QStringLiteral("Label1"));
     Edit1 = makeEdit(this, QStringLiteral("Edit1"));
     Edit1->setToolTip(QStringLiteral("请输入婚纱编号或婚纱名称进行查询"));
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("添加婚纱"));
     BitBtn2 = makeButton(this, QStringLiteral("BitBtn2"), QStringLiteral("修改"));
     BitBtn3 = makeButton(this, QStringLiteral("BitBtn3"), QStringLiteral("删除"));
     BitBtn5 = makeButton(this, QStringLiteral("BitBtn5"), QStringLiteral("导出"));
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"), &DM().ADODS_hsk, {0, 90, 100, 90, 60, 60, 60, 60, 80, 50, 150, 0});
     DBGrid1->setToolTip(QStringLiteral("双击商品记录可以修改内容或者添加至摄影流程"));
-    setupGrid(DBGrid1, &DM().ADODS_hsk);
-    setColumnWidths(DBGrid1, {0, 90, 100, 90, 60, 60, 60, 60, 80, 50, 150, 0});
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(Label1);

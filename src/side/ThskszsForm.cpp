@@ -35,21 +35,14 @@ ThskszsForm::ThskszsForm(QWidget* parent) : QDialog(parent)
     Edit2 = makeEdit(this, QStringLiteral("Edit2"));
     Edit3 = makeEdit(this, QStringLiteral("Edit3"));
     Edit4 = makeEdit(this, QStringLiteral("Edit4"));
-    auto money = [this](const char* name) {
-        auto* e = new CurrencyEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
-        return e;
-    };
-    CurrencyEdit1 = money("CurrencyEdit1");
-    CurrencyEdit2 = money("CurrencyEdit2");
-    CurrencyEdit3 = money("CurrencyEdit3");
+    CurrencyEdit1 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit1"));
+    CurrencyEdit2 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit2"));
+    CurrencyEdit3 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit3"));
     Edit5 = makeEdit(this, QStringLiteral("Edit5"));
     Edit6 = makeEdit(this, QStringLiteral("Edit6"));
 
-    Panel1 = new QGroupBox(QStringLiteral("（婚纱照片）"), this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Image1 = new QLabel(Panel1);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Panel1 = named(new QGroupBox(QStringLiteral("（婚纱照片）"), this), QStringLiteral("Panel1"));
+    Image1 = named(new QLabel(Panel1), QStringLiteral("Image1"));
     Image1->setScaledContents(true);
     Image1->setMinimumSize(200, 260);
     Image1->setToolTip(QStringLiteral("点击鼠标右键进行照片操作"));
@@ -60,14 +53,10 @@ ThskszsForm::ThskszsForm(QWidget* parent) : QDialog(parent)
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("保存"));
     BitBtn2 = makeButton(this, QStringLiteral("BitBtn2"), QStringLiteral("关闭"));
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    N1 = PopupMenu1->addAction(QStringLiteral("选择照片"));
-    N1->setObjectName(QStringLiteral("N1"));
-    N2 = PopupMenu1->addAction(QStringLiteral("放大照片"));
-    N2->setObjectName(QStringLiteral("N2"));
-    N3 = PopupMenu1->addAction(QStringLiteral("清除照片"));
-    N3->setObjectName(QStringLiteral("N3"));
+    PopupMenu1 = named(new QMenu(this), QStringLiteral("PopupMenu1"));
+    N1 = named(PopupMenu1->addAction(QStringLiteral("选择照片")), QStringLiteral("N1"));
+    N2 = named(PopupMenu1->addAction(QStringLiteral("放大照片")), QStringLiteral("N2"));
+    N3 = named(PopupMenu1->addAction(QStringLiteral("清除照片")), QStringLiteral("N3"));
 
     auto* fields = new QGridLayout;
     fields->setHorizontalSpacing(10);

@@ -18,17 +18,12 @@ ThszsbkForm::ThszsbkForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("hszsbkForm"));
     setWindowTitle(QStringLiteral("客户补款"));
-    auto money = [this](const char* name) {
-        auto* e = new CurrencyEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
+    CurrencyEdit1 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit1"), 140);
+    CurrencyEdit2 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit2"), 140);
+    CurrencyEdit3 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit3"), 140);
+    CurrencyEdit4 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit4"), 140);
+    for (CurrencyEdit* e : {CurrencyEdit1, CurrencyEdit2, CurrencyEdit3, CurrencyEdit4})
         e->setNegativeAllowed(true);  // a correction may take any amount back
-        e->setMinimumWidth(140);
-        return e;
-    };
-    CurrencyEdit1 = money("CurrencyEdit1");
-    CurrencyEdit2 = money("CurrencyEdit2");
-    CurrencyEdit3 = money("CurrencyEdit3");
-    CurrencyEdit4 = money("CurrencyEdit4");
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("保存"));
     BitBtn2 = makeButton(this, QStringLiteral("BitBtn2"), QStringLiteral("取消"));
     layOutEntryDialog(this,

@@ -32,72 +32,6 @@ namespace pelm {
 
 namespace {
 
-QLabel* caption(const QString& text, QWidget* parent)
-{
-    auto* l = new QLabel(text, parent);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const char* text)
-{
-    return makeButton(parent, QString::fromLatin1(name), QString::fromUtf8(text));
-}
-
-QLineEdit* lineEdit(QWidget* parent, const char* name, int width = 150)
-{
-    return makeEdit(parent, QString::fromLatin1(name), false, width);
-}
-
-DateEdit* dateEdit(QWidget* parent, const char* name)
-{
-    auto* d = new DateEdit(parent);
-    d->setObjectName(QString::fromLatin1(name));
-    d->setMinimumWidth(110);
-    return d;
-}
-
-CurrencyEdit* moneyEdit(QWidget* parent, const char* name)
-{
-    auto* e = new CurrencyEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setMinimumWidth(110);
-    return e;
-}
-
-QComboBox* listBox(QWidget* parent, const char* name)
-{
-    auto* b = new QComboBox(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setMinimumWidth(130);
-    return b;
-}
-
-QTableView* grid(QWidget* parent, const char* name)
-{
-    auto* g = new QTableView(parent);
-    g->setObjectName(QString::fromLatin1(name));
-    return g;
-}
-
-QWidget* addPage(QTabWidget* tabs, const char* name, const QString& title)
-{
-    auto* w = new QWidget;
-    w->setObjectName(QString::fromLatin1(name));
-    tabs->addTab(w, title);
-    return w;
-}
-
-QHBoxLayout* row(std::initializer_list<QWidget*> widgets)
-{
-    auto* h = new QHBoxLayout;
-    h->setSpacing(6);
-    for (QWidget* w : widgets)
-        h->addWidget(w);
-    h->addStretch();
-    return h;
-}
-
 // A date field as a query bound and as the page holds it: the date it shows, or its text as typed.
 QString dateFieldText(const DateEdit* d)
 {
@@ -120,8 +54,7 @@ TwinOrderWindow::TwinOrderWindow(const TwinConfig& config, QWidget* parent) : QD
     setWindowFlags(flags);
     setWindowTitle(config_.caption);
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1 = named(new QTabWidget(this), QStringLiteral("PageControl1"));
     buildOrderPage();
     buildTypePage();
     buildPerformancePage();
@@ -158,51 +91,49 @@ TwinOrderWindow::TwinOrderWindow(const TwinConfig& config, QWidget* parent) : QD
 
 void TwinOrderWindow::buildOrderPage()
 {
-    TabSheet1 = addPage(PageControl1, "TabSheet1", config_.orderPageCaption);
+    TabSheet1 = addPage(PageControl1, QStringLiteral("TabSheet1"), config_.orderPageCaption);
     QWidget* p = TabSheet1;
 
     // Created in the order Enter moves through them.
-    ComboBox1 = listBox(p, "ComboBox1");
-    Edit1 = lineEdit(p, "Edit1", 120);
-    BitBtn1 = button(p, "BitBtn1", "确定");
-    Edit2 = lineEdit(p, "Edit2");
-    Edit3 = lineEdit(p, "Edit3");
-    Edit4 = lineEdit(p, "Edit4");
-    Edit5 = lineEdit(p, "Edit5");
-    Edit6 = lineEdit(p, "Edit6", 220);
-    Edit7 = lineEdit(p, "Edit7", 220);
-    DateEdit1 = dateEdit(p, "DateEdit1");
-    DateEdit2 = dateEdit(p, "DateEdit2");
-    DateEdit3 = dateEdit(p, "DateEdit3");
-    MaskEdit1 = new QLineEdit(p);
-    MaskEdit1->setObjectName(QStringLiteral("MaskEdit1"));
+    ComboBox1 = makeComboBox(p, QStringLiteral("ComboBox1"), 130);
+    Edit1 = makeEdit(p, QStringLiteral("Edit1"), false, 120);
+    BitBtn1 = makeButton(p, QStringLiteral("BitBtn1"), QStringLiteral("确定"));
+    Edit2 = makeEdit(p, QStringLiteral("Edit2"), false, 150);
+    Edit3 = makeEdit(p, QStringLiteral("Edit3"), false, 150);
+    Edit4 = makeEdit(p, QStringLiteral("Edit4"), false, 150);
+    Edit5 = makeEdit(p, QStringLiteral("Edit5"), false, 150);
+    Edit6 = makeEdit(p, QStringLiteral("Edit6"), false, 220);
+    Edit7 = makeEdit(p, QStringLiteral("Edit7"), false, 220);
+    DateEdit1 = makeDateEdit(p, QStringLiteral("DateEdit1"), 110);
+    DateEdit2 = makeDateEdit(p, QStringLiteral("DateEdit2"), 110);
+    DateEdit3 = makeDateEdit(p, QStringLiteral("DateEdit3"), 110);
+    MaskEdit1 = named(new QLineEdit(p), QStringLiteral("MaskEdit1"));
     MaskEdit1->setInputMask(QStringLiteral("99:99:99"));
     MaskEdit1->setFixedWidth(70);
-    ComboBox2 = listBox(p, "ComboBox2");
-    CurrencyEdit1 = moneyEdit(p, "CurrencyEdit1");
-    CurrencyEdit2 = moneyEdit(p, "CurrencyEdit2");
+    ComboBox2 = makeComboBox(p, QStringLiteral("ComboBox2"), 130);
+    CurrencyEdit1 = makeMoneyEdit(p, QStringLiteral("CurrencyEdit1"), 110);
+    CurrencyEdit2 = makeMoneyEdit(p, QStringLiteral("CurrencyEdit2"), 110);
     CurrencyEdit2->setNegativeAllowed(true);
-    CurrencyEdit3 = moneyEdit(p, "CurrencyEdit3");
+    CurrencyEdit3 = makeMoneyEdit(p, QStringLiteral("CurrencyEdit3"), 110);
     CurrencyEdit3->setReadOnly(true);
     CurrencyEdit3->setNegativeAllowed(true);
-    ComboBox3 = listBox(p, "ComboBox3");
+    ComboBox3 = makeComboBox(p, QStringLiteral("ComboBox3"), 130);
     if (config_.hasDiscs)
-        Edit11 = lineEdit(p, "Edit11", 80);
-    Memo1 = new QPlainTextEdit(p);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+        Edit11 = makeEdit(p, QStringLiteral("Edit11"), false, 80);
+    Memo1 = named(new QPlainTextEdit(p), QStringLiteral("Memo1"));
     Memo1->setFixedHeight(70);
-    BitBtn2 = button(p, "BitBtn2", "保存");
-    BitBtn3 = button(p, "BitBtn3", "补款");
-    BitBtn4 = button(p, "BitBtn4", "退单");
-    BitBtn5 = button(p, "BitBtn5", "打印");
-    BitBtn6 = button(p, "BitBtn6", "关闭");
+    BitBtn2 = makeButton(p, QStringLiteral("BitBtn2"), QStringLiteral("保存"));
+    BitBtn3 = makeButton(p, QStringLiteral("BitBtn3"), QStringLiteral("补款"));
+    BitBtn4 = makeButton(p, QStringLiteral("BitBtn4"), QStringLiteral("退单"));
+    BitBtn5 = makeButton(p, QStringLiteral("BitBtn5"), QStringLiteral("打印"));
+    BitBtn6 = makeButton(p, QStringLiteral("BitBtn6"), QStringLiteral("关闭"));
 
     auto* g = new QGridLayout;
     g->setHorizontalSpacing(8);
     g->setVerticalSpacing(8);
     int r = 0;
-    g->addWidget(caption(QStringLiteral("客户编号："), p), r, 0);
-    auto* numberLine = row({ComboBox1});
+    g->addWidget(makeCaption(p, QStringLiteral("客户编号：")), r, 0);
+    auto* numberLine = leftAlignedRow({ComboBox1}, 6);
     numberLine->insertSpacing(1, 40);
     numberLine->insertWidget(2, new QLabel(QStringLiteral("从约单调入客户信息，请输入会员卡号："), p));
     numberLine->insertWidget(3, Edit1);
@@ -217,99 +148,88 @@ void TwinOrderWindow::buildOrderPage()
     };
     for (const auto& line : pairs) {
         for (int k = 0; k < 2; ++k) {
-            g->addWidget(caption(QString::fromUtf8(line[k].first), p), r, 2 * k);
-            g->addLayout(row({line[k].second}), r, 2 * k + 1);
+            g->addWidget(makeCaption(p, QString::fromUtf8(line[k].first)), r, 2 * k);
+            g->addLayout(leftAlignedRow({line[k].second}, 6), r, 2 * k + 1);
         }
         ++r;
     }
-    g->addWidget(caption(config_.appointmentLabel, p), r, 0);
-    g->addLayout(row({DateEdit3, MaskEdit1}), r, 1);
-    g->addWidget(caption(config_.typeLabel, p), r, 2);
-    g->addLayout(row({ComboBox2}), r, 3);
+    g->addWidget(makeCaption(p, config_.appointmentLabel), r, 0);
+    g->addLayout(leftAlignedRow({DateEdit3, MaskEdit1}, 6), r, 1);
+    g->addWidget(makeCaption(p, config_.typeLabel), r, 2);
+    g->addLayout(leftAlignedRow({ComboBox2}, 6), r, 3);
     ++r;
-    g->addWidget(caption(QStringLiteral("总体价格："), p), r, 0);
-    g->addLayout(row({CurrencyEdit1}), r, 1);
-    g->addWidget(caption(QStringLiteral("预约定金："), p), r, 2);
-    g->addLayout(row({CurrencyEdit2}), r, 3);
+    g->addWidget(makeCaption(p, QStringLiteral("总体价格：")), r, 0);
+    g->addLayout(leftAlignedRow({CurrencyEdit1}, 6), r, 1);
+    g->addWidget(makeCaption(p, QStringLiteral("预约定金：")), r, 2);
+    g->addLayout(leftAlignedRow({CurrencyEdit2}, 6), r, 3);
     ++r;
-    g->addWidget(caption(QStringLiteral("补款汇总："), p), r, 0);
-    g->addLayout(row({CurrencyEdit3}), r, 1);
-    g->addWidget(caption(config_.artistLabel, p), r, 2);
-    g->addLayout(row({ComboBox3}), r, 3);
+    g->addWidget(makeCaption(p, QStringLiteral("补款汇总：")), r, 0);
+    g->addLayout(leftAlignedRow({CurrencyEdit3}, 6), r, 1);
+    g->addWidget(makeCaption(p, config_.artistLabel), r, 2);
+    g->addLayout(leftAlignedRow({ComboBox3}, 6), r, 3);
     ++r;
     if (Edit11) {
-        g->addWidget(caption(QStringLiteral("光盘张数："), p), r, 0);
-        g->addLayout(row({Edit11}), r, 1);
+        g->addWidget(makeCaption(p, QStringLiteral("光盘张数：")), r, 0);
+        g->addLayout(leftAlignedRow({Edit11}, 6), r, 1);
         ++r;
     }
-    g->addWidget(caption(QStringLiteral("流程备注："), p), r, 0, Qt::AlignRight | Qt::AlignTop);
+    g->addWidget(makeCaption(p, QStringLiteral("流程备注：")), r, 0, Qt::AlignRight | Qt::AlignTop);
     g->addWidget(Memo1, r, 1, 1, 3);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
 
-    auto* hint = new QLabel(QStringLiteral("录新单直接录入就可以了，如果编辑以前的未结单据请选择客户编号，从下拉框里找该客户的编号。"), p);
-    hint->setObjectName(QStringLiteral("Label1"));
+    auto* hint = named(new QLabel(QStringLiteral("录新单直接录入就可以了，如果编辑以前的未结单据请选择客户编号，从下拉框里找该客户的编号。"), p), QStringLiteral("Label1"));
     hint->setWordWrap(true);
     hint->setStyleSheet(QStringLiteral("QLabel { color: blue; }"));
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6}) {
-        buttons->addWidget(b);
-        buttons->addSpacing(12);
-    }
-    buttons->addStretch();
 
     auto* v = new QVBoxLayout(p);
     v->addLayout(g);
     v->addSpacing(6);
     v->addWidget(hint);
     v->addStretch();
-    v->addLayout(buttons);
+    v->addLayout(centredButtonRow({BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6}, 12));
 }
 
 void TwinOrderWindow::buildTypePage()
 {
-    TabSheet2 = addPage(PageControl1, "TabSheet2", config_.typePageCaption);
+    TabSheet2 = addPage(PageControl1, QStringLiteral("TabSheet2"), config_.typePageCaption);
     QWidget* p = TabSheet2;
-    DBGrid1 = grid(p, "DBGrid1");
-    DBGrid1->setFixedWidth(220);
-    Edit8 = lineEdit(p, "Edit8");
-    BitBtn7 = button(p, "BitBtn7", "添加");
-    BitBtn8 = button(p, "BitBtn8", "修改");
-    BitBtn9 = button(p, "BitBtn9", "删除");
-    BitBtn10 = button(p, "BitBtn10", "保存");
+    DBGrid1 = makeGrid(p, QStringLiteral("DBGrid1"));
+    DBGrid1->setFixedWidth(220);  // before its columns: the list keeps this width
+    setupGrid(DBGrid1, &(DM().*config_.typeList));
+    setColumnWidths(DBGrid1, {0, 150});
+    Edit8 = makeEdit(p, QStringLiteral("Edit8"), false, 150);
+    BitBtn7 = makeButton(p, QStringLiteral("BitBtn7"), QStringLiteral("添加"));
+    BitBtn8 = makeButton(p, QStringLiteral("BitBtn8"), QStringLiteral("修改"));
+    BitBtn9 = makeButton(p, QStringLiteral("BitBtn9"), QStringLiteral("删除"));
+    BitBtn10 = makeButton(p, QStringLiteral("BitBtn10"), QStringLiteral("保存"));
 
     auto* editor = new QVBoxLayout;
-    editor->addLayout(row({new QLabel(config_.typeEditorLabel, p), Edit8}));
-    editor->addLayout(row({BitBtn7, BitBtn8, BitBtn9, BitBtn10}));
+    editor->addLayout(leftAlignedRow({new QLabel(config_.typeEditorLabel, p), Edit8}, 6));
+    editor->addLayout(leftAlignedRow({BitBtn7, BitBtn8, BitBtn9, BitBtn10}, 6));
     editor->addStretch();
     auto* h = new QHBoxLayout(p);
     h->addWidget(DBGrid1);
     h->addSpacing(16);
     h->addLayout(editor, 1);
-
-    setupGrid(DBGrid1, &(DM().*config_.typeList));
-    setColumnWidths(DBGrid1, {0, 150});
 }
 
 void TwinOrderWindow::buildPerformancePage()
 {
-    TabSheet3 = addPage(PageControl1, "TabSheet3", config_.performancePageCaption);
+    TabSheet3 = addPage(PageControl1, QStringLiteral("TabSheet3"), config_.performancePageCaption);
     QWidget* p = TabSheet3;
-    DateEdit4 = dateEdit(p, "DateEdit4");
-    DateEdit5 = dateEdit(p, "DateEdit5");
-    BitBtn11 = button(p, "BitBtn11", "开始统计");
-    BitBtn12 = button(p, "BitBtn12", "关闭");
-    PageControl2 = new QTabWidget(p);
-    PageControl2->setObjectName(QStringLiteral("PageControl2"));
-    TabSheet6 = addPage(PageControl2, "TabSheet6", QStringLiteral("业绩汇总"));
-    DBGrid2 = grid(TabSheet6, "DBGrid2");
+    DateEdit4 = makeDateEdit(p, QStringLiteral("DateEdit4"), 110);
+    DateEdit5 = makeDateEdit(p, QStringLiteral("DateEdit5"), 110);
+    BitBtn11 = makeButton(p, QStringLiteral("BitBtn11"), QStringLiteral("开始统计"));
+    BitBtn12 = makeButton(p, QStringLiteral("BitBtn12"), QStringLiteral("关闭"));
+    PageControl2 = named(new QTabWidget(p), QStringLiteral("PageControl2"));
+    TabSheet6 = addPage(PageControl2, QStringLiteral("TabSheet6"), QStringLiteral("业绩汇总"));
+    DBGrid2 = makeGrid(TabSheet6, QStringLiteral("DBGrid2"), &(DM().*config_.summary), {75, 75}, {QStringLiteral("业绩汇总")});
     (new QVBoxLayout(TabSheet6))->addWidget(DBGrid2);
-    PageControl3 = new QTabWidget(p);
-    PageControl3->setObjectName(QStringLiteral("PageControl3"));
-    TabSheet7 = addPage(PageControl3, "TabSheet7", QStringLiteral("业绩流水"));
-    DBGrid3 = grid(TabSheet7, "DBGrid3");
+    PageControl3 = named(new QTabWidget(p), QStringLiteral("PageControl3"));
+    TabSheet7 = addPage(PageControl3, QStringLiteral("TabSheet7"), QStringLiteral("业绩流水"));
+    DBGrid3 = makeGrid(TabSheet7, QStringLiteral("DBGrid3"), &(DM().*config_.detail),
+                       {70, 60, 120, 70, 70, 70, 70, 70, 70, 70, 80, 80, 120, 120});
     (new QVBoxLayout(TabSheet7))->addWidget(DBGrid3);
     PageControl2->setFixedWidth(230);
 
@@ -317,55 +237,51 @@ void TwinOrderWindow::buildPerformancePage()
     lists->addWidget(PageControl2);
     lists->addWidget(PageControl3, 1);
     auto* v = new QVBoxLayout(p);
-    v->addLayout(row({new QLabel(QStringLiteral("预约日期："), p), DateEdit4, new QLabel(QStringLiteral("至"), p), DateEdit5,
-                      BitBtn11, BitBtn12}));
+    v->addLayout(leftAlignedRow({new QLabel(QStringLiteral("预约日期："), p), DateEdit4, new QLabel(QStringLiteral("至"), p),
+                                 DateEdit5, BitBtn11, BitBtn12},
+                                6));
     v->addLayout(lists, 1);
-
-    setupGrid(DBGrid2, &(DM().*config_.summary))->setMoneyFields({QStringLiteral("业绩汇总")});
-    setColumnWidths(DBGrid2, {75, 75});
-    setupGrid(DBGrid3, &(DM().*config_.detail));
-    setColumnWidths(DBGrid3, {70, 60, 120, 70, 70, 70, 70, 70, 70, 70, 80, 80, 120, 120});
 }
 
 void TwinOrderWindow::buildQueryPages()
 {
-    TabSheet4 = addPage(PageControl1, "TabSheet4", config_.queryPageCaption);
-    DateEdit6 = dateEdit(TabSheet4, "DateEdit6");
-    DateEdit7 = dateEdit(TabSheet4, "DateEdit7");
-    Edit9 = lineEdit(TabSheet4, "Edit9", 120);
-    BitBtn13 = button(TabSheet4, "BitBtn13", "开始统计");
-    BitBtn14 = button(TabSheet4, "BitBtn14", "关闭");
-    DBGrid4 = grid(TabSheet4, "DBGrid4");
+    TabSheet4 = addPage(PageControl1, QStringLiteral("TabSheet4"), config_.queryPageCaption);
+    DateEdit6 = makeDateEdit(TabSheet4, QStringLiteral("DateEdit6"), 110);
+    DateEdit7 = makeDateEdit(TabSheet4, QStringLiteral("DateEdit7"), 110);
+    Edit9 = makeEdit(TabSheet4, QStringLiteral("Edit9"), false, 120);
+    BitBtn13 = makeButton(TabSheet4, QStringLiteral("BitBtn13"), QStringLiteral("开始统计"));
+    BitBtn14 = makeButton(TabSheet4, QStringLiteral("BitBtn14"), QStringLiteral("关闭"));
+    DBGrid4 = makeGrid(TabSheet4, QStringLiteral("DBGrid4"), &(DM().*config_.query),
+                       {70, 70, 70, 70, 120, 70, 80, 80, 120, 120, 70, 70, 70, 70, 70, 150});
     DBGrid4->setToolTip(QStringLiteral("点击右键补打帐单"));
     auto* q = new QVBoxLayout(TabSheet4);
-    q->addLayout(row({new QLabel(QStringLiteral("预约日期："), TabSheet4), DateEdit6, new QLabel(QStringLiteral("至"), TabSheet4),
-                      DateEdit7, new QLabel(QStringLiteral("宾客姓名："), TabSheet4), Edit9, BitBtn13, BitBtn14}));
+    q->addLayout(leftAlignedRow({new QLabel(QStringLiteral("预约日期："), TabSheet4), DateEdit6,
+                                 new QLabel(QStringLiteral("至"), TabSheet4), DateEdit7,
+                                 new QLabel(QStringLiteral("宾客姓名："), TabSheet4), Edit9, BitBtn13, BitBtn14},
+                                6));
     q->addWidget(DBGrid4, 1);
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    N1 = PopupMenu1->addAction(QStringLiteral("补打帐单"));
-    N1->setObjectName(QStringLiteral("N1"));
+    PopupMenu1 = named(new QMenu(this), QStringLiteral("PopupMenu1"));
+    N1 = named(PopupMenu1->addAction(QStringLiteral("补打帐单")), QStringLiteral("N1"));
     DBGrid4->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(DBGrid4, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(DBGrid4->viewport()->mapToGlobal(at)); });
 
-    TabSheet5 = addPage(PageControl1, "TabSheet5", QStringLiteral("欠款查询"));
-    DateEdit8 = dateEdit(TabSheet5, "DateEdit8");
-    DateEdit9 = dateEdit(TabSheet5, "DateEdit9");
-    Edit10 = lineEdit(TabSheet5, "Edit10", 120);
-    BitBtn15 = button(TabSheet5, "BitBtn15", "开始统计");
-    BitBtn16 = button(TabSheet5, "BitBtn16", "关闭");
-    DBGrid5 = grid(TabSheet5, "DBGrid5");
+    TabSheet5 = addPage(PageControl1, QStringLiteral("TabSheet5"), QStringLiteral("欠款查询"));
+    DateEdit8 = makeDateEdit(TabSheet5, QStringLiteral("DateEdit8"), 110);
+    DateEdit9 = makeDateEdit(TabSheet5, QStringLiteral("DateEdit9"), 110);
+    Edit10 = makeEdit(TabSheet5, QStringLiteral("Edit10"), false, 120);
+    BitBtn15 = makeButton(TabSheet5, QStringLiteral("BitBtn15"), QStringLiteral("开始统计"));
+    BitBtn16 = makeButton(TabSheet5, QStringLiteral("BitBtn16"), QStringLiteral("关闭"));
+    DBGrid5 = makeGrid(TabSheet5, QStringLiteral("DBGrid5"), &(DM().*config_.arrears),
+                       {70, 70, 70, 70, 70, 120, 70, 80, 80, 120, 120, 70, 70, 70, 70, 70}, {QStringLiteral("欠款")});
     auto* a = new QVBoxLayout(TabSheet5);
-    a->addLayout(row({new QLabel(QStringLiteral("预约日期："), TabSheet5), DateEdit8, new QLabel(QStringLiteral("至"), TabSheet5),
-                      DateEdit9, new QLabel(QStringLiteral("宾客姓名："), TabSheet5), Edit10, BitBtn15, BitBtn16}));
+    a->addLayout(leftAlignedRow({new QLabel(QStringLiteral("预约日期："), TabSheet5), DateEdit8,
+                                 new QLabel(QStringLiteral("至"), TabSheet5), DateEdit9,
+                                 new QLabel(QStringLiteral("宾客姓名："), TabSheet5), Edit10, BitBtn15, BitBtn16},
+                                6));
     a->addWidget(DBGrid5, 1);
 
-    setupGrid(DBGrid4, &(DM().*config_.query));
-    setColumnWidths(DBGrid4, {70, 70, 70, 70, 120, 70, 80, 80, 120, 120, 70, 70, 70, 70, 70, 150});
     setColumnTextColour(DBGrid4, 4, Qt::red);
-    setupGrid(DBGrid5, &(DM().*config_.arrears))->setMoneyFields({QStringLiteral("欠款")});
-    setColumnWidths(DBGrid5, {70, 70, 70, 70, 70, 120, 70, 80, 80, 120, 120, 70, 70, 70, 70, 70});
     setColumnTextColour(DBGrid5, 3, Qt::red);
 }
 

@@ -19,8 +19,7 @@ TxnzbkForm::TxnzbkForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("xnzbkForm"));
     setWindowTitle(QStringLiteral("新娘妆补款"));
-    CurrencyEdit1 = new CurrencyEdit(this);
-    CurrencyEdit1->setObjectName(QStringLiteral("CurrencyEdit1"));
+    CurrencyEdit1 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit1"));
     CurrencyEdit1->setNegativeAllowed(true);  // an over-paid order is set right with a negative payment
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("确定"));
     BitBtn2 = makeButton(this, QStringLiteral("BitBtn2"), QStringLiteral("取消"));

@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QImage>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -433,4 +434,47 @@ TEST(MoneyFields, ComputedSumsShowAsMoneyAcrossReopens)
     ds.close();
     ds.open();
     EXPECT_EQ(model->index(0, 1).data().toString(), QStringLiteral("700.00"));
+}
+
+// A grid made in one call over a data set shows the window's widths and amounts from its first open,
+// and a right click makes the clicked row the data set's row before the menu acts on it.
+TEST(MadeGrid, OpensWithItsWidthsAndAmountsAndRightClickMovesTheCursorUnderTheMenu)
+{
+    TestDb db;
+    for (double amount : {700.0, 35.5})
+        db.dm().insert(QStringLiteral("交款明细"), {{QStringLiteral("交款项目"), amount > 100 ? QStringLiteral("预约收款") : QStringLiteral("选片收款")},
+                                                   {QStringLiteral("金额"), amount},
+                                                   {QStringLiteral("交款时间"), QDate(2024, 3, 5)}});
+    DataSet& ds = db.dm().ADOQ_srhz;
+    ds.setParam(QStringLiteral("time1"), QStringLiteral("2024-03-01"));
+    ds.setParam(QStringLiteral("time2"), QStringLiteral("2024-03-31"));
+    QWidget window;
+    QTableView* grid = makeGrid(&window, QStringLiteral("DBGrid4"), &ds, {0, 90}, {QStringLiteral("金额")});
+    QMenu menu;
+    menu.addAction(QStringLiteral("删除"));
+    popUpMenuOnGrid(grid, &menu);
+    ds.open();
+    ASSERT_EQ(ds.recordCount(), 2);
+
+    EXPECT_EQ(grid->objectName(), QStringLiteral("DBGrid4"));
+    EXPECT_EQ(grid->parentWidget(), &window);
+    EXPECT_TRUE(grid->isColumnHidden(0));
+    EXPECT_EQ(grid->columnWidth(1), qMax(90, wholeColumnWidth(grid, 1)));
+    QStringList amounts;
+    for (int r = 0; r < 2; ++r)
+        amounts << grid->model()->index(r, 1).data().toString();
+    EXPECT_TRUE(amounts.contains(QStringLiteral("700.00")) && amounts.contains(QStringLiteral("35.50"))) << amounts.join(' ').toStdString();
+
+    window.resize(300, 200);
+    window.show();
+    grid->resize(280, 180);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ds.first();
+    const QPoint onSecondRow = grid->visualRect(grid->model()->index(1, 1)).center();
+    emit grid->customContextMenuRequested(onSecondRow);
+    EXPECT_EQ(ds.currentRow(), 1);
+    EXPECT_TRUE(menu.isVisible());
+    menu.hide();
+    emit grid->customContextMenuRequested(QPoint(5, grid->viewport()->height() - 2));  // below the rows
+    EXPECT_EQ(ds.currentRow(), 1);
 }

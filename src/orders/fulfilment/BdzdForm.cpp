@@ -1,5 +1,6 @@
 #include "BdzdForm.h"
 
+#include "DialogLayout.h"
 #include "GoodsVouchers.h"
 #include "GridKit.h"
 #include "PelmarDM.h"
@@ -23,17 +24,6 @@ namespace {
 
 const QList<int> kWidths = {70, 70, 70, 70, 80, 90, 60, 70, 70, 0};
 
-QToolButton* flatButton(QWidget* parent, const QString& name, const QString& caption, QStyle::StandardPixmap icon)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setText(caption);
-    b->setIcon(parent->style()->standardIcon(icon));
-    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    b->setAutoRaise(true);
-    return b;
-}
-
 } // namespace
 
 TbdzdForm::TbdzdForm(QWidget* parent) : QDialog(parent)
@@ -43,12 +33,11 @@ TbdzdForm::TbdzdForm(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     resize(760, 360);
 
-    SpeedButton1 = flatButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("打印"), QStyle::SP_FileDialogDetailedView);
-    SpeedButton3 = flatButton(this, QStringLiteral("SpeedButton3"), QStringLiteral("退出"), QStyle::SP_DialogCloseButton);
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    setupGrid(DBGrid1, &DM().ADOQ_bdzd);
-    setColumnWidths(DBGrid1, kWidths);
+    SpeedButton1 = makeToolButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("打印"), QStyle::SP_FileDialogDetailedView,
+                                  Qt::ToolButtonTextBesideIcon);
+    SpeedButton3 = makeToolButton(this, QStringLiteral("SpeedButton3"), QStringLiteral("退出"), QStyle::SP_DialogCloseButton,
+                                  Qt::ToolButtonTextBesideIcon);
+    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"), &DM().ADOQ_bdzd, kWidths);
 
     auto* tools = new QHBoxLayout;
     tools->addWidget(SpeedButton1);

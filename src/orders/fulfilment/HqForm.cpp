@@ -43,30 +43,26 @@ ThqForm::ThqForm(QWidget* parent) : QDialog(parent)
     Edit1 = makeEdit(this, QStringLiteral("Edit1"), false, 120);
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("确定"));
     BitBtn7 = makeButton(this, QStringLiteral("BitBtn7"), QStringLiteral("查找"));
-    Edit9 = OrderField(this, QStringLiteral("Edit9"));
-    CurrencyEdit1 = OrderMoneyField(this, QStringLiteral("CurrencyEdit1"));
-    Edit2 = OrderField(this, QStringLiteral("Edit2"));
-    Edit3 = OrderField(this, QStringLiteral("Edit3"));
-    Edit4 = OrderField(this, QStringLiteral("Edit4"));
+    Edit9 = makeReadOnlyEdit(this, QStringLiteral("Edit9"), 110);
+    CurrencyEdit1 = makeShownAmount(this, QStringLiteral("CurrencyEdit1"), 110);
+    Edit2 = makeReadOnlyEdit(this, QStringLiteral("Edit2"), 110);
+    Edit3 = makeReadOnlyEdit(this, QStringLiteral("Edit3"), 110);
+    Edit4 = makeReadOnlyEdit(this, QStringLiteral("Edit4"), 110);
     DateEdit1 = OrderDateField(this, QStringLiteral("DateEdit1"));
     DateEdit2 = OrderDateField(this, QStringLiteral("DateEdit2"));
     DateEdit3 = OrderDateField(this, QStringLiteral("DateEdit3"));
     DateEdit4 = OrderDateField(this, QStringLiteral("DateEdit4"));
-    Edit5 = OrderField(this, QStringLiteral("Edit5"));
-    CurrencyEdit2 = OrderMoneyField(this, QStringLiteral("CurrencyEdit2"));
-    Edit6 = OrderField(this, QStringLiteral("Edit6"));
-    Edit7 = OrderField(this, QStringLiteral("Edit7"));
-    CurrencyEdit3 = OrderMoneyField(this, QStringLiteral("CurrencyEdit3"));
-    CurrencyEdit4 = OrderMoneyField(this, QStringLiteral("CurrencyEdit4"));
-    CurrencyEdit5 = OrderMoneyField(this, QStringLiteral("CurrencyEdit5"));
-    Edit8 = OrderField(this, QStringLiteral("Edit8"));
+    Edit5 = makeReadOnlyEdit(this, QStringLiteral("Edit5"), 110);
+    CurrencyEdit2 = makeShownAmount(this, QStringLiteral("CurrencyEdit2"), 110);
+    Edit6 = makeReadOnlyEdit(this, QStringLiteral("Edit6"), 110);
+    Edit7 = makeReadOnlyEdit(this, QStringLiteral("Edit7"), 110);
+    CurrencyEdit3 = makeShownAmount(this, QStringLiteral("CurrencyEdit3"), 110);
+    CurrencyEdit4 = makeShownAmount(this, QStringLiteral("CurrencyEdit4"), 110);
+    CurrencyEdit5 = makeShownAmount(this, QStringLiteral("CurrencyEdit5"), 110);
+    Edit8 = makeReadOnlyEdit(this, QStringLiteral("Edit8"), 110);
 
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid2 = new QTableView(this);
-    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
-    setupGrid(DBGrid1, &DM().ADODS_tmphqtxsp);
-    setupGrid(DBGrid2, &DM().ADODS_tmphqzjsp);
+    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"), &DM().ADODS_tmphqtxsp);
+    DBGrid2 = makeGrid(this, QStringLiteral("DBGrid2"), &DM().ADODS_tmphqzjsp);
     for (QTableView* g : {DBGrid1, DBGrid2}) {
         setColumnWidths(g, kWidths);
         g->setMinimumSize(320, 240);
@@ -93,37 +89,30 @@ ThqForm::ThqForm(QWidget* parent) : QDialog(parent)
 
     auto* fields = new QGridLayout;
     fields->setHorizontalSpacing(8);
-    PlaceField(fields, 0, 0, QStringLiteral("手工编号"), Edit2);
-    PlaceField(fields, 0, 1, QStringLiteral("男宾姓名"), Edit3);
-    PlaceField(fields, 0, 2, QStringLiteral("女宾姓名"), Edit4);
-    PlaceField(fields, 0, 3, QStringLiteral("预约时间"), DateEdit1);
-    PlaceField(fields, 1, 0, QStringLiteral("拍照时间"), DateEdit2);
-    PlaceField(fields, 1, 1, QStringLiteral("结婚日期"), DateEdit3);
-    PlaceField(fields, 1, 2, QStringLiteral("选片时间"), DateEdit4);
-    PlaceField(fields, 1, 3, QStringLiteral("套系名称"), Edit5);
-    PlaceField(fields, 2, 0, QStringLiteral("套系价格"), CurrencyEdit2);
-    PlaceField(fields, 2, 1, QStringLiteral("套系张数"), Edit6);
-    PlaceField(fields, 2, 2, QStringLiteral("选片张数"), Edit7);
-    PlaceField(fields, 2, 3, QStringLiteral("预约收款"), CurrencyEdit3);
-    PlaceField(fields, 3, 0, QStringLiteral("拍照收款"), CurrencyEdit4);
-    PlaceField(fields, 3, 1, QStringLiteral("选片收款"), CurrencyEdit5);
-    PlaceField(fields, 3, 2, QStringLiteral("二次制单"), Edit8);
+    placeField(fields, 0, 0, QStringLiteral("手工编号"), Edit2);
+    placeField(fields, 0, 1, QStringLiteral("男宾姓名"), Edit3);
+    placeField(fields, 0, 2, QStringLiteral("女宾姓名"), Edit4);
+    placeField(fields, 0, 3, QStringLiteral("预约时间"), DateEdit1);
+    placeField(fields, 1, 0, QStringLiteral("拍照时间"), DateEdit2);
+    placeField(fields, 1, 1, QStringLiteral("结婚日期"), DateEdit3);
+    placeField(fields, 1, 2, QStringLiteral("选片时间"), DateEdit4);
+    placeField(fields, 1, 3, QStringLiteral("套系名称"), Edit5);
+    placeField(fields, 2, 0, QStringLiteral("套系价格"), CurrencyEdit2);
+    placeField(fields, 2, 1, QStringLiteral("套系张数"), Edit6);
+    placeField(fields, 2, 2, QStringLiteral("选片张数"), Edit7);
+    placeField(fields, 2, 3, QStringLiteral("预约收款"), CurrencyEdit3);
+    placeField(fields, 3, 0, QStringLiteral("拍照收款"), CurrencyEdit4);
+    placeField(fields, 3, 1, QStringLiteral("选片收款"), CurrencyEdit5);
+    placeField(fields, 3, 2, QStringLiteral("二次制单"), Edit8);
 
     auto* grids = new QHBoxLayout;
     grids->addWidget(GoodsGridBox(this, QStringLiteral("套系商品"), QStringLiteral("已完成就打勾"), DBGrid1), 1);
     grids->addWidget(GoodsGridBox(this, QStringLiteral("增加商品"), QStringLiteral("已完成就打勾"), DBGrid2), 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {BitBtn2, BitBtn5, BitBtn3, BitBtn4}) {
-        b->setMinimumWidth(86);
-        buttons->addWidget(b);
-        buttons->addSpacing(10);
-    }
-    buttons->addStretch();
+    auto* buttons = centredButtonRow({BitBtn2, BitBtn5, BitBtn3, BitBtn4}, 10, 86);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(WindowTitleLabel(this, QStringLiteral("后    期")));
+    layout->addWidget(makeHeading(this, QStringLiteral("后    期"), 18));
     layout->addLayout(card);
     layout->addLayout(fields);
     layout->addLayout(grids, 1);

@@ -63,8 +63,7 @@ TkhlcztForm::TkhlcztForm(QWidget* parent) : QDialog(parent)
     }
     flags->addStretch();
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1 = named(new QPlainTextEdit(this), QStringLiteral("Memo1"));
     Memo1->setFixedHeight(70);
     BitBtn9 = makeButton(this, QStringLiteral("BitBtn9"), QStringLiteral("保存备注"));
     BitBtn10 = makeButton(this, QStringLiteral("BitBtn10"), QStringLiteral("关闭"));

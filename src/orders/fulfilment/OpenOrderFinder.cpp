@@ -32,16 +32,11 @@ OpenOrderFinder::OpenOrderFinder(QWidget* host, const QString& gridName, QLineEd
     setAutoFillBackground(true);
     resize(500, 280);
 
-    Grid = new QTableView(this);
-    Grid->setObjectName(gridName);
-    setupGrid(Grid, &openOrders());
-    setColumnWidths(Grid, {70, 70, 70, 70, 80, 120});
+    Grid = makeGrid(this, gridName, &openOrders(), {70, 70, 70, 70, 80, 120});
 
-    Panel5 = new QFrame(this);
-    Panel5->setObjectName(QStringLiteral("Panel5"));
+    Panel5 = named(new QFrame(this), QStringLiteral("Panel5"));
     Panel5->setFixedHeight(40);
-    Label31 = new QLabel(QStringLiteral("查询客户："), Panel5);
-    Label31->setObjectName(QStringLiteral("Label31"));
+    Label31 = named(new QLabel(QStringLiteral("查询客户："), Panel5), QStringLiteral("Label31"));
     Edit16 = makeEdit(Panel5, QStringLiteral("Edit16"), false, 200);
     Edit16->setToolTip(QStringLiteral("请输入会员卡号、客户编号、男宾姓名或女宾姓名等进行查询"));
     BitBtn13 = makeButton(Panel5, QStringLiteral("BitBtn13"), QStringLiteral("确定"));

@@ -39,22 +39,17 @@ TqjbkForm::TqjbkForm(QWidget* parent) : QDialog(parent)
     panelLayout->addWidget(picture);
     panelLayout->addWidget(rule, 1);
 
-    CurrencyEdit1 = new CurrencyEdit(this);
-    CurrencyEdit1->setObjectName(QStringLiteral("CurrencyEdit1"));
+    CurrencyEdit1 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit1"));
     CurrencyEdit1->setNegativeAllowed(true);
     CurrencyEdit1->setReadOnly(true);
     CurrencyEdit1->setFocusPolicy(Qt::NoFocus);
-    CurrencyEdit2 = new CurrencyEdit(this);
-    CurrencyEdit2->setObjectName(QStringLiteral("CurrencyEdit2"));
+    CurrencyEdit2 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit2"));
     CurrencyEdit2->setNegativeAllowed(true);  // an order paid beyond its receivable is settled with money handed back
-    DateEdit1 = new DateEdit(this);
-    DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
+    DateEdit1 = makeDateEdit(this, QStringLiteral("DateEdit1"));
     DateEdit1->setReadOnly(true);
     DateEdit1->setFocusPolicy(Qt::NoFocus);
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox2 = new QComboBox(this);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox1 = makeComboBox(this, QStringLiteral("ComboBox1"));
+    ComboBox2 = makeComboBox(this, QStringLiteral("ComboBox2"));
     ComboBox2->addItems({OwedPaymentText::FirstPerformance, OwedPaymentText::SecondPerformance});
     ComboBox2->setCurrentIndex(-1);
     for (QWidget* w : {static_cast<QWidget*>(CurrencyEdit1), static_cast<QWidget*>(CurrencyEdit2),

@@ -36,17 +36,11 @@ TqjkhztForm::TqjkhztForm(QWidget* parent) : QDialog(parent)
     panelLayout->addWidget(picture);
     panelLayout->addWidget(text, 1);
 
-    const auto box = [this](const char* name, const char* caption) {
-        auto* c = new QCheckBox(QString::fromUtf8(caption), this);
-        c->setObjectName(QString::fromLatin1(name));
-        return c;
-    };
-    CheckBox1 = box("CheckBox1", "预约");
-    CheckBox2 = box("CheckBox2", "拍照");
-    CheckBox3 = box("CheckBox3", "选片");
-    CheckBox4 = box("CheckBox4", "取件");
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    CheckBox1 = named(new QCheckBox(QStringLiteral("预约"), this), QStringLiteral("CheckBox1"));
+    CheckBox2 = named(new QCheckBox(QStringLiteral("拍照"), this), QStringLiteral("CheckBox2"));
+    CheckBox3 = named(new QCheckBox(QStringLiteral("选片"), this), QStringLiteral("CheckBox3"));
+    CheckBox4 = named(new QCheckBox(QStringLiteral("取件"), this), QStringLiteral("CheckBox4"));
+    Memo1 = named(new QPlainTextEdit(this), QStringLiteral("Memo1"));
     Memo1->setFixedHeight(90);
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("保存备注"));
     BitBtn2 = makeButton(this, QStringLiteral("BitBtn2"), QStringLiteral("关闭"));

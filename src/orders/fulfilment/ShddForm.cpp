@@ -32,37 +32,6 @@ PELM_WINDOW(TshddForm, shddForm)
 
 namespace {
 
-template <class T>
-T* named(T* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-QLineEdit* shown(QWidget* parent, const char* name, int width = 90)
-{
-    QLineEdit* e = makeEdit(parent, QString::fromLatin1(name), false, width);
-    e->setReadOnly(true);
-    return e;
-}
-
-CurrencyEdit* money(QWidget* parent, const char* name)
-{
-    auto* e = named(new CurrencyEdit(parent), name);
-    e->setNegativeAllowed(true);
-    e->setReadOnly(true);
-    e->setMinimumWidth(90);
-    return e;
-}
-
-DateEdit* day(QWidget* parent, const char* name, bool readOnly)
-{
-    auto* e = named(new DateEdit(parent), name);
-    e->setReadOnly(readOnly);
-    e->setMinimumWidth(100);
-    return e;
-}
-
 QString countText(const Record& order, const QString& column)
 {
     const qint64 n = order.integer(column);
@@ -78,9 +47,7 @@ QGridLayout* fieldGrid(QWidget* parent, const QList<QPair<QString, QWidget*>>& f
     for (int i = 0; i < fields.size(); ++i) {
         const int row = i / perRow;
         const int col = (i % perRow) * 2;
-        auto* caption = new QLabel(fields[i].first, parent);
-        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(caption, row, col);
+        grid->addWidget(makeCaption(parent, fields[i].first), row, col);
         grid->addWidget(fields[i].second, row, col + 1);
     }
     return grid;
@@ -109,87 +76,80 @@ TshddForm::TshddForm(QWidget* parent) : QDialog(parent)
     // Controls in tab order: the searches, the entry, the review.
     Edit1 = makeEdit(this, QStringLiteral("Edit1"), false, 120);
     BitBtn2 = makeButton(this, QStringLiteral("BitBtn2"), QStringLiteral("确定"));
-    DateEdit1 = day(this, "DateEdit1", false);
-    DateEdit2 = day(this, "DateEdit2", false);
+    DateEdit1 = makeDateEdit(this, QStringLiteral("DateEdit1"), 100);
+    DateEdit2 = makeDateEdit(this, QStringLiteral("DateEdit2"), 100);
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("开始审核"));
-    ComboBox1 = named(new QComboBox(this), "ComboBox1");
+    ComboBox1 = makeComboBox(this, QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(true);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     ComboBox1->setCompleter(nullptr);  // a typed part of a number stays as typed
     ComboBox1->setMinimumWidth(120);
-    Label7 = named(new QLabel(this), "Label7");
+    Label7 = named(new QLabel(this), QStringLiteral("Label7"));
     Label7->setMinimumWidth(100);
-    Label4 = named(new QLabel(QStringLiteral("提示：先定义时间段，然后点开始审核，选择不同客户请点审核入口."), this), "Label4");
+    Label4 = named(new QLabel(QStringLiteral("提示：先定义时间段，然后点开始审核，选择不同客户请点审核入口."), this), QStringLiteral("Label4"));
     Label4->setStyleSheet(QStringLiteral("color: blue;"));
 
-    CurrencyEdit1 = money(this, "CurrencyEdit1");
-    CurrencyEdit2 = money(this, "CurrencyEdit2");
-    CurrencyEdit3 = money(this, "CurrencyEdit3");
+    CurrencyEdit1 = makeShownAmount(this, QStringLiteral("CurrencyEdit1"), 90);
+    CurrencyEdit2 = makeShownAmount(this, QStringLiteral("CurrencyEdit2"), 90);
+    CurrencyEdit3 = makeShownAmount(this, QStringLiteral("CurrencyEdit3"), 90);
     for (CurrencyEdit* e : {CurrencyEdit1, CurrencyEdit2, CurrencyEdit3})
         e->setStyleSheet(QStringLiteral("color: red;"));
-    Edit2 = shown(this, "Edit2");
-    Edit3 = shown(this, "Edit3");
-    Edit4 = shown(this, "Edit4", 110);
-    CurrencyEdit4 = money(this, "CurrencyEdit4");
-    Edit5 = shown(this, "Edit5");
-    DateEdit3 = day(this, "DateEdit3", true);
-    DateEdit4 = day(this, "DateEdit4", true);
-    DateEdit5 = day(this, "DateEdit5", true);
-    DateEdit6 = day(this, "DateEdit6", true);
-    Edit6 = shown(this, "Edit6");
-    Edit7 = shown(this, "Edit7");
-    Edit8 = shown(this, "Edit8");
-    Edit9 = shown(this, "Edit9");
-    Edit10 = shown(this, "Edit10");
-    CurrencyEdit5 = money(this, "CurrencyEdit5");
-    CurrencyEdit6 = money(this, "CurrencyEdit6");
-    CurrencyEdit7 = money(this, "CurrencyEdit7");
-    CurrencyEdit8 = money(this, "CurrencyEdit8");
-    CurrencyEdit9 = money(this, "CurrencyEdit9");
-    CurrencyEdit10 = money(this, "CurrencyEdit10");
+    Edit2 = makeReadOnlyEdit(this, QStringLiteral("Edit2"), 90);
+    Edit3 = makeReadOnlyEdit(this, QStringLiteral("Edit3"), 90);
+    Edit4 = makeReadOnlyEdit(this, QStringLiteral("Edit4"), 110);
+    CurrencyEdit4 = makeShownAmount(this, QStringLiteral("CurrencyEdit4"), 90);
+    Edit5 = makeReadOnlyEdit(this, QStringLiteral("Edit5"), 90);
+    DateEdit3 = makeDateEdit(this, QStringLiteral("DateEdit3"), 100);
+    DateEdit4 = makeDateEdit(this, QStringLiteral("DateEdit4"), 100);
+    DateEdit5 = makeDateEdit(this, QStringLiteral("DateEdit5"), 100);
+    DateEdit6 = makeDateEdit(this, QStringLiteral("DateEdit6"), 100);
+    for (DateEdit* e : {DateEdit3, DateEdit4, DateEdit5, DateEdit6})
+        e->setReadOnly(true);
+    Edit6 = makeReadOnlyEdit(this, QStringLiteral("Edit6"), 90);
+    Edit7 = makeReadOnlyEdit(this, QStringLiteral("Edit7"), 90);
+    Edit8 = makeReadOnlyEdit(this, QStringLiteral("Edit8"), 90);
+    Edit9 = makeReadOnlyEdit(this, QStringLiteral("Edit9"), 90);
+    Edit10 = makeReadOnlyEdit(this, QStringLiteral("Edit10"), 90);
+    CurrencyEdit5 = makeShownAmount(this, QStringLiteral("CurrencyEdit5"), 90);
+    CurrencyEdit6 = makeShownAmount(this, QStringLiteral("CurrencyEdit6"), 90);
+    CurrencyEdit7 = makeShownAmount(this, QStringLiteral("CurrencyEdit7"), 90);
+    CurrencyEdit8 = makeShownAmount(this, QStringLiteral("CurrencyEdit8"), 90);
+    CurrencyEdit9 = makeShownAmount(this, QStringLiteral("CurrencyEdit9"), 90);
+    CurrencyEdit10 = makeShownAmount(this, QStringLiteral("CurrencyEdit10"), 90);
 
-    DBGrid1 = named(new QTableView(this), "DBGrid1");
-    DBGrid4 = named(new QTableView(this), "DBGrid4");
-    DBGrid2 = named(new QTableView(this), "DBGrid2");
-    DBGrid3 = named(new QTableView(this), "DBGrid3");
-    setupGrid(DBGrid1, &DM().ADOQ_txspkhbhxx);
-    setColumnWidths(DBGrid1, {0, 70, 35});
-    setupGrid(DBGrid4, &DM().ADOQ_thspkhbhxx);
-    setColumnWidths(DBGrid4, {0, 70, 35, 35});
-    setupGrid(DBGrid2, &DM().ADOQ_zjspkhbhxx);
-    setColumnWidths(DBGrid2, {0, 70, 35, 35, 50});
-    setupGrid(DBGrid3, &DM().ADOQ_jkmxkhbhxx);
+    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"), &DM().ADOQ_txspkhbhxx, {0, 70, 35});
+    DBGrid4 = makeGrid(this, QStringLiteral("DBGrid4"), &DM().ADOQ_thspkhbhxx, {0, 70, 35, 35});
+    DBGrid2 = makeGrid(this, QStringLiteral("DBGrid2"), &DM().ADOQ_zjspkhbhxx, {0, 70, 35, 35, 50});
     // Wide enough for a whole date and a four-figure amount in the grids' font.
-    setColumnWidths(DBGrid3, {75, 60, 80, 60, 60});
+    DBGrid3 = makeGrid(this, QStringLiteral("DBGrid3"), &DM().ADOQ_jkmxkhbhxx, {75, 60, 80, 60, 60});
     for (QTableView* grid : {DBGrid1, DBGrid4, DBGrid2, DBGrid3}) {
         grid->setMinimumHeight(120);
         grid->setFocusPolicy(Qt::ClickFocus);
     }
 
-    Label35 = named(new QLabel(this), "Label35");
-    Label36 = named(new QLabel(this), "Label36");
-    Label37 = named(new QLabel(this), "Label37");
+    Label35 = named(new QLabel(this), QStringLiteral("Label35"));
+    Label36 = named(new QLabel(this), QStringLiteral("Label36"));
+    Label37 = named(new QLabel(this), QStringLiteral("Label37"));
     for (QLabel* l : {Label35, Label36, Label37}) {
         l->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
         l->setMinimumWidth(130);
     }
 
-    CheckBox1 = named(new QCheckBox(QStringLiteral("预约"), this), "CheckBox1");
-    CheckBox2 = named(new QCheckBox(QStringLiteral("拍照"), this), "CheckBox2");
-    CheckBox3 = named(new QCheckBox(QStringLiteral("选片"), this), "CheckBox3");
-    CheckBox4 = named(new QCheckBox(QStringLiteral("取件"), this), "CheckBox4");
+    CheckBox1 = named(new QCheckBox(QStringLiteral("预约"), this), QStringLiteral("CheckBox1"));
+    CheckBox2 = named(new QCheckBox(QStringLiteral("拍照"), this), QStringLiteral("CheckBox2"));
+    CheckBox3 = named(new QCheckBox(QStringLiteral("选片"), this), QStringLiteral("CheckBox3"));
+    CheckBox4 = named(new QCheckBox(QStringLiteral("取件"), this), QStringLiteral("CheckBox4"));
     for (QCheckBox* flag : {CheckBox1, CheckBox2, CheckBox3, CheckBox4}) {
         // Shown, never changed here: the flow-status editor is where flags are corrected.
         flag->setAttribute(Qt::WA_TransparentForMouseEvents);
         flag->setFocusPolicy(Qt::NoFocus);
     }
-    Edit11 = shown(this, "Edit11");
-    Memo1 = named(new QPlainTextEdit(this), "Memo1");
+    Edit11 = makeReadOnlyEdit(this, QStringLiteral("Edit11"), 90);
+    Memo1 = named(new QPlainTextEdit(this), QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
     Memo1->setMaximumHeight(60);
     Edit12 = makeEdit(this, QStringLiteral("Edit12"), false, 260);
-    ComboBox2 = named(new QComboBox(this), "ComboBox2");
-    ComboBox2->setMinimumWidth(110);
+    ComboBox2 = makeComboBox(this, QStringLiteral("ComboBox2"), 110);
     BitBtn3 = makeButton(this, QStringLiteral("BitBtn3"), QStringLiteral("保存"));
     for (QWidget* w : std::initializer_list<QWidget*>{Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11,
                                                       CurrencyEdit1, CurrencyEdit2, CurrencyEdit3, CurrencyEdit4, CurrencyEdit5,
@@ -198,12 +158,7 @@ TshddForm::TshddForm(QWidget* parent) : QDialog(parent)
         w->setFocusPolicy(Qt::ClickFocus);
 
     // ---- layout
-    auto* heading = new QLabel(QStringLiteral("审 核 定 单"), this);
-    QFont big = heading->font();
-    big.setPointSize(16);
-    big.setBold(true);
-    heading->setFont(big);
-    heading->setAlignment(Qt::AlignCenter);
+    auto* heading = makeHeading(this, QStringLiteral("审 核 定 单"), 16);
 
     auto* card = new QHBoxLayout;
     card->addWidget(new QLabel(QStringLiteral("会员卡号："), this));
@@ -216,10 +171,7 @@ TshddForm::TshddForm(QWidget* parent) : QDialog(parent)
     auto* conditions = new QGroupBox(QStringLiteral("审核条件"), this);
     {
         auto* row = new QHBoxLayout;
-        row->addWidget(new QLabel(QStringLiteral("时间段：从"), conditions));
-        row->addWidget(DateEdit1);
-        row->addWidget(new QLabel(QStringLiteral("至"), conditions));
-        row->addWidget(DateEdit2);
+        addDateRange(row, conditions, QStringLiteral("时间段：从"), DateEdit1, DateEdit2);
         row->addSpacing(10);
         row->addWidget(BitBtn1);
         row->addStretch();

@@ -13,47 +13,11 @@
 
 namespace pelm {
 
-QLabel* WindowTitleLabel(QWidget* parent, const QString& text)
-{
-    auto* title = new QLabel(text, parent);
-    QFont big = title->font();
-    big.setPointSize(18);
-    big.setBold(true);
-    title->setFont(big);
-    title->setAlignment(Qt::AlignCenter);
-    return title;
-}
-
-QLineEdit* OrderField(QWidget* parent, const QString& name, int width)
-{
-    QLineEdit* e = makeEdit(parent, name, false, width);
-    e->setReadOnly(true);
-    return e;
-}
-
-CurrencyEdit* OrderMoneyField(QWidget* parent, const QString& name)
-{
-    auto* e = new CurrencyEdit(parent);
-    e->setObjectName(name);
-    e->setNegativeAllowed(true);  // an order paid beyond its receivable owes a negative amount
-    e->setReadOnly(true);
-    e->setMinimumWidth(110);
-    return e;
-}
-
 DateEdit* OrderDateField(QWidget* parent, const QString& name)
 {
-    auto* e = new DateEdit(parent);
-    e->setObjectName(name);
+    auto* e = makeDateEdit(parent, name, 110);
     e->setReadOnly(true);
-    e->setMinimumWidth(110);
     return e;
-}
-
-void PlaceField(QGridLayout* grid, int row, int pair, const QString& caption, QWidget* field)
-{
-    grid->addWidget(new QLabel(caption, field->parentWidget()), row, pair * 2, Qt::AlignRight);
-    grid->addWidget(field, row, pair * 2 + 1);
 }
 
 QWidget* GoodsGridBox(QWidget* parent, const QString& caption, const QString& hint, QTableView* grid)

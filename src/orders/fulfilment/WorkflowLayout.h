@@ -2,26 +2,18 @@
 
 #include <QString>
 
-class QGridLayout;
-class QLabel;
-class QLineEdit;
 class QTableView;
 class QWidget;
 
 namespace pelm {
 
-class CurrencyEdit;
 class DateEdit;
 class Record;
 
-// The pieces the post-production and pickup windows are laid out from: a large title, read-only
-// order fields in a grid of captions, and the goods grids with their caption and red hint.
-QLabel* WindowTitleLabel(QWidget* parent, const QString& text);
-QLineEdit* OrderField(QWidget* parent, const QString& name, int width = 110);
-CurrencyEdit* OrderMoneyField(QWidget* parent, const QString& name);
+// The pieces the post-production and pickup windows are laid out from, beside the kit's heading
+// (18 points), read-only fields (makeReadOnlyEdit, makeShownAmount, 110 wide) and caption grid
+// (placeField): the read-only dates, and the goods grids with their caption and red hint.
 DateEdit* OrderDateField(QWidget* parent, const QString& name);
-// Puts a caption and its field at (row, pair) of a grid of caption/field pairs.
-void PlaceField(QGridLayout* grid, int row, int pair, const QString& caption, QWidget* field);
 // A goods grid under its caption, with the red hint above it.
 QWidget* GoodsGridBox(QWidget* parent, const QString& caption, const QString& hint, QTableView* grid);
 

@@ -53,22 +53,16 @@ TwwcjcxForm::TwwcjcxForm(QWidget* parent) : QDialog(parent)
     headerLayout->addWidget(BitBtn1);
     headerLayout->addWidget(BitBtn2);
 
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid2 = new QTableView(this);
-    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
-    setupGrid(DBGrid1, &DM().ADODS_wwctxsp);
-    setupGrid(DBGrid2, &DM().ADODS_wwczjsp);
+    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"), &DM().ADODS_wwctxsp);
+    DBGrid2 = makeGrid(this, QStringLiteral("DBGrid2"), &DM().ADODS_wwczjsp);
     for (QTableView* g : {DBGrid1, DBGrid2})
         letScrollSideways(g);  // side by side in a splitter, each scrolls to its last columns
     setColumnWidths(DBGrid1, kWidths);
     setColumnWidths(DBGrid2, kWidths);
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1 = named(new QTabWidget(this), QStringLiteral("PageControl1"));
     PageControl1->addTab(DBGrid1, QStringLiteral("套系商品"));
-    PageControl2 = new QTabWidget(this);
-    PageControl2->setObjectName(QStringLiteral("PageControl2"));
+    PageControl2 = named(new QTabWidget(this), QStringLiteral("PageControl2"));
     PageControl2->addTab(DBGrid2, QStringLiteral("增加商品"));
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->addWidget(PageControl1);

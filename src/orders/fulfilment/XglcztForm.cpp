@@ -28,17 +28,6 @@ namespace pelm {
 
 PELM_WINDOW(TxglcztForm, xglcztForm)
 
-namespace {
-
-template <class T>
-T* named(T* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-} // namespace
-
 TxglcztForm::TxglcztForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("xglcztForm"));
@@ -46,28 +35,25 @@ TxglcztForm::TxglcztForm(QWidget* parent) : QDialog(parent)
 
     Edit1 = makeEdit(this, QStringLiteral("Edit1"), false, 150);
     BitBtn3 = makeButton(this, QStringLiteral("BitBtn3"), QStringLiteral("确定"));
-    ComboBox1 = named(new QComboBox(this), "ComboBox1");
-    ComboBox1->setMinimumWidth(150);
-    CheckBox1 = named(new QCheckBox(QStringLiteral("预约"), this), "CheckBox1");
-    CheckBox2 = named(new QCheckBox(QStringLiteral("拍照"), this), "CheckBox2");
-    CheckBox3 = named(new QCheckBox(QStringLiteral("选片"), this), "CheckBox3");
-    CheckBox4 = named(new QCheckBox(QStringLiteral("取件"), this), "CheckBox4");
-    DateEdit1 = named(new DateEdit(this), "DateEdit1");
-    DateEdit2 = named(new DateEdit(this), "DateEdit2");
-    DateEdit3 = named(new DateEdit(this), "DateEdit3");
-    DateEdit4 = named(new DateEdit(this), "DateEdit4");
+    ComboBox1 = makeComboBox(this, QStringLiteral("ComboBox1"), 150);
+    CheckBox1 = named(new QCheckBox(QStringLiteral("预约"), this), QStringLiteral("CheckBox1"));
+    CheckBox2 = named(new QCheckBox(QStringLiteral("拍照"), this), QStringLiteral("CheckBox2"));
+    CheckBox3 = named(new QCheckBox(QStringLiteral("选片"), this), QStringLiteral("CheckBox3"));
+    CheckBox4 = named(new QCheckBox(QStringLiteral("取件"), this), QStringLiteral("CheckBox4"));
+    DateEdit1 = makeDateEdit(this, QStringLiteral("DateEdit1"));
+    DateEdit2 = makeDateEdit(this, QStringLiteral("DateEdit2"));
+    DateEdit3 = makeDateEdit(this, QStringLiteral("DateEdit3"));
+    DateEdit4 = makeDateEdit(this, QStringLiteral("DateEdit4"));
     Edit2 = makeEdit(this, QStringLiteral("Edit2"), false, 360);
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("保存"));
     BitBtn2 = makeButton(this, QStringLiteral("BitBtn2"), QStringLiteral("关闭"));
 
     // The white header: a picture and what the window is for.
-    auto* header = new QFrame(this);
-    header->setObjectName(QStringLiteral("Panel1"));
+    auto* header = named(new QFrame(this), QStringLiteral("Panel1"));
     header->setAutoFillBackground(true);
     header->setStyleSheet(QStringLiteral("QFrame#Panel1 { background: white; }"));
     {
-        auto* picture = new QLabel(header);
-        picture->setObjectName(QStringLiteral("Image1"));
+        auto* picture = named(new QLabel(header), QStringLiteral("Image1"));
         picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(40, 40));
         auto* text = new QLabel(QStringLiteral("这个功能可以修改流程的结束和未结束状态，如取件流程结束就不能再进入取件、\n"
                                                "选片、拍照流程了，但是在这里修改取件流程为未结束状态，那么还是可以进入\n"
@@ -92,13 +78,13 @@ TxglcztForm::TxglcztForm(QWidget* parent) : QDialog(parent)
     number->addWidget(ComboBox1);
     number->addStretch();
 
-    auto* flags = named(new QGroupBox(QStringLiteral("客户状态"), this), "GroupBox1");
+    auto* flags = named(new QGroupBox(QStringLiteral("客户状态"), this), QStringLiteral("GroupBox1"));
     {
         auto* h = new QHBoxLayout(flags);
         for (QCheckBox* flag : {CheckBox1, CheckBox2, CheckBox3, CheckBox4})
             h->addWidget(flag);
     }
-    auto* dates = named(new QGroupBox(QStringLiteral("流程时间"), this), "GroupBox2");
+    auto* dates = named(new QGroupBox(QStringLiteral("流程时间"), this), QStringLiteral("GroupBox2"));
     {
         auto* g = new QGridLayout(dates);
         const QList<QPair<QString, DateEdit*>> rows{{QStringLiteral("预约时间"), DateEdit1},

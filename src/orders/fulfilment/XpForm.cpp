@@ -41,21 +41,6 @@ namespace {
 
 const QString kGridHint = QStringLiteral("点击鼠标右键对商品进行操作");
 
-template <class T>
-T* named(T* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-QLineEdit* shown(QWidget* parent, const char* name, int width = 90)
-{
-    QLineEdit* e = makeEdit(parent, QString::fromLatin1(name), false, width);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::ClickFocus);
-    return e;
-}
-
 // A work-table grid in its group box with the hint under it; a right click selects the row under
 // the mouse and shows the grid's menu.
 QGroupBox* goodsBox(QWidget* parent, const QString& title, QTableView* grid, QMenu* menu)
@@ -65,13 +50,7 @@ QGroupBox* goodsBox(QWidget* parent, const QString& title, QTableView* grid, QMe
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(grid, 1);
     grid->setToolTip(kGridHint);
-    grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(grid, &QWidget::customContextMenuRequested, grid, [grid, menu](const QPoint& at) {
-        const QModelIndex index = grid->indexAt(at);
-        if (index.isValid())
-            grid->setCurrentIndex(index);
-        menu->popup(grid->viewport()->mapToGlobal(at));
-    });
+    popUpMenuOnGrid(grid, menu);
     return box;
 }
 
@@ -100,68 +79,55 @@ TxpForm::TxpForm(QWidget* parent) : QDialog(parent)
     Edit1 = makeEdit(this, QStringLiteral("Edit1"), false, 110);
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("确定"));
     BitBtn7 = makeButton(this, QStringLiteral("BitBtn7"), QStringLiteral("查找"));
-    Edit15 = shown(this, "Edit15", 100);
-    Edit2 = shown(this, "Edit2", 100);
-    Edit3 = shown(this, "Edit3", 100);
-    Edit4 = shown(this, "Edit4", 100);
-    Edit5 = shown(this, "Edit5", 100);
+    Edit15 = makeReadOnlyEdit(this, QStringLiteral("Edit15"), 100);
+    Edit2 = makeReadOnlyEdit(this, QStringLiteral("Edit2"), 100);
+    Edit3 = makeReadOnlyEdit(this, QStringLiteral("Edit3"), 100);
+    Edit4 = makeReadOnlyEdit(this, QStringLiteral("Edit4"), 100);
+    Edit5 = makeReadOnlyEdit(this, QStringLiteral("Edit5"), 100);
     for (QLineEdit* money : {Edit3, Edit4, Edit5})
         money->setStyleSheet(QStringLiteral("color: red;"));
-    Edit6 = shown(this, "Edit6");
-    Edit7 = shown(this, "Edit7");
-    Edit8 = shown(this, "Edit8");
-    Edit9 = shown(this, "Edit9");
-    Edit10 = shown(this, "Edit10");
-    Edit11 = shown(this, "Edit11");
-    Edit12 = shown(this, "Edit12");
-    Edit13 = shown(this, "Edit13");
-    Edit14 = shown(this, "Edit14");
-    const auto money = [this](const char* name) {
-        auto* e = named(new CurrencyEdit(this), name);
-        e->setNegativeAllowed(true);
+    Edit6 = makeReadOnlyEdit(this, QStringLiteral("Edit6"), 90);
+    Edit7 = makeReadOnlyEdit(this, QStringLiteral("Edit7"), 90);
+    Edit8 = makeReadOnlyEdit(this, QStringLiteral("Edit8"), 90);
+    Edit9 = makeReadOnlyEdit(this, QStringLiteral("Edit9"), 90);
+    Edit10 = makeReadOnlyEdit(this, QStringLiteral("Edit10"), 90);
+    Edit11 = makeReadOnlyEdit(this, QStringLiteral("Edit11"), 90);
+    Edit12 = makeReadOnlyEdit(this, QStringLiteral("Edit12"), 90);
+    Edit13 = makeReadOnlyEdit(this, QStringLiteral("Edit13"), 90);
+    Edit14 = makeReadOnlyEdit(this, QStringLiteral("Edit14"), 90);
+    CurrencyEdit1 = makeShownAmount(this, QStringLiteral("CurrencyEdit1"), 90);
+    CurrencyEdit2 = makeShownAmount(this, QStringLiteral("CurrencyEdit2"), 90);
+    CurrencyEdit3 = makeShownAmount(this, QStringLiteral("CurrencyEdit3"), 90);
+    CurrencyEdit4 = makeShownAmount(this, QStringLiteral("CurrencyEdit4"), 90);
+    CurrencyEdit5 = makeShownAmount(this, QStringLiteral("CurrencyEdit5"), 90);
+    CurrencyEdit6 = makeShownAmount(this, QStringLiteral("CurrencyEdit6"), 90);
+    CurrencyEdit7 = makeShownAmount(this, QStringLiteral("CurrencyEdit7"), 90);
+    DateEdit1 = makeDateEdit(this, QStringLiteral("DateEdit1"), 90);
+    DateEdit2 = makeDateEdit(this, QStringLiteral("DateEdit2"), 90);
+    DateEdit3 = makeDateEdit(this, QStringLiteral("DateEdit3"), 90);
+    DateEdit4 = makeDateEdit(this, QStringLiteral("DateEdit4"), 90);
+    for (DateEdit* e : {DateEdit1, DateEdit2, DateEdit3, DateEdit4})
         e->setReadOnly(true);
+    // The order's figures are shown, not typed: a click reaches them, Enter passes them by.
+    for (QLineEdit* e : std::initializer_list<QLineEdit*>{Edit15, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10,
+                                                          Edit11, Edit12, Edit13, Edit14, CurrencyEdit1, CurrencyEdit2,
+                                                          CurrencyEdit3, CurrencyEdit4, CurrencyEdit5, CurrencyEdit6,
+                                                          CurrencyEdit7, DateEdit1, DateEdit2, DateEdit3, DateEdit4})
         e->setFocusPolicy(Qt::ClickFocus);
-        e->setMinimumWidth(90);
-        return e;
-    };
-    CurrencyEdit1 = money("CurrencyEdit1");
-    CurrencyEdit2 = money("CurrencyEdit2");
-    CurrencyEdit3 = money("CurrencyEdit3");
-    CurrencyEdit4 = money("CurrencyEdit4");
-    CurrencyEdit5 = money("CurrencyEdit5");
-    CurrencyEdit6 = money("CurrencyEdit6");
-    CurrencyEdit7 = money("CurrencyEdit7");
-    const auto date = [this](const char* name) {
-        auto* e = named(new DateEdit(this), name);
-        e->setReadOnly(true);
-        e->setFocusPolicy(Qt::ClickFocus);
-        e->setMinimumWidth(90);
-        return e;
-    };
-    DateEdit1 = date("DateEdit1");
-    DateEdit2 = date("DateEdit2");
-    DateEdit3 = date("DateEdit3");
-    DateEdit4 = date("DateEdit4");
 
-    DBGrid1 = named(new QTableView(this), "DBGrid1");
-    DBGrid2 = named(new QTableView(this), "DBGrid2");
-    DBGrid3 = named(new QTableView(this), "DBGrid3");
-    setupGrid(DBGrid1, &DM().ADODS_tmpxstxsp);
-    setColumnWidths(DBGrid1, {0, 100, 35, 0, 0});
-    setupGrid(DBGrid2, &DM().ADODS_tmpthsp);
-    setColumnWidths(DBGrid2, {0, 100, 40, 35, 0});
-    setupGrid(DBGrid3, &DM().ADODS_tmpzjsp);
-    setColumnWidths(DBGrid3, {0, 90, 40, 30, 50, 0, 0});
+    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"), &DM().ADODS_tmpxstxsp, {0, 100, 35, 0, 0});
+    DBGrid2 = makeGrid(this, QStringLiteral("DBGrid2"), &DM().ADODS_tmpthsp, {0, 100, 40, 35, 0});
+    DBGrid3 = makeGrid(this, QStringLiteral("DBGrid3"), &DM().ADODS_tmpzjsp, {0, 90, 40, 30, 50, 0, 0});
 
-    PopupMenu1 = named(new QMenu(this), "PopupMenu1");
-    PopupMenu2 = named(new QMenu(this), "PopupMenu2");
-    PopupMenu3 = named(new QMenu(this), "PopupMenu3");
-    N1 = named(PopupMenu1->addAction(QStringLiteral("添加商品")), "N1");
-    N2 = named(PopupMenu1->addAction(QStringLiteral("替换商品")), "N2");
-    N3 = named(PopupMenu1->addAction(QStringLiteral("删除商品")), "N3");
-    N4 = named(PopupMenu2->addAction(QStringLiteral("删除商品")), "N4");
-    N5 = named(PopupMenu3->addAction(QStringLiteral("添加商品")), "N5");
-    N6 = named(PopupMenu3->addAction(QStringLiteral("删除商品")), "N6");
+    PopupMenu1 = named(new QMenu(this), QStringLiteral("PopupMenu1"));
+    PopupMenu2 = named(new QMenu(this), QStringLiteral("PopupMenu2"));
+    PopupMenu3 = named(new QMenu(this), QStringLiteral("PopupMenu3"));
+    N1 = named(PopupMenu1->addAction(QStringLiteral("添加商品")), QStringLiteral("N1"));
+    N2 = named(PopupMenu1->addAction(QStringLiteral("替换商品")), QStringLiteral("N2"));
+    N3 = named(PopupMenu1->addAction(QStringLiteral("删除商品")), QStringLiteral("N3"));
+    N4 = named(PopupMenu2->addAction(QStringLiteral("删除商品")), QStringLiteral("N4"));
+    N5 = named(PopupMenu3->addAction(QStringLiteral("添加商品")), QStringLiteral("N5"));
+    N6 = named(PopupMenu3->addAction(QStringLiteral("删除商品")), QStringLiteral("N6"));
 
     BitBtn3 = makeButton(this, QStringLiteral("BitBtn3"), QStringLiteral("选片收款"));
     BitBtn4 = makeButton(this, QStringLiteral("BitBtn4"), QStringLiteral("商品补款"));
@@ -174,12 +140,7 @@ TxpForm::TxpForm(QWidget* parent) : QDialog(parent)
     BitBtn11 = makeButton(this, QStringLiteral("BitBtn11"), QStringLiteral("退出"));
 
     // ---- layout
-    auto* heading = new QLabel(QStringLiteral("选    片"), this);
-    QFont big = heading->font();
-    big.setPointSize(16);
-    big.setBold(true);
-    heading->setFont(big);
-    heading->setAlignment(Qt::AlignCenter);
+    auto* heading = makeHeading(this, QStringLiteral("选    片"), 16);
 
     auto* top = new QHBoxLayout;
     top->setSpacing(4);
@@ -210,30 +171,26 @@ TxpForm::TxpForm(QWidget* parent) : QDialog(parent)
     fields->setContentsMargins(6, 4, 6, 4);
     fields->setHorizontalSpacing(4);
     fields->setVerticalSpacing(3);
-    const auto place = [&](int row, int column, const char* caption, QWidget* field) {
-        fields->addWidget(new QLabel(QString::fromUtf8(caption), panel), row, column * 2, Qt::AlignRight);
-        fields->addWidget(field, row, column * 2 + 1);
-    };
-    place(0, 0, "男宾姓名", Edit6);
-    place(1, 0, "女宾姓名", Edit7);
-    place(2, 0, "套系名称", Edit8);
-    place(3, 0, "套系价格", CurrencyEdit1);
-    place(4, 0, "套系张数", Edit9);
-    place(0, 1, "拍照时间", DateEdit1);
-    place(1, 1, "结婚日期", DateEdit2);
-    place(2, 1, "选片时间", DateEdit3);
-    place(3, 1, "取件时间", DateEdit4);
-    place(4, 1, "拍照张数", Edit10);
-    place(0, 2, "选片张数", Edit11);
-    place(1, 2, "赠送张数", Edit12);
-    place(2, 2, "一次制单", Edit13);
-    place(3, 2, "二次制单", Edit14);
-    place(4, 2, "预约打折", CurrencyEdit2);
-    place(0, 3, "预约收款", CurrencyEdit3);
-    place(1, 3, "拍照收款", CurrencyEdit4);
-    place(2, 3, "选片收款", CurrencyEdit5);
-    place(3, 3, "取件收款", CurrencyEdit6);
-    place(4, 3, "补款总额", CurrencyEdit7);
+    placeField(fields, 0, 0, QStringLiteral("男宾姓名"), Edit6);
+    placeField(fields, 1, 0, QStringLiteral("女宾姓名"), Edit7);
+    placeField(fields, 2, 0, QStringLiteral("套系名称"), Edit8);
+    placeField(fields, 3, 0, QStringLiteral("套系价格"), CurrencyEdit1);
+    placeField(fields, 4, 0, QStringLiteral("套系张数"), Edit9);
+    placeField(fields, 0, 1, QStringLiteral("拍照时间"), DateEdit1);
+    placeField(fields, 1, 1, QStringLiteral("结婚日期"), DateEdit2);
+    placeField(fields, 2, 1, QStringLiteral("选片时间"), DateEdit3);
+    placeField(fields, 3, 1, QStringLiteral("取件时间"), DateEdit4);
+    placeField(fields, 4, 1, QStringLiteral("拍照张数"), Edit10);
+    placeField(fields, 0, 2, QStringLiteral("选片张数"), Edit11);
+    placeField(fields, 1, 2, QStringLiteral("赠送张数"), Edit12);
+    placeField(fields, 2, 2, QStringLiteral("一次制单"), Edit13);
+    placeField(fields, 3, 2, QStringLiteral("二次制单"), Edit14);
+    placeField(fields, 4, 2, QStringLiteral("预约打折"), CurrencyEdit2);
+    placeField(fields, 0, 3, QStringLiteral("预约收款"), CurrencyEdit3);
+    placeField(fields, 1, 3, QStringLiteral("拍照收款"), CurrencyEdit4);
+    placeField(fields, 2, 3, QStringLiteral("选片收款"), CurrencyEdit5);
+    placeField(fields, 3, 3, QStringLiteral("取件收款"), CurrencyEdit6);
+    placeField(fields, 4, 3, QStringLiteral("补款总额"), CurrencyEdit7);
 
     auto* grids = new QHBoxLayout;
     grids->setSpacing(4);

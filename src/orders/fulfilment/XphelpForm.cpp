@@ -1,5 +1,6 @@
 #include "XphelpForm.h"
 
+#include "DialogLayout.h"
 #include "WindowRegistry.h"
 
 #include <QPlainTextEdit>
@@ -14,8 +15,7 @@ TxphelpForm::TxphelpForm(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("xphelpForm"));
     setWindowTitle(QStringLiteral("选片帮助"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1 = named(new QPlainTextEdit(this), QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
     Memo1->setPlainText(HelpText());
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -23,13 +23,10 @@ TzcwcqkForm::TzcwcqkForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("zcwcqkForm"));
     setWindowTitle(QStringLiteral("制作完成情况"));
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1 = makeComboBox(this, QStringLiteral("ComboBox1"));
     ComboBox1->addItems({PostProductionText::Unfinished, PostProductionText::Finished});
-    DateEdit1 = new DateEdit(this);
-    DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
-    ComboBox2 = new QComboBox(this);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    DateEdit1 = makeDateEdit(this, QStringLiteral("DateEdit1"));
+    ComboBox2 = makeComboBox(this, QStringLiteral("ComboBox2"));
     for (QWidget* w : {static_cast<QWidget*>(ComboBox1), static_cast<QWidget*>(DateEdit1), static_cast<QWidget*>(ComboBox2)})
         w->setMinimumWidth(160);
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("确定"));

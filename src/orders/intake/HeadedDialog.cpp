@@ -1,5 +1,7 @@
 #include "HeadedDialog.h"
 
+#include "DialogLayout.h"
+
 #include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,8 +18,7 @@ void layOutHeadedDialog(QDialog* dialog, const QStringList& headLines, const QLi
     layout->setContentsMargins(24, 16, 24, 16);
     layout->setSpacing(12);
     if (!headLines.isEmpty()) {
-        auto* head = new QLabel(headLines.join(QLatin1Char('\n')), dialog);
-        head->setObjectName(QStringLiteral("HeadLabel"));
+        auto* head = named(new QLabel(headLines.join(QLatin1Char('\n')), dialog), QStringLiteral("HeadLabel"));
         head->setStyleSheet(QStringLiteral("color: blue;"));
         layout->addWidget(head);
     }

@@ -39,18 +39,15 @@ TkhxxzlForm::TkhxxzlForm(QWidget* parent) : QDialog(parent)
     Edit3 = edit("Edit3");
     Edit4 = edit("Edit4");
     Edit5 = edit("Edit5");
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1 = makeComboBox(this, QStringLiteral("ComboBox1"));
     Edit6 = edit("Edit6");
     Edit6->setReadOnly(true);
     Edit7 = edit("Edit7");
     Edit8 = edit("Edit8");
-    DateEdit1 = new DateEdit(this);
-    DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
+    DateEdit1 = makeDateEdit(this, QStringLiteral("DateEdit1"));
     Edit9 = edit("Edit9");
     Edit10 = edit("Edit10");
-    DateEdit2 = new DateEdit(this);
-    DateEdit2->setObjectName(QStringLiteral("DateEdit2"));
+    DateEdit2 = makeDateEdit(this, QStringLiteral("DateEdit2"));
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("保存"));
     BitBtn2 = makeButton(this, QStringLiteral("BitBtn2"), QStringLiteral("客户调查"));
     BitBtn3 = makeButton(this, QStringLiteral("BitBtn3"), QStringLiteral("拍摄需求"));
@@ -85,13 +82,7 @@ TkhxxzlForm::TkhxxzlForm(QWidget* parent) : QDialog(parent)
     auto* boxes = new QHBoxLayout;
     boxes->addWidget(groom, 0, Qt::AlignTop);
     boxes->addWidget(bride, 0, Qt::AlignTop);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) {
-        buttons->addWidget(b);
-        buttons->addSpacing(16);
-    }
-    buttons->addStretch();
+    auto* buttons = centredButtonRow({BitBtn1, BitBtn2, BitBtn3}, 16);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(head);
     layout->addLayout(boxes);

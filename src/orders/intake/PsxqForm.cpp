@@ -26,14 +26,10 @@ TpsxqForm::TpsxqForm(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("psxqForm"));
     setWindowTitle(QStringLiteral("拍摄需求"));
 
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setMinimumWidth(300);
-    ComboBox2 = new QComboBox(this);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox1 = makeComboBox(this, QStringLiteral("ComboBox1"), 300);
+    ComboBox2 = makeComboBox(this, QStringLiteral("ComboBox2"));
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("增加"));
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1 = named(new QPlainTextEdit(this), QStringLiteral("Memo1"));
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     BitBtn2 = makeButton(this, QStringLiteral("BitBtn2"), QStringLiteral("保存"));
     BitBtn3 = makeButton(this, QStringLiteral("BitBtn3"), QStringLiteral("取消"));

@@ -43,37 +43,6 @@ namespace {
 
 const QString kGridHint = QStringLiteral("点击鼠标右键对商品进行操作");
 
-template <class T>
-T* named(T* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-QLineEdit* shown(QWidget* parent, const char* name)
-{
-    QLineEdit* e = makeEdit(parent, QString::fromLatin1(name), false, 92);
-    e->setReadOnly(true);
-    return e;
-}
-
-CurrencyEdit* money(QWidget* parent, const char* name)
-{
-    auto* e = named(new CurrencyEdit(parent), name);
-    e->setReadOnly(true);
-    e->setNegativeAllowed(true);  // a refund or an over-payment shows as it is stored
-    e->setMinimumWidth(92);
-    return e;
-}
-
-DateEdit* day(QWidget* parent, const char* name)
-{
-    auto* d = named(new DateEdit(parent), name);
-    d->setReadOnly(true);
-    d->setMinimumWidth(92);
-    return d;
-}
-
 // A work-table grid in its group box with the hint under it; a right click selects the row under the
 // mouse and shows the grid's menu.
 QGroupBox* goodsBox(QWidget* parent, const QString& title, QTableView* grid, QMenu* menu)
@@ -86,13 +55,7 @@ QGroupBox* goodsBox(QWidget* parent, const QString& title, QTableView* grid, QMe
     hint->setStyleSheet(QStringLiteral("color: gray;"));
     layout->addWidget(hint);
     grid->setToolTip(kGridHint);
-    grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(grid, &QWidget::customContextMenuRequested, grid, [grid, menu](const QPoint& at) {
-        const QModelIndex index = grid->indexAt(at);
-        if (index.isValid())
-            grid->setCurrentIndex(index);
-        menu->popup(grid->viewport()->mapToGlobal(at));
-    });
+    popUpMenuOnGrid(grid, menu);
     return box;
 }
 
@@ -107,50 +70,46 @@ TpzForm::TpzForm(QWidget* parent) : QDialog(parent)
     Edit1 = makeEdit(this, QStringLiteral("Edit1"), false, 92);
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("确定"));
     BitBtn7 = makeButton(this, QStringLiteral("BitBtn7"), QStringLiteral("查找"));
-    Edit13 = shown(this, "Edit13");
-    Edit2 = shown(this, "Edit2");
-    Edit11 = shown(this, "Edit11");
-    Edit6 = shown(this, "Edit6");
-    Edit7 = shown(this, "Edit7");
-    Edit8 = shown(this, "Edit8");
-    CurrencyEdit1 = money(this, "CurrencyEdit1");
-    DateEdit1 = day(this, "DateEdit1");
-    DateEdit2 = day(this, "DateEdit2");
-    DateEdit3 = day(this, "DateEdit3");
-    Edit9 = shown(this, "Edit9");
-    Edit10 = shown(this, "Edit10");
-    CurrencyEdit2 = money(this, "CurrencyEdit2");
-    CurrencyEdit3 = money(this, "CurrencyEdit3");
-    CurrencyEdit4 = money(this, "CurrencyEdit4");
-    CurrencyEdit5 = money(this, "CurrencyEdit5");
-    CurrencyEdit6 = money(this, "CurrencyEdit6");
-    CurrencyEdit7 = money(this, "CurrencyEdit7");
-    Edit3 = shown(this, "Edit3");
-    Edit4 = shown(this, "Edit4");
-    Edit5 = shown(this, "Edit5");
+    Edit13 = makeReadOnlyEdit(this, QStringLiteral("Edit13"), 92);
+    Edit2 = makeReadOnlyEdit(this, QStringLiteral("Edit2"), 92);
+    Edit11 = makeReadOnlyEdit(this, QStringLiteral("Edit11"), 92);
+    Edit6 = makeReadOnlyEdit(this, QStringLiteral("Edit6"), 92);
+    Edit7 = makeReadOnlyEdit(this, QStringLiteral("Edit7"), 92);
+    Edit8 = makeReadOnlyEdit(this, QStringLiteral("Edit8"), 92);
+    CurrencyEdit1 = makeShownAmount(this, QStringLiteral("CurrencyEdit1"), 92);
+    DateEdit1 = makeDateEdit(this, QStringLiteral("DateEdit1"), 92);
+    DateEdit2 = makeDateEdit(this, QStringLiteral("DateEdit2"), 92);
+    DateEdit3 = makeDateEdit(this, QStringLiteral("DateEdit3"), 92);
+    for (DateEdit* d : {DateEdit1, DateEdit2, DateEdit3})
+        d->setReadOnly(true);
+    Edit9 = makeReadOnlyEdit(this, QStringLiteral("Edit9"), 92);
+    Edit10 = makeReadOnlyEdit(this, QStringLiteral("Edit10"), 92);
+    CurrencyEdit2 = makeShownAmount(this, QStringLiteral("CurrencyEdit2"), 92);
+    CurrencyEdit3 = makeShownAmount(this, QStringLiteral("CurrencyEdit3"), 92);
+    CurrencyEdit4 = makeShownAmount(this, QStringLiteral("CurrencyEdit4"), 92);
+    CurrencyEdit5 = makeShownAmount(this, QStringLiteral("CurrencyEdit5"), 92);
+    CurrencyEdit6 = makeShownAmount(this, QStringLiteral("CurrencyEdit6"), 92);
+    CurrencyEdit7 = makeShownAmount(this, QStringLiteral("CurrencyEdit7"), 92);
+    Edit3 = makeReadOnlyEdit(this, QStringLiteral("Edit3"), 92);
+    Edit4 = makeReadOnlyEdit(this, QStringLiteral("Edit4"), 92);
+    Edit5 = makeReadOnlyEdit(this, QStringLiteral("Edit5"), 92);
     for (QLineEdit* amount : {Edit3, Edit4, Edit5})
         amount->setAlignment(Qt::AlignRight);
     Edit5->setStyleSheet(QStringLiteral("color: red;"));
 
-    DBGrid1 = named(new QTableView(this), "DBGrid1");
-    DBGrid2 = named(new QTableView(this), "DBGrid2");
-    DBGrid3 = named(new QTableView(this), "DBGrid3");
-    setupGrid(DBGrid1, &DM().ADODS_tmpxstxsp);
-    setColumnWidths(DBGrid1, {0, 100, 35, 0, 0});
-    setupGrid(DBGrid2, &DM().ADODS_tmpthsp);
-    setColumnWidths(DBGrid2, {0, 100, 40, 35, 0});
-    setupGrid(DBGrid3, &DM().ADODS_tmpzjsp);
-    setColumnWidths(DBGrid3, {0, 90, 40, 30, 50, 0, 0});
+    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"), &DM().ADODS_tmpxstxsp, {0, 100, 35, 0, 0});
+    DBGrid2 = makeGrid(this, QStringLiteral("DBGrid2"), &DM().ADODS_tmpthsp, {0, 100, 40, 35, 0});
+    DBGrid3 = makeGrid(this, QStringLiteral("DBGrid3"), &DM().ADODS_tmpzjsp, {0, 90, 40, 30, 50, 0, 0});
 
-    PopupMenu1 = named(new QMenu(this), "PopupMenu1");
-    PopupMenu2 = named(new QMenu(this), "PopupMenu2");
-    PopupMenu3 = named(new QMenu(this), "PopupMenu3");
-    N1 = named(PopupMenu1->addAction(QStringLiteral("添加商品")), "N1");
-    N2 = named(PopupMenu1->addAction(QStringLiteral("替换商品")), "N2");
-    N3 = named(PopupMenu1->addAction(QStringLiteral("删除商品")), "N3");
-    N4 = named(PopupMenu2->addAction(QStringLiteral("删除商品")), "N4");
-    N5 = named(PopupMenu3->addAction(QStringLiteral("添加商品")), "N5");
-    N6 = named(PopupMenu3->addAction(QStringLiteral("删除商品")), "N6");
+    PopupMenu1 = named(new QMenu(this), QStringLiteral("PopupMenu1"));
+    PopupMenu2 = named(new QMenu(this), QStringLiteral("PopupMenu2"));
+    PopupMenu3 = named(new QMenu(this), QStringLiteral("PopupMenu3"));
+    N1 = named(PopupMenu1->addAction(QStringLiteral("添加商品")), QStringLiteral("N1"));
+    N2 = named(PopupMenu1->addAction(QStringLiteral("替换商品")), QStringLiteral("N2"));
+    N3 = named(PopupMenu1->addAction(QStringLiteral("删除商品")), QStringLiteral("N3"));
+    N4 = named(PopupMenu2->addAction(QStringLiteral("删除商品")), QStringLiteral("N4"));
+    N5 = named(PopupMenu3->addAction(QStringLiteral("添加商品")), QStringLiteral("N5"));
+    N6 = named(PopupMenu3->addAction(QStringLiteral("删除商品")), QStringLiteral("N6"));
 
     BitBtn2 = makeButton(this, QStringLiteral("BitBtn2"), QStringLiteral("套系补款"));
     BitBtn3 = makeButton(this, QStringLiteral("BitBtn3"), QStringLiteral("服务人员"));
@@ -167,10 +126,6 @@ TpzForm::TpzForm(QWidget* parent) : QDialog(parent)
     auto* fields = new QGridLayout;
     fields->setHorizontalSpacing(6);
     fields->setVerticalSpacing(5);
-    const auto place = [&](int row, int pair, const char* caption, QWidget* field) {
-        fields->addWidget(new QLabel(QString::fromUtf8(caption), this), row, pair * 2, Qt::AlignRight);
-        fields->addWidget(field, row, pair * 2 + 1);
-    };
     auto* cardLine = new QHBoxLayout;
     cardLine->setSpacing(3);
     cardLine->addWidget(Edit1, 1);
@@ -181,27 +136,27 @@ TpzForm::TpzForm(QWidget* parent) : QDialog(parent)
     markDenseRow({BitBtn1, BitBtn7});
     fields->addWidget(new QLabel(QStringLiteral("会员卡号："), this), 0, 0, Qt::AlignRight);
     fields->addLayout(cardLine, 0, 1, 1, 3);
-    place(0, 2, "客户编号：", Edit13);
-    place(0, 3, "手工编号：", Edit2);
-    place(1, 0, "男宾姓名", Edit6);
-    place(1, 1, "女宾姓名", Edit7);
-    place(1, 2, "套系名称", Edit8);
-    place(1, 3, "套系价格", CurrencyEdit1);
-    place(2, 0, "拍照时间", DateEdit1);
-    place(2, 1, "结婚日期", DateEdit2);
-    place(2, 2, "选片时间", DateEdit3);
-    place(2, 3, "定单人员", Edit11);
-    place(3, 0, "套系张数", Edit9);
-    place(3, 1, "拍照张数", Edit10);
-    place(3, 2, "预约打折", CurrencyEdit2);
-    place(3, 3, "预约收款", CurrencyEdit4);
-    place(4, 0, "套系补款", CurrencyEdit3);
-    place(4, 1, "选片收款", CurrencyEdit5);
-    place(4, 2, "取件收款", CurrencyEdit6);
-    place(4, 3, "补款总额", CurrencyEdit7);
-    place(5, 0, "应收款：", Edit3);
-    place(5, 1, "已收款：", Edit4);
-    place(5, 2, "欠款：", Edit5);
+    placeField(fields, 0, 2, QStringLiteral("客户编号："), Edit13);
+    placeField(fields, 0, 3, QStringLiteral("手工编号："), Edit2);
+    placeField(fields, 1, 0, QStringLiteral("男宾姓名"), Edit6);
+    placeField(fields, 1, 1, QStringLiteral("女宾姓名"), Edit7);
+    placeField(fields, 1, 2, QStringLiteral("套系名称"), Edit8);
+    placeField(fields, 1, 3, QStringLiteral("套系价格"), CurrencyEdit1);
+    placeField(fields, 2, 0, QStringLiteral("拍照时间"), DateEdit1);
+    placeField(fields, 2, 1, QStringLiteral("结婚日期"), DateEdit2);
+    placeField(fields, 2, 2, QStringLiteral("选片时间"), DateEdit3);
+    placeField(fields, 2, 3, QStringLiteral("定单人员"), Edit11);
+    placeField(fields, 3, 0, QStringLiteral("套系张数"), Edit9);
+    placeField(fields, 3, 1, QStringLiteral("拍照张数"), Edit10);
+    placeField(fields, 3, 2, QStringLiteral("预约打折"), CurrencyEdit2);
+    placeField(fields, 3, 3, QStringLiteral("预约收款"), CurrencyEdit4);
+    placeField(fields, 4, 0, QStringLiteral("套系补款"), CurrencyEdit3);
+    placeField(fields, 4, 1, QStringLiteral("选片收款"), CurrencyEdit5);
+    placeField(fields, 4, 2, QStringLiteral("取件收款"), CurrencyEdit6);
+    placeField(fields, 4, 3, QStringLiteral("补款总额"), CurrencyEdit7);
+    placeField(fields, 5, 0, QStringLiteral("应收款："), Edit3);
+    placeField(fields, 5, 1, QStringLiteral("已收款："), Edit4);
+    placeField(fields, 5, 2, QStringLiteral("欠款："), Edit5);
 
     auto* grids = new QHBoxLayout;
     grids->setSpacing(4);
@@ -226,14 +181,12 @@ TpzForm::TpzForm(QWidget* parent) : QDialog(parent)
     fixSizeAtLeast(this, QSize(710, 526));
 
     // ---- the open-order finder, over the middle of the window while finding
-    Panel4 = named(new QFrame(this), "Panel4");
+    Panel4 = named(new QFrame(this), QStringLiteral("Panel4"));
     Panel4->setFrameShape(QFrame::Panel);
     Panel4->setFrameShadow(QFrame::Raised);
     Panel4->setAutoFillBackground(true);
     Panel4->setGeometry((710 - 500) / 2, (526 - 280) / 2, 500, 280);
-    DBGrid4 = named(new QTableView(Panel4), "DBGrid4");
-    setupGrid(DBGrid4, &DM().ADODS_wqjkh);
-    setColumnWidths(DBGrid4, {70, 70, 70, 70, 80, 120});
+    DBGrid4 = makeGrid(Panel4, QStringLiteral("DBGrid4"), &DM().ADODS_wqjkh, {70, 70, 70, 70, 80, 120});
     Edit12 = makeEdit(Panel4, QStringLiteral("Edit12"), false, 200);
     Edit12->setToolTip(QStringLiteral("请输入会员卡号、客户编号、男宾姓名或女宾姓名等进行查询"));
     BitBtn13 = makeButton(Panel4, QStringLiteral("BitBtn13"), QStringLiteral("确定"));

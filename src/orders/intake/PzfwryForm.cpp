@@ -44,8 +44,7 @@ TpzfwryForm::TpzfwryForm(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("拍照服务人员"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1 = named(new QTabWidget(this), QStringLiteral("PageControl1"));
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     TabSheet2 = new QWidget;
@@ -61,15 +60,9 @@ TpzfwryForm::TpzfwryForm(QWidget* parent) : QDialog(parent)
     hint->setStyleSheet(QStringLiteral("color: blue;"));
     Edit1 = makeEdit(p, QStringLiteral("Edit1"), false, 160);
     installDigitFilter(Edit1);
-    const auto date = [p](const char* name) {
-        auto* d = new DateEdit(p);
-        d->setObjectName(QString::fromLatin1(name));
-        d->setMinimumWidth(160);
-        return d;
-    };
-    DateEdit1 = date("DateEdit1");
-    DateEdit2 = date("DateEdit2");
-    DateEdit3 = date("DateEdit3");
+    DateEdit1 = makeDateEdit(p, QStringLiteral("DateEdit1"), 160);
+    DateEdit2 = makeDateEdit(p, QStringLiteral("DateEdit2"), 160);
+    DateEdit3 = makeDateEdit(p, QStringLiteral("DateEdit3"), 160);
     QComboBox** boxes[] = {&ComboBox1, &ComboBox2, &ComboBox3, &ComboBox4, &ComboBox5, &ComboBox6};
     for (int i = 0; i < 6; ++i) {
         auto* box = new QComboBox(p);  // a choice from the list only
@@ -119,10 +112,7 @@ TpzfwryForm::TpzfwryForm(QWidget* parent) : QDialog(parent)
     entryLayout->addLayout(entryButtons);
 
     // ---- list page
-    DBGrid1 = new QTableView(TabSheet2);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    setupGrid(DBGrid1, &DM().ADOQ_pzfwry);
-    setColumnWidths(DBGrid1, {0, 70, 60, 60, 60, 60, 60, 60});
+    DBGrid1 = makeGrid(TabSheet2, QStringLiteral("DBGrid1"), &DM().ADOQ_pzfwry, {0, 70, 60, 60, 60, 60, 60, 60});
     BitBtn3 = makeButton(TabSheet2, QStringLiteral("BitBtn3"), QStringLiteral("增加"));
     BitBtn4 = makeButton(TabSheet2, QStringLiteral("BitBtn4"), QStringLiteral("关闭"));
     auto* listButtons = new QHBoxLayout;

@@ -27,13 +27,10 @@ TspbkForm::TspbkForm(QWidget* parent) : QDialog(parent)
 
     Edit1 = makeEdit(this, QStringLiteral("Edit1"));
     Edit1->setReadOnly(true);
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    CurrencyEdit1 = new CurrencyEdit(this);
-    CurrencyEdit1->setObjectName(QStringLiteral("CurrencyEdit1"));
+    ComboBox1 = makeComboBox(this, QStringLiteral("ComboBox1"));
+    CurrencyEdit1 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit1"));
     CurrencyEdit1->setNegativeAllowed(true);  // an over-payment is set right with a negative top-up
-    DateEdit1 = new DateEdit(this);
-    DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
+    DateEdit1 = makeDateEdit(this, QStringLiteral("DateEdit1"));
     DateEdit1->setReadOnly(true);
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("保存"));
     BitBtn2 = makeButton(this, QStringLiteral("BitBtn2"), QStringLiteral("关闭"));

@@ -34,19 +34,14 @@ TtdyyForm::TtdyyForm(QWidget* parent) : QDialog(parent)
                                            "果选择“删除约单”，该单子就会彻底删除了，包括收款记录。"),
                             this);
     head->setStyleSheet(QStringLiteral("color: blue;"));
-    RadioButton1 = new QRadioButton(QStringLiteral("1、真的退单，并退款给客户，在财务报表里会出现退款金额。"), this);
-    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-    CurrencyEdit1 = new CurrencyEdit(this);
-    CurrencyEdit1->setObjectName(QStringLiteral("CurrencyEdit1"));
+    RadioButton1 = named(new QRadioButton(QStringLiteral("1、真的退单，并退款给客户，在财务报表里会出现退款金额。"), this), QStringLiteral("RadioButton1"));
+    CurrencyEdit1 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit1"));
     CurrencyEdit1->setToolTip(QStringLiteral("不需要输入负数"));
     CurrencyEdit1->setNegativeAllowed(true);  // typed, a negative refund is refused with its own message
     Edit1 = makeEdit(this, QStringLiteral("Edit1"), false, 260);
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox2 = new QComboBox(this);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    DateEdit1 = new DateEdit(this);
-    DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
+    ComboBox1 = makeComboBox(this, QStringLiteral("ComboBox1"));
+    ComboBox2 = makeComboBox(this, QStringLiteral("ComboBox2"));
+    DateEdit1 = makeDateEdit(this, QStringLiteral("DateEdit1"));
     DateEdit1->setReadOnly(true);
     RadioButton2 = new QRadioButton(QStringLiteral("2、删除约单，我想重新录入。该操作将会删除所有与该客户相关的资料，包括收款。"), this);
     RadioButton2->setObjectName(QStringLiteral("RadioButton2"));

@@ -24,15 +24,12 @@ TtxbkForm::TtxbkForm(QWidget* parent) : QDialog(parent)
 
     Edit1 = makeEdit(this, QStringLiteral("Edit1"));
     Edit1->setReadOnly(true);
-    DateEdit1 = new DateEdit(this);
-    DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
+    DateEdit1 = makeDateEdit(this, QStringLiteral("DateEdit1"));
     DateEdit1->setReadOnly(true);
-    CurrencyEdit1 = new CurrencyEdit(this);
-    CurrencyEdit1->setObjectName(QStringLiteral("CurrencyEdit1"));
+    CurrencyEdit1 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit1"));
     CurrencyEdit1->setReadOnly(true);
     CurrencyEdit1->setNegativeAllowed(true);
-    CurrencyEdit2 = new CurrencyEdit(this);
-    CurrencyEdit2->setObjectName(QStringLiteral("CurrencyEdit2"));
+    CurrencyEdit2 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit2"));
     CurrencyEdit2->setNegativeAllowed(true);  // an over-payment is set right with a negative top-up
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("保存"));
     BitBtn2 = makeButton(this, QStringLiteral("BitBtn2"), QStringLiteral("关闭"));

@@ -44,10 +44,8 @@ TxgspForm::TxgspForm(QWidget* parent) : QDialog(parent)
     Label5 = caption("服务人员：", 156);
     Label5->setObjectName(QStringLiteral("Label5"));
 
-    Label6 = new QLabel(this);
-    Label6->setObjectName(QStringLiteral("Label6"));
-    Label7 = new QLabel(this);
-    Label7->setObjectName(QStringLiteral("Label7"));
+    Label6 = named(new QLabel(this), QStringLiteral("Label6"));
+    Label7 = named(new QLabel(this), QStringLiteral("Label7"));
     for (QLabel* l : {Label6, Label7}) {
         l->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
         l->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -55,15 +53,13 @@ TxgspForm::TxgspForm(QWidget* parent) : QDialog(parent)
     Label6->setGeometry(kFieldX, 20, kFieldWidth, kRowHeight);
     Label7->setGeometry(kFieldX, 54, kFieldWidth, kRowHeight);
 
-    CurrencyEdit1 = new CurrencyEdit(this);
-    CurrencyEdit1->setObjectName(QStringLiteral("CurrencyEdit1"));
+    CurrencyEdit1 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit1"));
     CurrencyEdit1->setGeometry(kFieldX, 88, kFieldWidth, kRowHeight);
     Edit1 = makeEdit(this, QStringLiteral("Edit1"), false, kFieldWidth);
     Edit1->setMaxLength(6);
     Edit1->setGeometry(kFieldX, 122, kFieldWidth, kRowHeight);
     installDigitFilter(Edit1);
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1 = makeComboBox(this, QStringLiteral("ComboBox1"));
     ComboBox1->setGeometry(kFieldX, 156, kFieldWidth, kRowHeight);
 
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("确定"));

@@ -35,13 +35,8 @@ TxzspForm::TxzspForm(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("xzspForm"));
     setWindowTitle(QStringLiteral("选择商品"));
 
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setMinimumWidth(160);
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    setupGrid(DBGrid1, &goods());
-    setColumnWidths(DBGrid1, {70, 150, 50, 50, 90, 70, 70, 70});
+    ComboBox1 = makeComboBox(this, QStringLiteral("ComboBox1"), 160);
+    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"), &goods(), {70, 150, 50, 50, 90, 70, 70, 70});
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("确定"));
     BitBtn3 = makeButton(this, QStringLiteral("BitBtn3"), QStringLiteral("取消"));
 

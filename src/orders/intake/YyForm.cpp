@@ -45,28 +45,6 @@ namespace {
 
 const QString kGridHint = QStringLiteral("点击鼠标右键对商品进行操作");
 
-QLineEdit* edit(QWidget* parent, const char* name)
-{
-    return makeEdit(parent, QString::fromLatin1(name), false, 120);
-}
-
-template <class T>
-T* named(T* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-QToolButton* smallButton(QWidget* parent, const char* name, const QString& hint)
-{
-    auto* b = named(new QToolButton(parent), name);
-    b->setText(QStringLiteral("…"));
-    b->setToolTip(hint);
-    b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
 // A work-table grid in its group box with the hint under it; a right click selects the row under
 // the mouse and shows the grid's menu.
 QGroupBox* goodsBox(QWidget* parent, const QString& title, QTableView* grid, QMenu* menu)
@@ -75,13 +53,7 @@ QGroupBox* goodsBox(QWidget* parent, const QString& title, QTableView* grid, QMe
     auto* layout = new QVBoxLayout(box);
     layout->addWidget(grid, 1);
     layout->addWidget(new QLabel(kGridHint, box));
-    grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(grid, &QWidget::customContextMenuRequested, grid, [grid, menu](const QPoint& at) {
-        const QModelIndex index = grid->indexAt(at);
-        if (index.isValid())
-            grid->setCurrentIndex(index);
-        menu->popup(grid->viewport()->mapToGlobal(at));
-    });
+    popUpMenuOnGrid(grid, menu);
     return box;
 }
 
@@ -94,32 +66,35 @@ TyyForm::TyyForm(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
     // Created in the order Enter walks: the card, then "开单", then the rest.
-    Edit1 = edit(this, "Edit1");
+    Edit1 = makeEdit(this, QStringLiteral("Edit1"), false, 120);
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("开单"));
-    Edit2 = edit(this, "Edit2");
-    Edit3 = edit(this, "Edit3");
+    Edit2 = makeEdit(this, QStringLiteral("Edit2"), false, 120);
+    Edit3 = makeEdit(this, QStringLiteral("Edit3"), false, 120);
     Edit3->setReadOnly(true);
-    DateEdit1 = named(new DateEdit(this), "DateEdit1");
+    DateEdit1 = makeDateEdit(this, QStringLiteral("DateEdit1"));
     DateEdit1->setReadOnly(true);
-    Edit4 = edit(this, "Edit4");
-    Edit5 = edit(this, "Edit5");
-    DateEdit2 = named(new DateEdit(this), "DateEdit2");
-    DateEdit3 = named(new DateEdit(this), "DateEdit3");
-    ComboBox1 = named(new QComboBox(this), "ComboBox1");
-    ComboBox1->setMinimumWidth(120);
-    SpeedButton1 = smallButton(this, "SpeedButton1", QStringLiteral("套系详细信息"));
-    CurrencyEdit1 = named(new CurrencyEdit(this), "CurrencyEdit1");
-    Edit6 = edit(this, "Edit6");
+    Edit4 = makeEdit(this, QStringLiteral("Edit4"), false, 120);
+    Edit5 = makeEdit(this, QStringLiteral("Edit5"), false, 120);
+    DateEdit2 = makeDateEdit(this, QStringLiteral("DateEdit2"));
+    DateEdit3 = makeDateEdit(this, QStringLiteral("DateEdit3"));
+    ComboBox1 = makeComboBox(this, QStringLiteral("ComboBox1"), 120);
+    SpeedButton1 = makeToolButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("…"));
+    SpeedButton1->setToolTip(QStringLiteral("套系详细信息"));
+    SpeedButton1->setFocusPolicy(Qt::NoFocus);
+    CurrencyEdit1 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit1"));
+    Edit6 = makeEdit(this, QStringLiteral("Edit6"), false, 120);
     installDigitFilter(Edit6);
-    Edit7 = edit(this, "Edit7");
-    ComboBox2 = named(new QComboBox(this), "ComboBox2");
-    ComboBox3 = named(new QComboBox(this), "ComboBox3");
-    CurrencyEdit2 = named(new CurrencyEdit(this), "CurrencyEdit2");
-    SpeedButton2 = smallButton(this, "SpeedButton2", QStringLiteral("提示信息"));
-    CurrencyEdit3 = named(new CurrencyEdit(this), "CurrencyEdit3");
-    CurrencyEdit4 = named(new CurrencyEdit(this), "CurrencyEdit4");
-    CurrencyEdit5 = named(new CurrencyEdit(this), "CurrencyEdit5");
-    CurrencyEdit6 = named(new CurrencyEdit(this), "CurrencyEdit6");
+    Edit7 = makeEdit(this, QStringLiteral("Edit7"), false, 120);
+    ComboBox2 = makeComboBox(this, QStringLiteral("ComboBox2"));
+    ComboBox3 = makeComboBox(this, QStringLiteral("ComboBox3"));
+    CurrencyEdit2 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit2"));
+    SpeedButton2 = makeToolButton(this, QStringLiteral("SpeedButton2"), QStringLiteral("…"));
+    SpeedButton2->setToolTip(QStringLiteral("提示信息"));
+    SpeedButton2->setFocusPolicy(Qt::NoFocus);
+    CurrencyEdit3 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit3"));
+    CurrencyEdit4 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit4"));
+    CurrencyEdit5 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit5"));
+    CurrencyEdit6 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit6"));
     for (CurrencyEdit* result : {CurrencyEdit4, CurrencyEdit5, CurrencyEdit6}) {
         result->setReadOnly(true);
         result->setNegativeAllowed(true);  // a deposit above the receivable leaves a negative amount owing
@@ -130,31 +105,25 @@ TyyForm::TyyForm(QWidget* parent) : QDialog(parent)
                        static_cast<QWidget*>(CurrencyEdit5), static_cast<QWidget*>(CurrencyEdit6), static_cast<QWidget*>(DateEdit1),
                        static_cast<QWidget*>(DateEdit2), static_cast<QWidget*>(DateEdit3)})
         w->setMinimumWidth(120);
-    Memo1 = named(new QPlainTextEdit(this), "Memo1");
+    Memo1 = named(new QPlainTextEdit(this), QStringLiteral("Memo1"));
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setFixedHeight(48);
 
-    DBGrid1 = named(new QTableView(this), "DBGrid1");
-    DBGrid2 = named(new QTableView(this), "DBGrid2");
-    DBGrid3 = named(new QTableView(this), "DBGrid3");
-    setupGrid(DBGrid1, &DM().ADODS_tmpxstxsp);
-    setColumnWidths(DBGrid1, {0, 100, 35, 0, 0});
-    setupGrid(DBGrid2, &DM().ADODS_tmpthsp);
-    setColumnWidths(DBGrid2, {0, 100, 40, 35, 0});
-    setupGrid(DBGrid3, &DM().ADODS_tmpzjsp);
-    setColumnWidths(DBGrid3, {0, 90, 40, 30, 50, 0, 0});
+    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"), &DM().ADODS_tmpxstxsp, {0, 100, 35, 0, 0});
+    DBGrid2 = makeGrid(this, QStringLiteral("DBGrid2"), &DM().ADODS_tmpthsp, {0, 100, 40, 35, 0});
+    DBGrid3 = makeGrid(this, QStringLiteral("DBGrid3"), &DM().ADODS_tmpzjsp, {0, 90, 40, 30, 50, 0, 0});
     for (QTableView* g : {DBGrid1, DBGrid2, DBGrid3})
         g->setFixedHeight(170);
 
-    PopupMenu1 = named(new QMenu(this), "PopupMenu1");
-    PopupMenu2 = named(new QMenu(this), "PopupMenu2");
-    PopupMenu3 = named(new QMenu(this), "PopupMenu3");
-    N1 = named(PopupMenu1->addAction(QStringLiteral("添加商品")), "N1");
-    N2 = named(PopupMenu1->addAction(QStringLiteral("替换商品")), "N2");
-    N3 = named(PopupMenu1->addAction(QStringLiteral("删除商品")), "N3");
-    N4 = named(PopupMenu2->addAction(QStringLiteral("删除商品")), "N4");
-    N5 = named(PopupMenu3->addAction(QStringLiteral("添加商品")), "N5");
-    N6 = named(PopupMenu3->addAction(QStringLiteral("删除商品")), "N6");
+    PopupMenu1 = named(new QMenu(this), QStringLiteral("PopupMenu1"));
+    PopupMenu2 = named(new QMenu(this), QStringLiteral("PopupMenu2"));
+    PopupMenu3 = named(new QMenu(this), QStringLiteral("PopupMenu3"));
+    N1 = named(PopupMenu1->addAction(QStringLiteral("添加商品")), QStringLiteral("N1"));
+    N2 = named(PopupMenu1->addAction(QStringLiteral("替换商品")), QStringLiteral("N2"));
+    N3 = named(PopupMenu1->addAction(QStringLiteral("删除商品")), QStringLiteral("N3"));
+    N4 = named(PopupMenu2->addAction(QStringLiteral("删除商品")), QStringLiteral("N4"));
+    N5 = named(PopupMenu3->addAction(QStringLiteral("添加商品")), QStringLiteral("N5"));
+    N6 = named(PopupMenu3->addAction(QStringLiteral("删除商品")), QStringLiteral("N6"));
 
     BitBtn2 = makeButton(this, QStringLiteral("BitBtn2"), QStringLiteral("保存"));
     BitBtn3 = makeButton(this, QStringLiteral("BitBtn3"), QStringLiteral("收款凭证"));
@@ -163,12 +132,7 @@ TyyForm::TyyForm(QWidget* parent) : QDialog(parent)
     BitBtn6 = makeButton(this, QStringLiteral("BitBtn6"), QStringLiteral("退出"));
 
     // ---- layout
-    auto* heading = new QLabel(QStringLiteral("预    约"), this);
-    QFont big = heading->font();
-    big.setPointSize(18);
-    big.setBold(true);
-    heading->setFont(big);
-    heading->setAlignment(Qt::AlignCenter);
+    auto* heading = makeHeading(this, QStringLiteral("预    约"), 18);
     auto* hint = new QLabel(QStringLiteral("提示：输入会员卡号后直接敲回车可以换行，提高录入速度。"), this);
     hint->setStyleSheet(QStringLiteral("color: blue;"));
 
@@ -214,14 +178,7 @@ TyyForm::TyyForm(QWidget* parent) : QDialog(parent)
     grids->addWidget(goodsBox(this, QStringLiteral("被替换商品"), DBGrid2, PopupMenu2), 0);
     grids->addWidget(goodsBox(this, QStringLiteral("增加商品"), DBGrid3, PopupMenu3), 0);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {BitBtn2, BitBtn3, BitBtn5, BitBtn4, BitBtn6}) {
-        b->setMinimumWidth(86);
-        buttons->addWidget(b);
-        buttons->addSpacing(10);
-    }
-    buttons->addStretch();
+    auto* buttons = centredButtonRow({BitBtn2, BitBtn3, BitBtn5, BitBtn4, BitBtn6}, 10, 86);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);

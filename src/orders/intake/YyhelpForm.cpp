@@ -1,5 +1,6 @@
 #include "YyhelpForm.h"
 
+#include "DialogLayout.h"
 #include "WindowRegistry.h"
 
 #include <QPlainTextEdit>
@@ -13,8 +14,7 @@ TyyhelpForm::TyyhelpForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("yyhelpForm"));
     setWindowTitle(QStringLiteral("预约帮助"));
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1 = named(new QPlainTextEdit(this), QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
     Memo1->setPlainText(HelpText());
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
