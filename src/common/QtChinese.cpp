@@ -1,8 +1,13 @@
 #include "QtChinese.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHash>
+#include <QIdentityProxyModel>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace pelm {
@@ -28,7 +33,30 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+// The file chooser's list with its date column written in Chinese.
+class ChineseFileDates : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::DisplayRole && index.column() == kDateColumn) {
+            if (const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel()))
+                return QLocale(QLocale::Chinese, QLocale::China)
+                    .toString(files->lastModified(mapToSource(index)), QLocale::ShortFormat);
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    static constexpr int kDateColumn = 3;  // name, size, kind, date modified
+};
+
 } // namespace
+
+void ShowFileDatesInChinese(QFileDialog& dialog)
+{
+    dialog.setProxyModel(new ChineseFileDates(&dialog));
+}
 
 bool LoadQtChineseTranslation()
 {

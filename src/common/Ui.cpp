@@ -1,5 +1,7 @@
 #include "Ui.h"
 
+#include "QtChinese.h"
+
 #include "PrintRenderer.h"
 #include "Printout.h"
 #include "VeskPreview.h"
@@ -36,6 +38,7 @@ QMessageBox::Icon toQt(Icon i)
 // (A desktop's native chooser has none of these parts and is left as it is.)
 void showWhole(QFileDialog& dialog)
 {
+    ShowFileDatesInChinese(dialog);
     if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
         for (int column = 1; column < list->header()->count(); ++column)
             list->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);

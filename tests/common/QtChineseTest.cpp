@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -88,6 +91,23 @@ TEST(QtChinese, StandardDialogsButtonsAndTheEditMenuReadInChinese)
              return QStringList{QFileIconProvider().type(QFileInfo(dir.path()))};
          },
          "文件夹"},
+        {"a file's date in the program's file chooser, whatever the system's language",
+         [] {
+             QTemporaryDir dir;
+             QFile copy(dir.filePath(QStringLiteral("pelm260615.zpb")));
+             copy.open(QIODevice::WriteOnly);
+             copy.close();
+             QFileDialog d(nullptr, QStringLiteral("选择路径"), dir.path());
+             d.setOption(QFileDialog::DontUseNativeDialog);
+             ShowFileDatesInChinese(d);
+             const QAbstractItemModel* files = d.findChild<QTreeView*>(QStringLiteral("treeView"))->model();
+             const QModelIndex folder = d.findChild<QTreeView*>(QStringLiteral("treeView"))->rootIndex();
+             if (!QTest::qWaitFor([&] { return files->rowCount(folder) == 1; }, 5000))
+                 return QStringList();
+             const QString date = files->index(0, 3, folder).data().toString();
+             return date.isEmpty() ? QStringList() : QStringList{date};
+         },
+         nullptr},
         {"print dialog",
          [] {
              QPrinter printer;
@@ -116,8 +136,10 @@ TEST(QtChinese, StandardDialogsButtonsAndTheEditMenuReadInChinese)
             shown << readable(t);
             EXPECT_FALSE(readable(t).contains(latin)) << c.where << ": " << t.toStdString();
         }
-        EXPECT_TRUE(shown.contains(QString::fromUtf8(c.mustHave)))
-            << c.where << ": " << shown.join(QStringLiteral(" | ")).toStdString();
+        if (c.mustHave) {
+            EXPECT_TRUE(shown.contains(QString::fromUtf8(c.mustHave)))
+                << c.where << ": " << shown.join(QStringLiteral(" | ")).toStdString();
+        }
     }
 }
 
