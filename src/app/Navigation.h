@@ -28,7 +28,7 @@ struct NavItem {
     QString handler;   // the slot that runs it (TmainForm or TmrtxForm)
     QString right;     // function name checked first; empty: no check
     QString refusal;   // the text shown when the right is refused
-    QString target;    // opener key (see docs/WRITING-A-WINDOW.md); empty: the exit sequence
+    QString target;    // opener key (see docs/reference/keys.md); empty: the exit sequence
     NavPicture picture = NavPicture::None;
     QString question;  // hub: the question beside the button
     bool separatorBefore = false;  // a separator line before the item

@@ -17,7 +17,7 @@ class DateEdit;
 //
 // Its one fill routine is OpenForOrder; the selection window's 客户状态 calls it directly, and any
 // window that shows one loaded order opens it by key, openTarget(QStringLiteral("TkhlcztForm"), this),
-// whose opener reads the order from the window it was opened from (see docs/WRITING-A-WINDOW.md).
+// whose opener reads the order from the window it was opened from (see docs/reference/keys.md).
 class TkhlcztForm : public QDialog {
     Q_OBJECT
 public:
