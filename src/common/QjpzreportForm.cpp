@@ -37,7 +37,7 @@ void addSlots(Printout& form, const std::vector<TqjpzreportForm::Slot>& names, s
     for (std::size_t i = 0; i < 10; ++i) {
         const TqjpzreportForm::Slot& s = names[first + i];
         const double top = kSlotTops[i];
-        form.addLabel(s.name, QRectF(c.nameAt, top, c.quantityAt - c.nameAt - 1, 4.7), QString(), kCaption, kTopLeft).clip = true;
+        form.addLabel(s.name, QRectF(c.nameAt, top, c.quantityAt - c.nameAt - 1, 4.7), QString(), kCaption, kTopLeft);
         form.addLabel(s.quantity, QRectF(c.quantityAt, top, c.end - c.quantityAt - 0.5, 4.7), QString(), kCaption, kTopLeft);
     }
 }
