@@ -2,11 +2,14 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 
 namespace pelm {
@@ -45,7 +48,81 @@ QPageLayout pageLayoutOf(const Printout& printout)
                        QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
+// The lines of a text broken to a width, as Qt breaks a wrapped label (between words, or anywhere
+// in a run of Chinese or digits that is wider than the line).
+QStringList wrapLines(const QString& text, const QFont& font, const QPaintDevice* device, double width)
+{
+    QString flowing = text;
+    flowing.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(flowing, font, const_cast<QPaintDevice*>(device));
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        QString part = flowing.mid(line.textStart(), line.textLength());
+        while (!part.isEmpty() && (part.back().isSpace() || part.back() == QChar::LineSeparator))
+            part.chop(1);
+        lines << part;
+    }
+    layout.endLayout();
+    return lines;
+}
+
 } // namespace
+
+FittedText fitText(const QString& text, const QFont& font, const QPaintDevice* device, const QSizeF& box, bool wordWrap)
+{
+    FittedText out;
+    if (text.isEmpty())
+        return out;
+    const QFontMetricsF fm(font, device);
+    const QStringList lines = wordWrap ? wrapLines(text, font, device, box.width()) : text.split(QLatin1Char('\n'));
+    for (const QString& line : lines)
+        out.width = std::max(out.width, fm.horizontalAdvance(line));
+    out.height = fm.height() + (lines.size() - 1) * fm.lineSpacing();
+    // A box lower than one line still shows that line.
+    const qsizetype room =
+        std::max<qsizetype>(1, 1 + qsizetype(std::floor((box.height() - fm.height()) / fm.lineSpacing() + 1e-6)));
+    const double slack = 1e-6 * std::max(1.0, box.width());
+    QStringList shown = lines.mid(0, std::min(room, lines.size()));
+    out.whole = shown.size() == lines.size() && out.width <= box.width() + slack;
+    if (!out.whole) {
+        if (shown.size() < lines.size()) {
+            // The last line that fits takes the rest, so that its "…" says that more was there.
+            QStringList rest = lines.mid(shown.size() - 1);
+            shown.back() = rest.join(wordWrap ? QString() : QStringLiteral(" "));
+        }
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            const bool last = i == shown.size() - 1;
+            if (fm.horizontalAdvance(shown[i]) > box.width() + slack)
+                shown[i] = fm.elidedText(shown[i], Qt::ElideRight, box.width());
+            else if (last && shown.size() < lines.size())
+                shown[i] = fm.elidedText(shown[i] + QChar(0x2026), Qt::ElideRight, box.width());
+        }
+    }
+    out.text = shown.join(QLatin1Char('\n'));
+    return out;
+}
+
+FittedText fitLabel(const PrintItem& label)
+{
+    substituteFonts();
+    constexpr double kDpi = 600;
+    static const QImage printer = [] {
+        QImage image(1, 1, QImage::Format_Mono);
+        image.setDotsPerMeterX(int(std::lround(kDpi / 0.0254)));
+        image.setDotsPerMeterY(int(std::lround(kDpi / 0.0254)));
+        return image;
+    }();
+    const double dotsPerMm = kDpi / 25.4;
+    FittedText fit = fitText(label.text, fontFor(label.font), &printer, label.mm.size() * dotsPerMm, label.wordWrap);
+    fit.width /= dotsPerMm;
+    fit.height /= dotsPerMm;
+    return fit;
+}
 
 void paintPage(QPainter& painter, const PrintedPage& page, double pxPerMmX, double pxPerMmY)
 {
@@ -72,15 +149,9 @@ void paintPage(QPainter& painter, const PrintedPage& page, double pxPerMmX, doub
         QFont font = fontFor(item.font);
         font.setPointSizeF(font.pointSizeF() * fontScale);
         painter.setFont(font);
-        int flags = int(item.alignment);
-        if (item.wordWrap)
-            flags |= Qt::TextWordWrap;
-        if (!item.clip)
-            flags |= Qt::TextDontClip;  // a label grows with its text, as the forms were designed
-        QString text = item.text;
-        if (item.clip && !item.wordWrap && !text.contains(QLatin1Char('\n')))
-            text = QFontMetricsF(painter.font(), painter.device()).elidedText(text, Qt::ElideRight, r.width());
-        painter.drawText(r, flags, text);
+        // The lines are broken and cut here; Qt only places them, and never cuts a glyph at the frame.
+        const FittedText fit = fitText(item.text, painter.font(), painter.device(), r.size(), item.wordWrap);
+        painter.drawText(r, int(item.alignment) | Qt::TextDontClip, fit.text);
     }
 }
 

@@ -191,7 +191,6 @@ PrintItem& PrintBand::addField(const QString& name, const QRectF& mm, const QStr
     item.field = field;
     item.format = format;
     item.sum = kind != Kind::Detail;
-    item.clip = true;
     return item;
 }
 
@@ -257,7 +256,7 @@ std::vector<double> Printout::addColumns(const std::vector<ListColumn>& columns,
         // The text starts half a millimetre inside the frame: an 11-digit mobile at 9 pt fits a 21.2 mm column.
         const QRectF inside = box.adjusted(0.5, 0, -0.5, 0);
         header.addRectangle(QStringLiteral("HeaderBox%1").arg(n), box);
-        header.addLabel(QStringLiteral("ColumnHeader%1").arg(n), inside, c.heading, font, c.alignment).clip = true;
+        header.addLabel(QStringLiteral("ColumnHeader%1").arg(n), inside, c.heading, font, c.alignment);
         detail.addRectangle(QStringLiteral("DetailBox%1").arg(n), box);
         detail.addField(QStringLiteral("QRDBText%1").arg(n), inside, c.field, c.format, font, c.alignment);
         x += c.widthMm;

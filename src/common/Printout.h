@@ -57,7 +57,6 @@ struct PrintItem {
     QString field;
     bool sum = false;
     PrintFormat format = PrintFormat::Text;
-    bool clip = false;         // the text stays inside the rectangle (a list cell does not grow)
     bool pageNumbers = false;  // "%1" in the text is the page number, "%2" the page count
 };
 

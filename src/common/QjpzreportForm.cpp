@@ -37,7 +37,7 @@ void addSlots(Printout& form, const std::vector<TqjpzreportForm::Slot>& names, s
     for (std::size_t i = 0; i < 10; ++i) {
         const TqjpzreportForm::Slot& s = names[first + i];
         const double top = kSlotTops[i];
-        form.addLabel(s.name, QRectF(c.nameAt, top, c.quantityAt - c.nameAt - 1, 4.7), QString(), kCaption, kTopLeft).clip = true;
+        form.addLabel(s.name, QRectF(c.nameAt, top, c.quantityAt - c.nameAt - 1, 4.7), QString(), kCaption, kTopLeft);
         form.addLabel(s.quantity, QRectF(c.quantityAt, top, c.end - c.quantityAt - 0.5, 4.7), QString(), kCaption, kTopLeft);
     }
 }
@@ -78,8 +78,9 @@ Printout TqjpzreportForm::QuickRep1()
     form.addLabel(QStringLiteral("QRLabel70"), QRectF(kBandWidth - 60, 3.7, 60, 6), QStringLiteral("电话：  "),
                   PrintFont{QStringLiteral("宋体"), 12, true}, Qt::AlignRight | Qt::AlignTop);
 
-    // The head grid: two rows of six cells.
-    const double widths[] = {33.1, 29.1, 35.7, 34.4, 34.4, 34.4};
+    // The head grid: two rows of six cells. The third column holds a phone with its area code whole;
+    // the second (names) gives it the room.
+    const double widths[] = {33.1, 27.6, 37.2, 34.4, 34.4, 34.4};
     const char* const rowOne[][2] = {{"QRLabel10", "套系："}, {"QRLabel11", "选样："}, {"QRLabel12", "约单："},
                                      {"QRLabel18", ""},       {"QRLabel72", ""},       {"QRLabel73", ""}};
     const char* const rowTwo[][2] = {{"QRLabel15", "男宾："}, {"QRLabel16", "女宾："}, {"QRLabel17", "电话："},

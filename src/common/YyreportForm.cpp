@@ -9,6 +9,7 @@ namespace pelm {
 namespace {
 
 constexpr double kBandWidth = 190 - 14.6 - 14.6;
+constexpr double kRowSpan = 158.8;  // the grid's rows, a little narrower than the band
 constexpr double kRowHeight = 7.9;
 constexpr double kInset = 2.1;
 
@@ -36,19 +37,24 @@ Printout TyyreportForm::QuickRep1()
     form.addLabel(QStringLiteral("QRLabel2"), QRectF(kBandWidth - 70, 4.8, 70, 6), QStringLiteral("电话：  "),
                   PrintFont{QStringLiteral("宋体"), 12, true}, Qt::AlignRight | Qt::AlignTop);
 
+    // The cells' widths were drawn for a narrower font: a phone with its area code, a customer number
+    // and the capitals of an eight-digit amount take room from the free text beside them (the rows
+    // keep the design's span of 158.8 mm and their order).
     int shape = 1;
     const double half = 79.4;
-    const double quarter = 39.7;
     addCell(form, shape, QStringLiteral("QRLabel17"), 0, 13.8, half, QStringLiteral("套系名称："));
     addCell(form, shape, QStringLiteral("QRLabel7"), half, 13.8, half, QStringLiteral("交费项目："));
-    addCell(form, shape, QStringLiteral("QRLabel3"), 0, 21.7, quarter, QStringLiteral("女宾姓名："));
-    addCell(form, shape, QStringLiteral("QRLabel4"), quarter, 21.7, quarter, QStringLiteral("男宾姓名："));
-    addCell(form, shape, QStringLiteral("QRLabel5"), 2 * quarter, 21.7, quarter, QStringLiteral("卡号："));
-    addCell(form, shape, QStringLiteral("QRLabel6"), 3 * quarter, 21.7, quarter, QStringLiteral("编号："));
-    addCell(form, shape, QStringLiteral("QRLabel8"), 0, 29.6, half, QStringLiteral("交费金额："));
-    addCell(form, shape, QStringLiteral("QRLabel9"), half, 29.6, half, QStringLiteral("欠款："));
-    addCell(form, shape, QStringLiteral("QRLabel10"), 0, 37.6, half, QStringLiteral("交费大写："));
-    addCell(form, shape, QStringLiteral("QRLabel11"), half, 37.6, half, QStringLiteral("服务人员："));
+    const double party[] = {0, 39.7, 84.1, 123.8, 158.8};  // name, name or phone, card, number
+    addCell(form, shape, QStringLiteral("QRLabel3"), party[0], 21.7, party[1] - party[0], QStringLiteral("女宾姓名："));
+    addCell(form, shape, QStringLiteral("QRLabel4"), party[1], 21.7, party[2] - party[1], QStringLiteral("男宾姓名："));
+    addCell(form, shape, QStringLiteral("QRLabel5"), party[2], 21.7, party[3] - party[2], QStringLiteral("卡号："));
+    addCell(form, shape, QStringLiteral("QRLabel6"), party[3], 21.7, party[4] - party[3], QStringLiteral("编号："));
+    const double amount = 72;   // an eight-digit amount, or a dress order's amount and its dress's code
+    addCell(form, shape, QStringLiteral("QRLabel8"), 0, 29.6, amount, QStringLiteral("交费金额："));
+    addCell(form, shape, QStringLiteral("QRLabel9"), amount, 29.6, kRowSpan - amount, QStringLiteral("欠款："));
+    const double capitals = 101;  // "交费大写：" and the twenty characters of an eight-digit amount
+    addCell(form, shape, QStringLiteral("QRLabel10"), 0, 37.6, capitals, QStringLiteral("交费大写："));
+    addCell(form, shape, QStringLiteral("QRLabel11"), capitals, 37.6, kRowSpan - capitals, QStringLiteral("服务人员："));
     addCell(form, shape, QStringLiteral("QRLabel12"), 0, 45.5, half, QStringLiteral("收款日期："));
     addCell(form, shape, QStringLiteral("QRLabel13"), half, 45.5, half, QStringLiteral("制单人员："));
 

@@ -1,6 +1,7 @@
 #include "StaffPayPrintouts.h"
 
 #include "ListReports.h"
+#include "PrintRenderer.h"
 
 namespace pelm {
 
@@ -69,10 +70,17 @@ Printout GoodsServicePrintout(const std::vector<Record>& rows, const QString& pe
     return p;
 }
 
-Printout WageSheetPrintout(const std::vector<Record>& rows, const QString& periodLine)
+namespace {
+
+// The wage sheet on A4, portrait as designed or turned to landscape, its thirteen columns sharing the width.
+Printout wageSheet(const std::vector<Record>& rows, const QString& periodLine, bool landscape)
 {
     Printout p = ListReport(QStringLiteral("员工工资表"), periodLine, Qt::AlignLeft, QMarginsF(4, 10, 4, 10));
-    const double w = 202.0 / 13;
+    p.landscape = landscape;
+    const double width = p.printableMm().width();
+    for (const char* label : {"QRLabel1", "QRLabel2"})
+        p.find(QString::fromUtf8(label))->mm.setWidth(width);
+    const double w = width / 13;
     std::vector<ListColumn> columns{text(QStringLiteral("员工姓名"), QStringLiteral("员工姓名"), w),
                                     text(QStringLiteral("部门名称"), QStringLiteral("部门"), w)};
     for (const char* field : {"一次提成", "二次提成", "基本工资", "工龄工资", "岗位工资", "加班费", "奖励", "处罚",
@@ -80,7 +88,7 @@ Printout WageSheetPrintout(const std::vector<Record>& rows, const QString& perio
         columns.push_back(money(QString::fromUtf8(field), QString::fromUtf8(field), w));
     const std::vector<double> x = p.addColumns(columns);
     PrintBand& sum = p.band(PrintBand::Kind::Summary, kRowMm);
-    sum.addRectangle(QStringLiteral("SumBox1"), QRectF(0, 0, 202, kRowMm));
+    sum.addRectangle(QStringLiteral("SumBox1"), QRectF(0, 0, width, kRowMm));
     // The total has a digit more than a wage: it takes two columns' room, ending under its column.
     sum.addLabel(QStringLiteral("QRLabel3"), QRectF(x[9] + 1, 0, 2 * w - 2, kRowMm), QStringLiteral("工资合计："), bodyFont(),
                  kRight);
@@ -88,6 +96,36 @@ Printout WageSheetPrintout(const std::vector<Record>& rows, const QString& perio
                  PrintFormat::Money, bodyFont(), kRight);
     p.setRows(rows);
     return p;
+}
+
+// Whether every amount of the sheet's rows prints whole in its cell.
+bool amountsFit(const Printout& sheet)
+{
+    const PrintBand* detail = sheet.findBand(PrintBand::Kind::Detail);
+    const std::vector<QStringList> texts = sheet.bandRows();
+    std::vector<const PrintItem*> cells;
+    for (const PrintItem& item : detail->items)
+        if (!item.field.isEmpty())
+            cells.push_back(&item);
+    for (const QStringList& row : texts)
+        for (size_t i = 0; i < cells.size() && i < size_t(row.size()); ++i) {
+            if (cells[i]->format != PrintFormat::Money)
+                continue;
+            PrintItem cell = *cells[i];
+            cell.text = row[int(i)];
+            if (!fitLabel(cell).whole)
+                return false;
+        }
+    return true;
+}
+
+} // namespace
+
+Printout WageSheetPrintout(const std::vector<Record>& rows, const QString& periodLine)
+{
+    // A month's wages fit the portrait columns; a year's six-digit commissions need the page turned.
+    Printout p = wageSheet(rows, periodLine, false);
+    return amountsFit(p) ? p : wageSheet(rows, periodLine, true);
 }
 
 Printout StaffEventPrintout(StaffEventKind kind, const std::vector<Record>& rows, const QString& periodLine)

@@ -22,7 +22,7 @@ void captionBox(PrintBand& band, const std::vector<double>& x, int first, int la
 {
     const QRectF box(x[size_t(first - 1)], 0, kColumnMm * (last - first + 1), kRowMm);
     band.addRectangle(name + QStringLiteral("Box"), box);
-    band.addLabel(name, box.adjusted(0.5, 0, -0.5, 0), text, kBodyFont).clip = true;
+    band.addLabel(name, box.adjusted(0.5, 0, -0.5, 0), text, kBodyFont);
 }
 
 // A framed box of the totals line with the sum of the column's field over the printed rows.

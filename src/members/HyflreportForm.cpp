@@ -13,7 +13,7 @@ const PrintFont kCell{QStringLiteral("宋体"), 10};
 void headBox(PrintBand& band, int n, const QRectF& mm, const QString& text)
 {
     band.addRectangle(QStringLiteral("QRShape%1").arg(n), mm);
-    band.addLabel(QStringLiteral("QRLabel%1").arg(n), mm.adjusted(1, 0, -0.5, 0), text, kCell).clip = true;
+    band.addLabel(QStringLiteral("QRLabel%1").arg(n), mm.adjusted(1, 0, -0.5, 0), text, kCell);
 }
 
 } // namespace

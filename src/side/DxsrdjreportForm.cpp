@@ -15,7 +15,7 @@ const PrintFont kCaption{QStringLiteral("宋体"), 10};
 void addCell(PrintBand& band, int& shape, const QString& label, double x, double top, double width, const QString& text)
 {
     band.addRectangle(QStringLiteral("QRShape%1").arg(shape++), QRectF(x, top, width, kRowMm));
-    band.addLabel(label, QRectF(x + 1.5, top, width - 2, kRowMm), text, kCaption).clip = true;
+    band.addLabel(label, QRectF(x + 1.5, top, width - 2, kRowMm), text, kCaption);
 }
 
 } // namespace

@@ -41,11 +41,11 @@ Printout TdxsrreportForm::QuickRep1()
         return QRectF(x[size_t(from)] + 1, 0, right - x[size_t(from)] - 2, kRowMm);
     };
     sum.addLabel(QStringLiteral("QRLabel2"), box(0, 0), QStringLiteral("合计栏："), font);
-    sum.addLabel(QStringLiteral("QRLabel3"), box(1, 2), kDashes, font).clip = true;
+    sum.addLabel(QStringLiteral("QRLabel3"), box(1, 2), kDashes, font);
     sum.addField(QStringLiteral("QRExpr1"), box(3, 3), QStringLiteral("客户欠款"), PrintFormat::Money, font, right).sum = true;
     sum.addField(QStringLiteral("QRExpr2"), box(4, 4), QStringLiteral("定金收款"), PrintFormat::Money, font, right).sum = true;
     sum.addField(QStringLiteral("QRExpr3"), box(5, 5), QStringLiteral("取件收款"), PrintFormat::Money, font, right).sum = true;
-    sum.addLabel(QStringLiteral("QRLabel4"), box(6, 8), kDashes + kDashes, font).clip = true;
+    sum.addLabel(QStringLiteral("QRLabel4"), box(6, 8), kDashes + kDashes, font);
     return p;
 }
 

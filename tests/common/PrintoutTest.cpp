@@ -1,3 +1,4 @@
+#include "PrintRenderer.h"
 #include "Printout.h"
 #include "ScriptedUi.h"
 
@@ -38,4 +39,44 @@ TEST(Printout, PreviewAndPrintAreRecordedAndTheirTextsReadByName)
     EXPECT_EQ(shown.find(QStringLiteral("QRShape1"))->kind, PrintItem::Kind::Rectangle);
     EXPECT_THROW(shown.text(QStringLiteral("QRLabel99")), std::out_of_range);
     EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST(Printout, ALabelsTextFitsItsBoxWholeOrEndsOnAWholeCharacterWithAnEllipsis)
+{
+    const PrintFont font{QString(), 10};
+    struct Case {
+        const char* what;
+        QString text;
+        QSizeF mm;
+        bool wordWrap;
+        bool whole;
+        int lines;
+    };
+    const QString remark = QStringLiteral("新娘希望外景安排在海边日落时分，内景以白色简约风格为主");
+    const Case cases[] = {
+        {"short text", QStringLiteral("卡号：A1"), {40, 5}, false, true, 1},
+        {"long text on one line", remark, {40, 5}, false, false, 1},
+        {"long text wrapped in a box of two lines", remark, {70, 10}, true, true, 2},
+        {"long text wrapped in a box of one line", remark, {70, 5}, true, false, 1},
+        {"two lines asked for where one fits", QStringLiteral("甲\n乙"), {40, 5}, false, false, 1},
+    };
+    for (const Case& c : cases) {
+        PrintItem label;
+        label.mm = QRectF(QPointF(0, 0), c.mm);
+        label.text = c.text;
+        label.font = font;
+        label.wordWrap = c.wordWrap;
+        const FittedText fit = fitLabel(label);
+        EXPECT_EQ(fit.whole, c.whole) << c.what;
+        const QStringList lines = fit.text.split(QLatin1Char('\n'));
+        EXPECT_EQ(lines.size(), c.lines) << c.what << ": " << fit.text.toStdString();
+        if (c.whole) {
+            EXPECT_EQ(QString(fit.text).remove(QLatin1Char('\n')), QString(c.text).remove(QLatin1Char('\n'))) << c.what;
+            EXPECT_TRUE(fit.width <= c.mm.width() && fit.height <= c.mm.height()) << c.what;
+        } else {
+            EXPECT_TRUE(fit.width > c.mm.width() || fit.height > c.mm.height()) << c.what << ": the room the whole text needs";
+            EXPECT_TRUE(fit.text.endsWith(QChar(0x2026))) << c.what << ": " << fit.text.toStdString();
+            EXPECT_GE(lines.back().size(), 3) << c.what << ": as much as fits is shown";
+        }
+    }
 }
