@@ -14,6 +14,7 @@
 #include "ScriptedUi.h"
 #include "Session.h"
 #include "TestDb.h"
+#include "WidgetReads.h"
 #include "Windows.h"
 #include "WindowRegistry.h"
 #include "XzbdyyForm.h"
@@ -113,13 +114,6 @@ protected:
     {
         for (const QString& g : given)
             grade(day, role, name, g);
-    }
-    static QStringList column(QTableView* grid, int c)
-    {
-        QStringList out;
-        for (int r = 0; r < grid->model()->rowCount(); ++r)
-            out << grid->model()->index(r, c).data().toString();
-        return out;
     }
     static QString title(QTableView* grid, int c) { return grid->model()->headerData(c, Qt::Horizontal).toString(); }
 };

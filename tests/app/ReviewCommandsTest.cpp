@@ -8,6 +8,7 @@
 #include "OrderReview.h"
 #include "ReviewFixture.h"
 #include "ShddForm.h"
+#include "WidgetReads.h"
 #include "WindowRegistry.h"
 #include "Windows.h"
 
@@ -37,23 +38,6 @@ protected:
     {
         destroyWindows();
         ReviewTest::TearDown();
-    }
-    static QStringList items(const QComboBox* box)
-    {
-        QStringList out;
-        for (int i = 0; i < box->count(); ++i)
-            out << box->itemText(i);
-        return out;
-    }
-    static QStringList column(QTableView* grid, const QString& title)
-    {
-        QStringList out;
-        const QAbstractItemModel* m = grid->model();
-        for (int c = 0; c < m->columnCount(); ++c)
-            if (m->headerData(c, Qt::Horizontal).toString() == title)
-                for (int r = 0; r < m->rowCount(); ++r)
-                    out << m->index(r, c).data().toString();
-        return out;
     }
     static QStringList costs(const TshddForm* w)
     {

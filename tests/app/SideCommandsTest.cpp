@@ -7,6 +7,7 @@
 #include "SideFixture.h"
 #include "SingleItemFixture.h"
 #include "ThsczForm.h"
+#include "WidgetReads.h"
 #include "WindowRegistry.h"
 #include "Windows.h"
 
@@ -58,28 +59,6 @@ protected:
             return d->result();
         };
         TdxsrForm::OpenFrom(nullptr);
-    }
-    static QStringList items(const QComboBox* box)
-    {
-        QStringList out;
-        for (int i = 0; i < box->count(); ++i)
-            out << box->itemText(i);
-        return out;
-    }
-    static QString cell(QTableView* grid, int row, const QString& title)
-    {
-        const QAbstractItemModel* m = grid->model();
-        for (int c = 0; c < m->columnCount(); ++c)
-            if (m->headerData(c, Qt::Horizontal).toString() == title)
-                return m->index(row, c).data().toString();
-        return QStringLiteral("<no column %1>").arg(title);
-    }
-    static QStringList column(QTableView* grid, const QString& title)
-    {
-        QStringList out;
-        for (int r = 0; r < grid->model()->rowCount(); ++r)
-            out << cell(grid, r, title);
-        return out;
     }
 };
 

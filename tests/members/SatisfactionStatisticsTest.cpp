@@ -2,6 +2,7 @@
 #include "MembersFixture.h"
 #include "MydtjForm.h"
 #include "SatisfactionStatistics.h"
+#include "WidgetReads.h"
 #include "WindowRegistry.h"
 
 #include <QAbstractItemModel>
@@ -52,13 +53,6 @@ protected:
                 cells << r.field(r.fieldNames()[i]).asString();
             out[r.text(r.fieldNames()[0])] = cells;
         }
-        return out;
-    }
-    static QStringList column(QTableView* grid, int c)
-    {
-        QStringList out;
-        for (int r = 0; r < grid->model()->rowCount(); ++r)
-            out << grid->model()->index(r, c).data().toString();
         return out;
     }
     static QString title(QTableView* grid, int c) { return grid->model()->headerData(c, Qt::Horizontal).toString(); }

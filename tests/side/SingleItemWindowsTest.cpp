@@ -3,6 +3,7 @@
 #include "QjskForm.h"
 #include "SingleItemFixture.h"
 #include "TypeText.h"
+#include "WidgetReads.h"
 #include "WindowRegistry.h"
 #include "XgspForm.h"
 
@@ -47,28 +48,6 @@ protected:
         ASSERT_GE(i, 0) << text.toStdString();
         box->setCurrentIndex(i);
         emit box->activated(i);
-    }
-    static QStringList items(const QComboBox* box)
-    {
-        QStringList out;
-        for (int i = 0; i < box->count(); ++i)
-            out << box->itemText(i);
-        return out;
-    }
-    static QString cell(QTableView* grid, int row, const QString& title)
-    {
-        const QAbstractItemModel* m = grid->model();
-        for (int c = 0; c < m->columnCount(); ++c)
-            if (m->headerData(c, Qt::Horizontal).toString() == title)
-                return m->index(row, c).data().toString();
-        return QStringLiteral("<no column %1>").arg(title);
-    }
-    static QStringList column(QTableView* grid, const QString& title)
-    {
-        QStringList out;
-        for (int r = 0; r < grid->model()->rowCount(); ++r)
-            out << cell(grid, r, title);
-        return out;
     }
     static void click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
     // Double-clicks the goods row of that name in a goods grid and answers the entry dialog with the

@@ -6,6 +6,7 @@
 #include "ReviewFixture.h"
 #include "ShddForm.h"
 #include "ShootOrder.h"
+#include "WidgetReads.h"
 #include "WindowRegistry.h"
 #include "XglcztForm.h"
 #include "XpForm.h"
@@ -57,23 +58,6 @@ protected:
         openTarget(key, nullptr);
         EXPECT_TRUE(shown) << key.toStdString();
         ui.onModal.erase(key);
-    }
-    static QStringList items(const QComboBox* box)
-    {
-        QStringList out;
-        for (int i = 0; i < box->count(); ++i)
-            out << box->itemText(i);
-        return out;
-    }
-    static QStringList column(QTableView* grid, const QString& title)
-    {
-        QStringList out;
-        const QAbstractItemModel* m = grid->model();
-        for (int c = 0; c < m->columnCount(); ++c)
-            if (m->headerData(c, Qt::Horizontal).toString() == title)
-                for (int r = 0; r < m->rowCount(); ++r)
-                    out << m->index(r, c).data().toString();
-        return out;
     }
     static QStringList costs(const TshddForm* w)
     {
