@@ -21,46 +21,8 @@
 namespace pelm::test {
 namespace {
 
-class DressWindows : public SideTest {
-protected:
-    void SetUp() override
-    {
-        SideTest::SetUp();
-        addStaff(QStringLiteral("王芳"), QStringLiteral("13900000001"));
-        addStaff(QStringLiteral("赵敏"), QStringLiteral("13900000002"));
-        addDress(QStringLiteral("A01"), 300, 3000);
-        addDress(QStringLiteral("A02"), 260, 2600);
-        addDress(QStringLiteral("S09"), 500, 5000, true);
-    }
-    void TearDown() override
-    {
-        destroyWindows();
-        SideTest::TearDown();
-    }
-};
-
-class SingleItemWindows : public SingleItemTest {
-protected:
-    void TearDown() override
-    {
-        destroyWindows();
-        SingleItemTest::TearDown();
-    }
-
-    // Opens the window as the main window's command does; `work` runs while it is on screen.
-    void inWindow(const std::function<void(TdxsrForm*)>& work)
-    {
-        ui.onModal["TdxsrForm"] = [work](QDialog* d) {
-            d->show();
-            QApplication::processEvents();
-            work(static_cast<TdxsrForm*>(d));
-            if (d->isVisible())
-                d->close();
-            return d->result();
-        };
-        TdxsrForm::OpenFrom(nullptr);
-    }
-};
+using DressWindows = DressWindowTest;
+using SingleItemWindows = SingleItemWindowTest;
 
 TEST_F(DressWindows, MenuItemsOpenTheirWindowsUnderTheirRights)
 {

@@ -32,23 +32,8 @@
 namespace pelm::test {
 namespace {
 
-class DressWindows : public SideTest {
+class DressWindows : public DressWindowTest {
 protected:
-    void SetUp() override
-    {
-        SideTest::SetUp();
-        addStaff(QStringLiteral("王芳"), QStringLiteral("13900000001"));
-        addStaff(QStringLiteral("赵敏"), QStringLiteral("13900000002"));
-        addDress(QStringLiteral("A01"), 300, 3000);
-        addDress(QStringLiteral("A02"), 260, 2600);
-        addDress(QStringLiteral("S09"), 500, 5000, true);
-    }
-    void TearDown() override
-    {
-        destroyWindows();
-        SideTest::TearDown();
-    }
-
     // Opens the rental window from its menu opener; `work` runs while it is on screen.
     void inRentalWindow(const std::function<void(ThsczForm*)>& work)
     {

@@ -21,27 +21,8 @@
 namespace pelm::test {
 namespace {
 
-class SingleItemWindows : public SingleItemTest {
+class SingleItemWindows : public SingleItemWindowTest {
 protected:
-    void TearDown() override
-    {
-        destroyWindows();
-        SingleItemTest::TearDown();
-    }
-
-    // Opens the window as the main window's command does; `work` runs while it is on screen.
-    void inWindow(const std::function<void(TdxsrForm*)>& work)
-    {
-        ui.onModal["TdxsrForm"] = [work](QDialog* d) {
-            d->show();
-            QApplication::processEvents();
-            work(static_cast<TdxsrForm*>(d));
-            if (d->isVisible())
-                d->close();
-            return d->result();
-        };
-        TdxsrForm::OpenFrom(nullptr);
-    }
     static void choose(QComboBox* box, const QString& text)
     {
         const int i = box->findText(text);
