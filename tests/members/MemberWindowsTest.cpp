@@ -31,18 +31,8 @@
 namespace pelm::test {
 namespace {
 
-class MemberWindows : public MembersTest {
+class MemberWindows : public MemberWindowTest {
 protected:
-    void SetUp() override
-    {
-        MembersTest::SetUp();
-        RegisterMembersWindows();
-    }
-    void TearDown() override
-    {
-        destroyWindows();
-        MembersTest::TearDown();
-    }
     // Opens the key's window through its opener; `work` runs while it is on screen.
     template <class W>
     void inWindow(const QString& key, const std::function<void(W*)>& work)
