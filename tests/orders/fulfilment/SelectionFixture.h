@@ -147,13 +147,7 @@ protected:
         db.dm().insert(u8("贵宾条件"), {{u8("消费金额"), 5000}, {u8("消费积分"), rate}, {u8("提成方式"), 0}});
     }
 
-    std::vector<QString> texts() const
-    {
-        std::vector<QString> t;
-        for (const auto& m : ui.messages)
-            t.push_back(m.text);
-        return t;
-    }
+    std::vector<QString> texts() const { return ui.texts(); }
 
     TestDb db;
     ui::ScriptedUi ui;
