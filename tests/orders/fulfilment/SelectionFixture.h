@@ -153,4 +153,16 @@ protected:
     ui::ScriptedUi ui;
 };
 
+// The selection window's studio and its three staff.
+class SelectionWindowTest : public SelectionTest {
+protected:
+    void SetUp() override
+    {
+        SelectionTest::SetUp();
+        StudioName = u8("示例婚纱摄影");
+        for (const char* name : {"王芳", "小李", "赵摄影"})
+            addStaff(name);
+    }
+};
+
 } // namespace pelm::test
