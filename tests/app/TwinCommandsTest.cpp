@@ -15,14 +15,7 @@
 namespace pelm::test {
 namespace {
 
-class TwinWindows : public TwinTest {
-protected:
-    void TearDown() override
-    {
-        destroyWindows();
-        TwinTest::TearDown();
-    }
-};
+using TwinWindows = TwinWindowTest;
 
 TEST_F(TwinWindows, TheHubOpensTheQueryPageWithTodaysBookingsAfterItsRightsCheck)
 {

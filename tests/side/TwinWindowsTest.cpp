@@ -21,14 +21,8 @@
 namespace pelm::test {
 namespace {
 
-class TwinWindows : public TwinTest {
+class TwinWindows : public TwinWindowTest {
 protected:
-    void TearDown() override
-    {
-        destroyWindows();
-        TwinTest::TearDown();
-    }
-
     // Opens the window from its menu opener; `work` runs while it is on screen.
     template <class Form>
     void inWindow(const std::function<void(Form*)>& work, int startPage = 0)
