@@ -26,7 +26,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTest>
 #include <gtest/gtest.h>
 #include <ostream>
 

@@ -12,7 +12,6 @@
 #include "Windows.h"
 
 #include <QAbstractItemModel>
-#include <QApplication>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QTabWidget>

@@ -5,7 +5,6 @@
 #include "WidgetReads.h"
 #include "WindowRegistry.h"
 
-#include <QAbstractItemModel>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
