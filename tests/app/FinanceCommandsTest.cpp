@@ -47,90 +47,6 @@ inline void PrintTo(const ChartBar& b, std::ostream* os)
 
 namespace pelm::test {
 
-namespace {
-
-std::vector<QString> texts(const ui::ScriptedUi& ui)
-{
-    std::vector<QString> out;
-    for (const auto& m : ui.messages)
-        out.push_back(m.text);
-    return out;
-}
-
-} // namespace
-
-// "Today" is 5 March 2024 (a Tuesday).
-class FinanceWindowTest : public FinanceTest {
-protected:
-    void SetUp() override
-    {
-        ui.pinClock(QDateTime(d(2024, 3, 5), QTime(17, 30)));
-        StudioName = QStringLiteral("蓝天影楼");
-        RegisterFinanceWindows();
-    }
-    void TearDown() override
-    {
-        destroyWindows();
-        StudioName.clear();
-    }
-
-    ui::ScriptedUi ui;
-};
-
-// "Today" is 20 March 2024.
-class StaffPayWindowTest : public StaffPayTest {
-protected:
-    void SetUp() override
-    {
-        ui.pinClock(QDateTime(d(2024, 3, 20), QTime(17, 30)));
-        RegisterFinanceWindows();
-    }
-    void TearDown() override
-    {
-        destroyWindows();
-        CurrentOperator.clear();
-    }
-
-    ui::ScriptedUi ui;
-};
-
-class ChartTest : public FinanceTest {
-protected:
-    void SetUp() override
-    {
-        ui.pinClock(QDateTime(d(2024, 3, 5), QTime(17, 30)));
-        RegisterFinanceWindows();
-    }
-    void TearDown() override
-    {
-        destroyWindows();
-        CurrentOperator.clear();
-    }
-    // A booking with the columns the charts group by.
-    void order(const QString& no, const QDate& day, bool booked, const QVariant& package,
-               const QString& clerk = QStringLiteral("王芳"), const QString& origin = QStringLiteral("金水区"))
-    {
-        db.dm().insert(QStringLiteral("摄影流程"), {{QStringLiteral("客户编号"), no},
-                                                   {QStringLiteral("会员编号"), QStringLiteral("V") + no},
-                                                   {QStringLiteral("男宾姓名"), QStringLiteral("男") + no},
-                                                   {QStringLiteral("女宾姓名"), QStringLiteral("女") + no},
-                                                   {QStringLiteral("套系名称"), package},
-                                                   {QStringLiteral("制单人"), clerk},
-                                                   {QStringLiteral("客源地"), origin},
-                                                   {QStringLiteral("预约时间"), day},
-                                                   {QStringLiteral("预约"), booked}});
-    }
-    static QStringList legend(const ChartWindow* w)
-    {
-        QStringList out;
-        if (w->ChartSeries)
-            for (QBarSet* s : w->ChartSeries->barSets())
-                out << s->label();
-        return out;
-    }
-    ui::ScriptedUi ui;
-};
-
 // The main window's commands and the hub's buttons reach the reports through the navigation table.
 TEST_F(FinanceWindowTest, MainWindowAndHubCommandsOpenTheReports)
 {
@@ -175,7 +91,7 @@ TEST_F(StaffPayWindowTest, CommandsRefuseWithTheirOwnTextsAndOpenTheirPages)
     mainForm()->fcOutlookBar1OutlookList3Items3Click();
     mainForm()->N77Click();
     mainForm()->N28Click();
-    EXPECT_EQ(texts(ui), (std::vector<QString>{QStringLiteral("对不起，您无权进行员工业绩操作！"), QStringLiteral("对不起，您无权进行员工业绩统计！"),
+    EXPECT_EQ(ui.texts(), (std::vector<QString>{QStringLiteral("对不起，您无权进行员工业绩操作！"), QStringLiteral("对不起，您无权进行员工业绩统计！"),
                                                QStringLiteral("对不起，您无权进行员工业绩统计！"), QStringLiteral("对不起，您无权进行服务业绩操作！"),
                                                QStringLiteral("对不起，您无权进行员工奖罚操作！"), QStringLiteral("对不起，您无权进行工资提成设置！")}));
     EXPECT_TRUE(ui.modalsShown.empty());

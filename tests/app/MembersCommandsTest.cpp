@@ -14,6 +14,7 @@
 #include "ScriptedUi.h"
 #include "Session.h"
 #include "TestDb.h"
+#include "WidgetReads.h"
 #include "Windows.h"
 #include "WindowRegistry.h"
 #include "XzbdyyForm.h"
@@ -25,7 +26,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTest>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -40,101 +40,8 @@ inline void PrintTo(const ChartBar& b, std::ostream* os)
 namespace pelm::test {
 namespace {
 
-class SurveyWindow : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        CurrentOperator = kSuperUser;
-        RegisterMembersWindows();
-    }
-    void TearDown() override
-    {
-        destroyWindows();
-        CurrentOperator.clear();
-    }
-    double counted(const char* table, const QString& caption)
-    {
-        return db.dm().sum(QStringLiteral("select sum([数量]) from [%1] where [调查项目]=:c").arg(QString::fromUtf8(table)),
-                           {{QStringLiteral("c"), caption}});
-    }
-    // Ticks the boxes (1-based) of the survey on screen and saves it.
-    void answerWith(std::vector<int> boxes)
-    {
-        ui.onModal[QStringLiteral("TkhdcForm")] = [boxes](QDialog* d) {
-            auto* survey = static_cast<TkhdcForm*>(d);
-            survey->show();  // ticked by the mouse, as the couple does
-            for (int n : boxes)
-                QTest::mouseClick(survey->CheckBoxes[static_cast<size_t>(n - 1)], Qt::LeftButton, {},
-                                  QPoint(4, survey->CheckBoxes[static_cast<size_t>(n - 1)]->height() / 2));
-            QTest::mouseClick(survey->BitBtn1, Qt::LeftButton);
-            return survey->result();
-        };
-    }
-    TestDb db;
-    ui::ScriptedUi ui;
-};
-
-class MemberWindows : public MembersTest {
-protected:
-    void SetUp() override
-    {
-        MembersTest::SetUp();
-        RegisterMembersWindows();
-    }
-    void TearDown() override
-    {
-        destroyWindows();
-        MembersTest::TearDown();
-    }
-};
-
-class SatisfactionStatistics : public MembersTest {
-protected:
-    void SetUp() override
-    {
-        MembersTest::SetUp();
-        // The scale of the window's own hint.
-        const std::pair<const char*, int> scale[] = {{"很满意", 100}, {"满意", 70}, {"一般", 40}, {"不满意", 10}, {"很不满意", -20}};
-        int id = 0;
-        for (const auto& [grade, score] : scale)
-            db.dm().exec(QStringLiteral("update [满意度] set [客户评定]=:g,[对应分数]=:s where [编号]=:id"),
-                         {{"g", QString::fromUtf8(grade)}, {"s", score}, {"id", ++id}});
-    }
-    void TearDown() override
-    {
-        destroyWindows();
-        MembersTest::TearDown();
-    }
-    void grade(const QString& day, const QString& role, const QString& name, const QString& grade)
-    {
-        db.dm().insert(QStringLiteral("客户调查满意度"), {{"调查时间", day}, {"职务", role}, {"员工姓名", name}, {"满意度", grade}});
-    }
-    void grades(const QString& role, const QString& name, const QStringList& given, const QString& day = QStringLiteral("2026-06-10"))
-    {
-        for (const QString& g : given)
-            grade(day, role, name, g);
-    }
-    static QStringList column(QTableView* grid, int c)
-    {
-        QStringList out;
-        for (int r = 0; r < grid->model()->rowCount(); ++r)
-            out << grid->model()->index(r, c).data().toString();
-        return out;
-    }
-    static QString title(QTableView* grid, int c) { return grid->model()->headerData(c, Qt::Horizontal).toString(); }
-};
-
-class SurveyChartTest : public ::testing::Test {
-protected:
-    void SetUp() override { RegisterMembersWindows(); }
-    void TearDown() override
-    {
-        destroyWindows();
-        CurrentOperator.clear();
-    }
-    TestDb db;
-    ui::ScriptedUi ui;
-};
+using MemberWindows = MemberWindowTest;
+using SatisfactionStatistics = SatisfactionGradesTest;
 
 class SurveyLists : public MembersTest {
 protected:

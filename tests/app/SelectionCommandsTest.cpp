@@ -10,16 +10,7 @@
 namespace pelm::test {
 namespace {
 
-class SelectionWindow : public SelectionTest {
-protected:
-    void SetUp() override
-    {
-        SelectionTest::SetUp();
-        StudioName = u8("示例婚纱摄影");
-        for (const char* name : {"王芳", "小李", "赵摄影"})
-            addStaff(name);
-    }
-};
+using SelectionWindow = SelectionWindowTest;
 
 TEST_F(SelectionWindow, TheMainWindowRefusesAnOperatorWithoutTheRightAndOpensItForOthers)
 {

@@ -7,11 +7,11 @@
 #include "SideFixture.h"
 #include "SingleItemFixture.h"
 #include "ThsczForm.h"
+#include "WidgetReads.h"
 #include "WindowRegistry.h"
 #include "Windows.h"
 
 #include <QAbstractItemModel>
-#include <QApplication>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -20,68 +20,8 @@
 namespace pelm::test {
 namespace {
 
-class DressWindows : public SideTest {
-protected:
-    void SetUp() override
-    {
-        SideTest::SetUp();
-        addStaff(QStringLiteral("王芳"), QStringLiteral("13900000001"));
-        addStaff(QStringLiteral("赵敏"), QStringLiteral("13900000002"));
-        addDress(QStringLiteral("A01"), 300, 3000);
-        addDress(QStringLiteral("A02"), 260, 2600);
-        addDress(QStringLiteral("S09"), 500, 5000, true);
-    }
-    void TearDown() override
-    {
-        destroyWindows();
-        SideTest::TearDown();
-    }
-};
-
-class SingleItemWindows : public SingleItemTest {
-protected:
-    void TearDown() override
-    {
-        destroyWindows();
-        SingleItemTest::TearDown();
-    }
-
-    // Opens the window as the main window's command does; `work` runs while it is on screen.
-    void inWindow(const std::function<void(TdxsrForm*)>& work)
-    {
-        ui.onModal["TdxsrForm"] = [work](QDialog* d) {
-            d->show();
-            QApplication::processEvents();
-            work(static_cast<TdxsrForm*>(d));
-            if (d->isVisible())
-                d->close();
-            return d->result();
-        };
-        TdxsrForm::OpenFrom(nullptr);
-    }
-    static QStringList items(const QComboBox* box)
-    {
-        QStringList out;
-        for (int i = 0; i < box->count(); ++i)
-            out << box->itemText(i);
-        return out;
-    }
-    static QString cell(QTableView* grid, int row, const QString& title)
-    {
-        const QAbstractItemModel* m = grid->model();
-        for (int c = 0; c < m->columnCount(); ++c)
-            if (m->headerData(c, Qt::Horizontal).toString() == title)
-                return m->index(row, c).data().toString();
-        return QStringLiteral("<no column %1>").arg(title);
-    }
-    static QStringList column(QTableView* grid, const QString& title)
-    {
-        QStringList out;
-        for (int r = 0; r < grid->model()->rowCount(); ++r)
-            out << cell(grid, r, title);
-        return out;
-    }
-};
+using DressWindows = DressWindowTest;
+using SingleItemWindows = SingleItemWindowTest;
 
 TEST_F(DressWindows, MenuItemsOpenTheirWindowsUnderTheirRights)
 {

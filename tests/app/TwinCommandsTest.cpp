@@ -5,6 +5,7 @@
 #include "SideWindows.h"
 #include "TwinFixture.h"
 #include "TwinOrderWindow.h"
+#include "WidgetReads.h"
 #include "WindowRegistry.h"
 
 #include <QAbstractItemModel>
@@ -14,29 +15,7 @@
 namespace pelm::test {
 namespace {
 
-class TwinWindows : public TwinTest {
-protected:
-    void TearDown() override
-    {
-        destroyWindows();
-        TwinTest::TearDown();
-    }
-    static QString cell(QTableView* grid, int row, const QString& title)
-    {
-        const QAbstractItemModel* m = grid->model();
-        for (int c = 0; c < m->columnCount(); ++c)
-            if (m->headerData(c, Qt::Horizontal).toString() == title)
-                return m->index(row, c).data().toString();
-        return QStringLiteral("<no column %1>").arg(title);
-    }
-    static QStringList column(QTableView* grid, const QString& title)
-    {
-        QStringList out;
-        for (int r = 0; r < grid->model()->rowCount(); ++r)
-            out << cell(grid, r, title);
-        return out;
-    }
-};
+using TwinWindows = TwinWindowTest;
 
 TEST_F(TwinWindows, TheHubOpensTheQueryPageWithTodaysBookingsAfterItsRightsCheck)
 {

@@ -43,58 +43,6 @@ inline void PrintTo(const ChartBar& b, std::ostream* os)
 
 namespace pelm::test {
 
-class ChartTest : public FinanceTest {
-protected:
-    void SetUp() override
-    {
-        ui.pinClock(QDateTime(d(2024, 3, 5), QTime(17, 30)));
-        RegisterFinanceWindows();
-    }
-    void TearDown() override
-    {
-        destroyWindows();
-        CurrentOperator.clear();
-    }
-    // A booking with the columns the charts group by.
-    void order(const QString& no, const QDate& day, bool booked, const QVariant& package,
-               const QString& clerk = QStringLiteral("王芳"), const QString& origin = QStringLiteral("金水区"))
-    {
-        db.dm().insert(QStringLiteral("摄影流程"), {{QStringLiteral("客户编号"), no},
-                                                   {QStringLiteral("会员编号"), QStringLiteral("V") + no},
-                                                   {QStringLiteral("男宾姓名"), QStringLiteral("男") + no},
-                                                   {QStringLiteral("女宾姓名"), QStringLiteral("女") + no},
-                                                   {QStringLiteral("套系名称"), package},
-                                                   {QStringLiteral("制单人"), clerk},
-                                                   {QStringLiteral("客源地"), origin},
-                                                   {QStringLiteral("预约时间"), day},
-                                                   {QStringLiteral("预约"), booked}});
-    }
-    void cancelled(const QString& no, const QString& reason, const QDate& day, const QString& note = {})
-    {
-        db.dm().insert(QStringLiteral("退单客户"), {{QStringLiteral("会员卡号"), QStringLiteral("V") + no},
-                                                   {QStringLiteral("客户编号"), no},
-                                                   {QStringLiteral("退单原因"), reason},
-                                                   {QStringLiteral("退单备注"), note},
-                                                   {QStringLiteral("退单日期"), day}});
-    }
-    std::vector<std::pair<QString, Money>> analysis()
-    {
-        std::vector<std::pair<QString, Money>> out;
-        for (const Record& r : db.dm().allOf(QStringLiteral("select * from [收入支出分析] order by rowid")))
-            out.emplace_back(r.text(QStringLiteral("分析项目")), r.money(QStringLiteral("统计金额")));
-        return out;
-    }
-    static QStringList legend(const ChartWindow* w)
-    {
-        QStringList out;
-        if (w->ChartSeries)
-            for (QBarSet* s : w->ChartSeries->barSets())
-                out << s->label();
-        return out;
-    }
-    ui::ScriptedUi ui;
-};
-
 TEST_F(ChartTest, IncomeChartHasOneBarPerMonthWithPaymentsInMonthOrder)
 {
     pay(300, d(2024, 5, 2));

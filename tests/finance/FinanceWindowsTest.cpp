@@ -52,35 +52,7 @@ std::vector<std::map<QString, QString>> detailRows(const Printout& p)
     return out;
 }
 
-std::vector<QString> texts(const ui::ScriptedUi& ui)
-{
-    std::vector<QString> out;
-    for (const auto& m : ui.messages)
-        out.push_back(m.text);
-    return out;
-}
-
 } // namespace
-
-// The windows, their openers and a pinned "today" of 5 March 2024 (a Tuesday).
-class FinanceWindowTest : public FinanceTest {
-protected:
-    void SetUp() override
-    {
-        ui.pinClock(QDateTime(d(2024, 3, 5), QTime(17, 30)));
-        StudioName = QStringLiteral("蓝天影楼");
-        RegisterFinanceWindows();
-    }
-    void TearDown() override
-    {
-        destroyWindows();
-        StudioName.clear();
-    }
-    QString cell(QTableView* grid, int row, int column) { return grid->model()->index(row, column).data().toString(); }
-    std::vector<Record> table(const QString& name) { return db.dm().allOf(QStringLiteral("select * from [%1]").arg(name)); }
-
-    ui::ScriptedUi ui;
-};
 
 TEST_F(FinanceWindowTest, CashExpenseRefusesThenSavesOneRowOnItsOwnDate)
 {
@@ -91,7 +63,7 @@ TEST_F(FinanceWindowTest, CashExpenseRefusesThenSavesOneRowOnItsOwnDate)
         EXPECT_EQ(w->DateEdit1->text(), QStringLiteral("2024-03-05"));
         EXPECT_EQ(w->CurrencyEdit1->value(), Money());
         w->BitBtn1Click();  // reason and payee both empty: only the reason is reported
-        EXPECT_EQ(texts(ui), std::vector<QString>{QStringLiteral("支出原因不能为空！")});
+        EXPECT_EQ(ui.texts(), std::vector<QString>{QStringLiteral("支出原因不能为空！")});
         EXPECT_EQ(ui.messages.back().icon, Icon::Error);
         typeText(w->Edit1, QStringLiteral("  午饭 "));
         typeText(w->Edit2, QStringLiteral("李四"));

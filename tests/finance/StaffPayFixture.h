@@ -116,4 +116,21 @@ protected:
     }
 };
 
+// The windows offscreen with "today" pinned to 20 March 2024.
+class StaffPayWindowTest : public StaffPayTest {
+protected:
+    void SetUp() override
+    {
+        ui.pinClock(QDateTime(d(2024, 3, 20), QTime(17, 30)));
+        RegisterFinanceWindows();
+    }
+    void TearDown() override
+    {
+        destroyWindows();
+        CurrentOperator.clear();
+    }
+
+    ui::ScriptedUi ui;
+};
+
 } // namespace pelm::test

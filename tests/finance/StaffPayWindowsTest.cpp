@@ -30,14 +30,6 @@ namespace pelm::test {
 
 namespace {
 
-std::vector<QString> texts(const ui::ScriptedUi& ui)
-{
-    std::vector<QString> out;
-    for (const auto& m : ui.messages)
-        out.push_back(m.text);
-    return out;
-}
-
 int columnOf(const QTableView* grid, const QString& title)
 {
     const QAbstractItemModel* m = grid->model();
@@ -75,23 +67,6 @@ void clickRow(Form* form, QTableView* grid, DataSet& ds, int row, Handler handle
 }
 
 } // namespace
-
-// The windows offscreen with "today" pinned to 20 March 2024.
-class StaffPayWindowTest : public StaffPayTest {
-protected:
-    void SetUp() override
-    {
-        ui.pinClock(QDateTime(d(2024, 3, 20), QTime(17, 30)));
-        RegisterFinanceWindows();
-    }
-    void TearDown() override
-    {
-        destroyWindows();
-        CurrentOperator.clear();
-    }
-
-    ui::ScriptedUi ui;
-};
 
 TEST_F(StaffPayWindowTest, CommissionSettingsOpenEmptyInAddModeAndStoreTheModeAndRates)
 {
@@ -230,7 +205,7 @@ TEST_F(StaffPayWindowTest, RewardsAreAddedChangedDeletedPrintedAndExported)
             EXPECT_EQ(e->DateEdit1->text(), QStringLiteral("2024-03-20"));
             EXPECT_EQ(e->ComboBox1->currentIndex(), -1);
             e->BitBtn1Click();
-            EXPECT_EQ(texts(ui), std::vector<QString>{QStringLiteral("员工姓名不能为空！")});
+            EXPECT_EQ(ui.texts(), std::vector<QString>{QStringLiteral("员工姓名不能为空！")});
             e->ComboBox1->setCurrentIndex(e->ComboBox1->findText(QStringLiteral("甲")));
             typeText(e->Edit1, QStringLiteral("  拍摄好评 "));
             e->DateEdit1->setText(QStringLiteral("2024-13-01"));

@@ -26,27 +26,8 @@
 namespace pelm::test {
 namespace {
 
-QString s(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-class CustomerQuery : public FrontdeskTest {
+class CustomerQuery : public CustomerQueryTest {
 protected:
-    // A booked photo order of the card; `more` sets or overrides columns.
-    void order(const QString& no, const QString& card, const std::map<QString, QVariant>& more = {})
-    {
-        std::map<QString, QVariant> v{
-            {s("客户编号"), no},          {s("手工编号"), s("S") + no},      {s("会员编号"), card},
-            {s("女宾姓名"), s("女") + no}, {s("男宾姓名"), s("男") + no},    {s("套系名称"), s("浪漫套系")},
-            {s("套系价格"), 1000},         {s("男宾手机"), no + s("-男手")}, {s("女宾手机"), no + s("-女手")},
-            {s("预约"), true},             {s("预约时间"), s("2026-06-01")},
-        };
-        for (const auto& [column, value] : more)
-            v[column] = value;
-        DM().insert(s("摄影流程"), Params(v.begin(), v.end()));
-    }
-
     // The order numbers a list shows.
     static QStringList numbers(const DataSet& ds) { return column(ds, s("客户编号")); }
 

@@ -1,6 +1,7 @@
 #include "BookingSave.h"
 #include "KhdcForm.h"
 #include "KhxxzlForm.h"
+#include "MembersFixture.h"
 #include "MembersWindows.h"
 #include "PelmarDM.h"
 #include "ScriptedUi.h"
@@ -15,40 +16,6 @@
 
 namespace pelm::test {
 namespace {
-
-class SurveyWindow : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        CurrentOperator = kSuperUser;
-        RegisterMembersWindows();
-    }
-    void TearDown() override
-    {
-        destroyWindows();
-        CurrentOperator.clear();
-    }
-    double counted(const char* table, const QString& caption)
-    {
-        return db.dm().sum(QStringLiteral("select sum([数量]) from [%1] where [调查项目]=:c").arg(QString::fromUtf8(table)),
-                           {{QStringLiteral("c"), caption}});
-    }
-    // Ticks the boxes (1-based) of the survey on screen and saves it.
-    void answerWith(std::vector<int> boxes)
-    {
-        ui.onModal[QStringLiteral("TkhdcForm")] = [boxes](QDialog* d) {
-            auto* survey = static_cast<TkhdcForm*>(d);
-            survey->show();  // ticked by the mouse, as the couple does
-            for (int n : boxes)
-                QTest::mouseClick(survey->CheckBoxes[static_cast<size_t>(n - 1)], Qt::LeftButton, {},
-                                  QPoint(4, survey->CheckBoxes[static_cast<size_t>(n - 1)]->height() / 2));
-            QTest::mouseClick(survey->BitBtn1, Qt::LeftButton);
-            return survey->result();
-        };
-    }
-    TestDb db;
-    ui::ScriptedUi ui;
-};
 
 TEST_F(SurveyWindow, TheMenuOpensASurveyOfNobodysOrderWithEveryBoxLabelledAndClear)
 {

@@ -10,6 +10,7 @@
 #include "PhotoForm.h"
 #include "TjryjForm.h"
 #include "TypeText.h"
+#include "WidgetReads.h"
 #include "WindowRegistry.h"
 
 #include <QAbstractItemModel>
@@ -30,18 +31,8 @@
 namespace pelm::test {
 namespace {
 
-class MemberWindows : public MembersTest {
+class MemberWindows : public MemberWindowTest {
 protected:
-    void SetUp() override
-    {
-        MembersTest::SetUp();
-        RegisterMembersWindows();
-    }
-    void TearDown() override
-    {
-        destroyWindows();
-        MembersTest::TearDown();
-    }
     // Opens the key's window through its opener; `work` runs while it is on screen.
     template <class W>
     void inWindow(const QString& key, const std::function<void(W*)>& work)
@@ -60,16 +51,6 @@ protected:
         openTarget(key, nullptr);
         EXPECT_TRUE(shown) << key.toStdString();
         ui.onModal.erase(cls);
-    }
-    static QStringList column(QTableView* grid, const QString& title)
-    {
-        QStringList out;
-        const QAbstractItemModel* m = grid->model();
-        for (int c = 0; c < m->columnCount(); ++c)
-            if (m->headerData(c, Qt::Horizontal).toString() == title)
-                for (int r = 0; r < m->rowCount(); ++r)
-                    out << m->index(r, c).data().toString();
-        return out;
     }
     QString picture(const QString& name, const QSize& size)
     {

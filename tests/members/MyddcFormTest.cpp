@@ -26,18 +26,8 @@ private:
     QString customerNo_;
 };
 
-class SatisfactionSurveyWindow : public MembersTest {
+class SatisfactionSurveyWindow : public MemberWindowTest {
 protected:
-    void SetUp() override
-    {
-        MembersTest::SetUp();
-        RegisterMembersWindows();
-    }
-    void TearDown() override
-    {
-        destroyWindows();
-        MembersTest::TearDown();
-    }
     // Opens the survey for the staff, clicks the buttons (0-based, five per group), types the comment
     // and saves; returns whether the window closed.
     bool survey(const SurveyStaff& staff, const std::vector<int>& clicks, const QString& comment = {})

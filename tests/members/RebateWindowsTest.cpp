@@ -6,6 +6,7 @@
 #include "MembersWindows.h"
 #include "PhotoForm.h"
 #include "TypeText.h"
+#include "WidgetReads.h"
 #include "WindowRegistry.h"
 #include "XgspForm.h"
 
@@ -100,16 +101,6 @@ protected:
         else
             w->DBGrid2DblClick();
         ui.onModal.erase("TxgspForm");
-    }
-    static QStringList column(QTableView* grid, const QString& title)
-    {
-        QStringList out;
-        const QAbstractItemModel* m = grid->model();
-        for (int c = 0; c < m->columnCount(); ++c)
-            if (m->headerData(c, Qt::Horizontal).toString() == title)
-                for (int r = 0; r < m->rowCount(); ++r)
-                    out << m->index(r, c).data().toString();
-        return out;
     }
 };
 

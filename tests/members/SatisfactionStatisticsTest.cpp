@@ -2,9 +2,9 @@
 #include "MembersFixture.h"
 #include "MydtjForm.h"
 #include "SatisfactionStatistics.h"
+#include "WidgetReads.h"
 #include "WindowRegistry.h"
 
-#include <QAbstractItemModel>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -16,32 +16,8 @@
 namespace pelm::test {
 namespace {
 
-class SatisfactionStatistics : public MembersTest {
+class SatisfactionStatistics : public SatisfactionGradesTest {
 protected:
-    void SetUp() override
-    {
-        MembersTest::SetUp();
-        // The scale of the window's own hint.
-        const std::pair<const char*, int> scale[] = {{"很满意", 100}, {"满意", 70}, {"一般", 40}, {"不满意", 10}, {"很不满意", -20}};
-        int id = 0;
-        for (const auto& [grade, score] : scale)
-            db.dm().exec(QStringLiteral("update [满意度] set [客户评定]=:g,[对应分数]=:s where [编号]=:id"),
-                         {{"g", QString::fromUtf8(grade)}, {"s", score}, {"id", ++id}});
-    }
-    void TearDown() override
-    {
-        destroyWindows();
-        MembersTest::TearDown();
-    }
-    void grade(const QString& day, const QString& role, const QString& name, const QString& grade)
-    {
-        db.dm().insert(QStringLiteral("客户调查满意度"), {{"调查时间", day}, {"职务", role}, {"员工姓名", name}, {"满意度", grade}});
-    }
-    void grades(const QString& role, const QString& name, const QStringList& given, const QString& day = QStringLiteral("2026-06-10"))
-    {
-        for (const QString& g : given)
-            grade(day, role, name, g);
-    }
     // name -> the row's other columns as text, in table order.
     std::map<QString, QStringList> table(const QString& name)
     {
@@ -54,14 +30,6 @@ protected:
         }
         return out;
     }
-    static QStringList column(QTableView* grid, int c)
-    {
-        QStringList out;
-        for (int r = 0; r < grid->model()->rowCount(); ++r)
-            out << grid->model()->index(r, c).data().toString();
-        return out;
-    }
-    static QString title(QTableView* grid, int c) { return grid->model()->headerData(c, Qt::Horizontal).toString(); }
 
     const QDate june1{2026, 6, 1};
     const QDate june15{2026, 6, 15};

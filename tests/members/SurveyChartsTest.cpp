@@ -2,6 +2,7 @@
 #include "ChartWindow.h"
 #include "DataSet.h"
 #include "InStoreSurvey.h"
+#include "MembersFixture.h"
 #include "MembersWindows.h"
 #include "PelmarDM.h"
 #include "RdyydcForm.h"
@@ -30,23 +31,6 @@ inline void PrintTo(const ChartBar& b, std::ostream* os)
 } // namespace pelm
 
 namespace pelm::test {
-
-class SurveyChartTest : public ::testing::Test {
-protected:
-    void SetUp() override { RegisterMembersWindows(); }
-    void TearDown() override
-    {
-        destroyWindows();
-        CurrentOperator.clear();
-    }
-    // A counter row as the survey save writes it.
-    void counter(const QString& table, const QString& caption, int count)
-    {
-        db.dm().insert(table, {{QStringLiteral("调查项目"), caption}, {QStringLiteral("数量"), count}});
-    }
-    TestDb db;
-    ui::ScriptedUi ui;
-};
 
 TEST_F(SurveyChartTest, OpenerDrawsEveryCounterRowInTableOrderAndKeepsOneSeries)
 {

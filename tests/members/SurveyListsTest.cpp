@@ -7,6 +7,7 @@
 #include "PrintRenderer.h"
 #include "PsxqfxForm.h"
 #include "PsxqfxreportForm.h"
+#include "WidgetReads.h"
 #include "WindowRegistry.h"
 
 #include <QAbstractItemModel>
@@ -72,16 +73,6 @@ protected:
         openTarget(QString::fromUtf8(cls), nullptr);
         EXPECT_TRUE(shown) << cls;
         ui.onModal.erase(QString::fromUtf8(cls));
-    }
-    static QStringList column(QTableView* grid, const QString& title)
-    {
-        QStringList out;
-        const QAbstractItemModel* m = grid->model();
-        for (int c = 0; c < m->columnCount(); ++c)
-            if (m->headerData(c, Qt::Horizontal).toString() == title)
-                for (int r = 0; r < m->rowCount(); ++r)
-                    out << m->index(r, c).data().toString();
-        return out;
     }
     static QStringList firstCells(const Printout& p)
     {

@@ -8,6 +8,7 @@
 #include "ThskszsForm.h"
 #include "ThszsbkForm.h"
 #include "TypeText.h"
+#include "WidgetReads.h"
 #include "WindowRegistry.h"
 #include "PhotoForm.h"
 #include <QDir>
@@ -31,23 +32,8 @@
 namespace pelm::test {
 namespace {
 
-class DressWindows : public SideTest {
+class DressWindows : public DressWindowTest {
 protected:
-    void SetUp() override
-    {
-        SideTest::SetUp();
-        addStaff(QStringLiteral("王芳"), QStringLiteral("13900000001"));
-        addStaff(QStringLiteral("赵敏"), QStringLiteral("13900000002"));
-        addDress(QStringLiteral("A01"), 300, 3000);
-        addDress(QStringLiteral("A02"), 260, 2600);
-        addDress(QStringLiteral("S09"), 500, 5000, true);
-    }
-    void TearDown() override
-    {
-        destroyWindows();
-        SideTest::TearDown();
-    }
-
     // Opens the rental window from its menu opener; `work` runs while it is on screen.
     void inRentalWindow(const std::function<void(ThsczForm*)>& work)
     {
@@ -67,21 +53,6 @@ protected:
         ASSERT_GE(i, 0) << text.toStdString();
         box->setCurrentIndex(i);
         emit box->activated(i);
-    }
-    static QStringList items(const QComboBox* box)
-    {
-        QStringList out;
-        for (int i = 0; i < box->count(); ++i)
-            out << box->itemText(i);
-        return out;
-    }
-    static QString cell(QTableView* grid, int row, const QString& title)
-    {
-        const QAbstractItemModel* m = grid->model();
-        for (int c = 0; c < m->columnCount(); ++c)
-            if (m->headerData(c, Qt::Horizontal).toString() == title)
-                return m->index(row, c).data().toString();
-        return QStringLiteral("<no column %1>").arg(title);
     }
     // Fills the order page for a rental of A01 at 300.00, deposit 500, paid 100.00, 0 and 50.00.
     static void fillRental(ThsczForm* w)

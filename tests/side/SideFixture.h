@@ -5,6 +5,7 @@
 #include "TestDb.h"
 #include "ScriptedUi.h"
 #include "SideMoney.h"
+#include "WindowRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,25 @@ protected:
 
     TestDb db;
     ui::ScriptedUi ui;
+};
+
+// The dress windows on that database: two staff and three dresses, S09 of them sold.
+class DressWindowTest : public SideTest {
+protected:
+    void SetUp() override
+    {
+        SideTest::SetUp();
+        addStaff(QStringLiteral("王芳"), QStringLiteral("13900000001"));
+        addStaff(QStringLiteral("赵敏"), QStringLiteral("13900000002"));
+        addDress(QStringLiteral("A01"), 300, 3000);
+        addDress(QStringLiteral("A02"), 260, 2600);
+        addDress(QStringLiteral("S09"), 500, 5000, true);
+    }
+    void TearDown() override
+    {
+        destroyWindows();
+        SideTest::TearDown();
+    }
 };
 
 } // namespace pelm::test

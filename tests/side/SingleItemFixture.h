@@ -1,12 +1,16 @@
 #pragma once
 
+#include "DxsrForm.h"
 #include "PelmarDM.h"
 #include "ScriptedUi.h"
 #include "Session.h"
 #include "SingleItemOrders.h"
 #include "TestDb.h"
 #include "SideMoney.h"
+#include "WindowRegistry.h"
 
+#include <QApplication>
+#include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -107,6 +111,30 @@ protected:
 
     TestDb db;
     ui::ScriptedUi ui;
+};
+
+// The single-item window on that database.
+class SingleItemWindowTest : public SingleItemTest {
+protected:
+    void TearDown() override
+    {
+        destroyWindows();
+        SingleItemTest::TearDown();
+    }
+
+    // Opens the window as the main window's command does; `work` runs while it is on screen.
+    void inWindow(const std::function<void(TdxsrForm*)>& work)
+    {
+        ui.onModal["TdxsrForm"] = [work](QDialog* d) {
+            d->show();
+            QApplication::processEvents();
+            work(static_cast<TdxsrForm*>(d));
+            if (d->isVisible())
+                d->close();
+            return d->result();
+        };
+        TdxsrForm::OpenFrom(nullptr);
+    }
 };
 
 } // namespace pelm::test

@@ -3,11 +3,11 @@
 #include "QjskForm.h"
 #include "SingleItemFixture.h"
 #include "TypeText.h"
+#include "WidgetReads.h"
 #include "WindowRegistry.h"
 #include "XgspForm.h"
 
 #include <QAbstractItemModel>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -20,55 +20,14 @@
 namespace pelm::test {
 namespace {
 
-class SingleItemWindows : public SingleItemTest {
+class SingleItemWindows : public SingleItemWindowTest {
 protected:
-    void TearDown() override
-    {
-        destroyWindows();
-        SingleItemTest::TearDown();
-    }
-
-    // Opens the window as the main window's command does; `work` runs while it is on screen.
-    void inWindow(const std::function<void(TdxsrForm*)>& work)
-    {
-        ui.onModal["TdxsrForm"] = [work](QDialog* d) {
-            d->show();
-            QApplication::processEvents();
-            work(static_cast<TdxsrForm*>(d));
-            if (d->isVisible())
-                d->close();
-            return d->result();
-        };
-        TdxsrForm::OpenFrom(nullptr);
-    }
     static void choose(QComboBox* box, const QString& text)
     {
         const int i = box->findText(text);
         ASSERT_GE(i, 0) << text.toStdString();
         box->setCurrentIndex(i);
         emit box->activated(i);
-    }
-    static QStringList items(const QComboBox* box)
-    {
-        QStringList out;
-        for (int i = 0; i < box->count(); ++i)
-            out << box->itemText(i);
-        return out;
-    }
-    static QString cell(QTableView* grid, int row, const QString& title)
-    {
-        const QAbstractItemModel* m = grid->model();
-        for (int c = 0; c < m->columnCount(); ++c)
-            if (m->headerData(c, Qt::Horizontal).toString() == title)
-                return m->index(row, c).data().toString();
-        return QStringLiteral("<no column %1>").arg(title);
-    }
-    static QStringList column(QTableView* grid, const QString& title)
-    {
-        QStringList out;
-        for (int r = 0; r < grid->model()->rowCount(); ++r)
-            out << cell(grid, r, title);
-        return out;
     }
     static void click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
     // Double-clicks the goods row of that name in a goods grid and answers the entry dialog with the

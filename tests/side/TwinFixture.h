@@ -5,6 +5,7 @@
 #include "Session.h"
 #include "TestDb.h"
 #include "TwinOrders.h"
+#include "WindowRegistry.h"
 #include "SideMoney.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,16 @@ protected:
 
     TestDb db;
     ui::ScriptedUi ui;
+};
+
+// The make-up and videography windows on that database.
+class TwinWindowTest : public TwinTest {
+protected:
+    void TearDown() override
+    {
+        destroyWindows();
+        TwinTest::TearDown();
+    }
 };
 
 } // namespace pelm::test

@@ -3,6 +3,7 @@
 #include "SideWindows.h"
 #include "TwinFixture.h"
 #include "TypeText.h"
+#include "WidgetReads.h"
 #include "WindowRegistry.h"
 #include "XnzForm.h"
 #include "XnzbkForm.h"
@@ -20,14 +21,8 @@
 namespace pelm::test {
 namespace {
 
-class TwinWindows : public TwinTest {
+class TwinWindows : public TwinWindowTest {
 protected:
-    void TearDown() override
-    {
-        destroyWindows();
-        TwinTest::TearDown();
-    }
-
     // Opens the window from its menu opener; `work` runs while it is on screen.
     template <class Form>
     void inWindow(const std::function<void(Form*)>& work, int startPage = 0)
@@ -52,28 +47,6 @@ protected:
         ASSERT_GE(i, 0) << text.toStdString();
         box->setCurrentIndex(i);
         emit box->activated(i);
-    }
-    static QStringList items(const QComboBox* box)
-    {
-        QStringList out;
-        for (int i = 0; i < box->count(); ++i)
-            out << box->itemText(i);
-        return out;
-    }
-    static QString cell(QTableView* grid, int row, const QString& title)
-    {
-        const QAbstractItemModel* m = grid->model();
-        for (int c = 0; c < m->columnCount(); ++c)
-            if (m->headerData(c, Qt::Horizontal).toString() == title)
-                return m->index(row, c).data().toString();
-        return QStringLiteral("<no column %1>").arg(title);
-    }
-    static QStringList column(QTableView* grid, const QString& title)
-    {
-        QStringList out;
-        for (int r = 0; r < grid->model()->rowCount(); ++r)
-            out << cell(grid, r, title);
-        return out;
     }
     static void click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
     // The make-up order of the checks: 李娜 with 王芳 on 20 June at 14:30, 1000.00 with 200.00 down.

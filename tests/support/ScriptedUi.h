@@ -58,6 +58,14 @@ public:
     void pinClock(const QDateTime& moment);
 
     QString lastText() const { return messages.empty() ? QString() : messages.back().text; }
+    // The texts of the messages shown, in order.
+    std::vector<QString> texts() const
+    {
+        std::vector<QString> out;
+        for (const auto& m : messages)
+            out.push_back(m.text);
+        return out;
+    }
 
     void message(QWidget* parent, const QString& title, const QString& text, Icon icon) override;
     bool confirm(QWidget* parent, const QString& title, const QString& text) override;

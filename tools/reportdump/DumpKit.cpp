@@ -574,9 +574,9 @@ QModelIndex rowIndex(QAbstractItemView* view, int row)
 
 } // namespace
 
-Win& Win::clickRow(const QString& name, int row)
+void Win::pressRow(const QString& what, const QString& name, int row, bool andClick)
 {
-    step(QStringLiteral("click row %1 of %2").arg(row + 1).arg(name), [&] {
+    step(what, [&] {
         auto* view = qobject_cast<QAbstractItemView*>(control(name));
         const QModelIndex index = view ? rowIndex(view, row) : QModelIndex();
         if (!index.isValid()) {
@@ -586,26 +586,21 @@ Win& Win::clickRow(const QString& name, int row)
         pelm::RunReportingErrors([&] {
             view->setCurrentIndex(index);
             emit view->pressed(index);
-            emit view->clicked(index);
+            if (andClick)
+                emit view->clicked(index);
         });
     });
+}
+
+Win& Win::clickRow(const QString& name, int row)
+{
+    pressRow(QStringLiteral("click row %1 of %2").arg(row + 1).arg(name), name, row, true);
     return *this;
 }
 
 Win& Win::selectRow(const QString& name, int row)
 {
-    step(QStringLiteral("select row %1 of %2").arg(row + 1).arg(name), [&] {
-        auto* view = qobject_cast<QAbstractItemView*>(control(name));
-        const QModelIndex index = view ? rowIndex(view, row) : QModelIndex();
-        if (!index.isValid()) {
-            ui_.out().line(ui_.indent() + QStringLiteral("  (no row %1 in %2)").arg(row + 1).arg(name));
-            return;
-        }
-        pelm::RunReportingErrors([&] {
-            view->setCurrentIndex(index);
-            emit view->pressed(index);
-        });
-    });
+    pressRow(QStringLiteral("select row %1 of %2").arg(row + 1).arg(name), name, row, false);
     return *this;
 }
 

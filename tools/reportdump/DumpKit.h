@@ -139,6 +139,8 @@ public:
 private:
     QWidget* control(const QString& name) const;
     void step(const QString& what, const std::function<void()>& act);
+    // The row of the grid current, then the grid's press, and its click when asked for.
+    void pressRow(const QString& what, const QString& grid, int row, bool andClick);
 
     // What a control showed when last written. A grid is written again only once its model has
     // said it changed (reset, rows, data, layout) or its shown columns differ: a list of 100 000

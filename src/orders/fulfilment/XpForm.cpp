@@ -115,19 +115,7 @@ TxpForm::TxpForm(QWidget* parent) : QDialog(parent)
                                                           CurrencyEdit7, DateEdit1, DateEdit2, DateEdit3, DateEdit4})
         e->setFocusPolicy(Qt::ClickFocus);
 
-    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"), &DM().ADODS_tmpxstxsp, {0, 100, 35, 0, 0});
-    DBGrid2 = makeGrid(this, QStringLiteral("DBGrid2"), &DM().ADODS_tmpthsp, {0, 100, 40, 35, 0});
-    DBGrid3 = makeGrid(this, QStringLiteral("DBGrid3"), &DM().ADODS_tmpzjsp, {0, 90, 40, 30, 50, 0, 0});
-
-    PopupMenu1 = named(new QMenu(this), QStringLiteral("PopupMenu1"));
-    PopupMenu2 = named(new QMenu(this), QStringLiteral("PopupMenu2"));
-    PopupMenu3 = named(new QMenu(this), QStringLiteral("PopupMenu3"));
-    N1 = named(PopupMenu1->addAction(QStringLiteral("添加商品")), QStringLiteral("N1"));
-    N2 = named(PopupMenu1->addAction(QStringLiteral("替换商品")), QStringLiteral("N2"));
-    N3 = named(PopupMenu1->addAction(QStringLiteral("删除商品")), QStringLiteral("N3"));
-    N4 = named(PopupMenu2->addAction(QStringLiteral("删除商品")), QStringLiteral("N4"));
-    N5 = named(PopupMenu3->addAction(QStringLiteral("添加商品")), QStringLiteral("N5"));
-    N6 = named(PopupMenu3->addAction(QStringLiteral("删除商品")), QStringLiteral("N6"));
+    makeOrderGoodsGrids(this);
 
     BitBtn3 = makeButton(this, QStringLiteral("BitBtn3"), QStringLiteral("选片收款"));
     BitBtn4 = makeButton(this, QStringLiteral("BitBtn4"), QStringLiteral("商品补款"));

@@ -2,6 +2,7 @@
 
 #include "Money.h"
 #include "OrderContext.h"
+#include "OrderGoodsGrids.h"
 #include "SelectionOrder.h"
 #include "SelectionPayment.h"
 #include "SpbkForm.h"
@@ -32,7 +33,7 @@ class OpenOrderFinder;
 //
 // Other windows that open it on a card (the shop calendar, today's lists, the customer query) check
 // the right "选片" first, then call OpenOnCard(card, from).
-class TxpForm : public QDialog, public LoadedOrderWindow, public GoodsTopUpOpener {
+class TxpForm : public QDialog, public LoadedOrderWindow, public GoodsTopUpOpener, public OrderGoodsGrids {
     Q_OBJECT
 public:
     explicit TxpForm(QWidget* parent = nullptr);
@@ -65,19 +66,6 @@ public:
     DateEdit* DateEdit2;          // 结婚日期
     DateEdit* DateEdit3;          // 选片时间
     DateEdit* DateEdit4;          // 取件时间
-
-    QTableView* DBGrid1;  // 套系商品, ADODS_tmpxstxsp
-    QTableView* DBGrid2;  // 被替换商品, ADODS_tmpthsp
-    QTableView* DBGrid3;  // 增加商品, ADODS_tmpzjsp
-    QMenu* PopupMenu1;
-    QMenu* PopupMenu2;
-    QMenu* PopupMenu3;
-    QAction* N1;  // 套系商品: 添加商品
-    QAction* N2;  // 套系商品: 替换商品
-    QAction* N3;  // 套系商品: 删除商品
-    QAction* N4;  // 被替换商品: 删除商品
-    QAction* N5;  // 增加商品: 添加商品
-    QAction* N6;  // 增加商品: 删除商品
 
     QPushButton* BitBtn3;   // 选片收款
     QPushButton* BitBtn4;   // 商品补款

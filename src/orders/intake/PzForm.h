@@ -2,6 +2,7 @@
 
 #include "Money.h"
 #include "OrderContext.h"
+#include "OrderGoodsGrids.h"
 #include "SpbkForm.h"
 
 #include <QDialog>
@@ -29,7 +30,7 @@ class Record;
 //     TpzForm::OpenOnCard(card, this);
 // It shows "没有该卡号的客户或者该卡号的" / "客户已经完成了整个流程！" when the card has no open order, and
 // otherwise shows the window modally with the order loaded, the card field read-only, the finder hidden.
-class TpzForm : public QDialog, public LoadedOrderWindow, public GoodsTopUpOpener {
+class TpzForm : public QDialog, public LoadedOrderWindow, public GoodsTopUpOpener, public OrderGoodsGrids {
     Q_OBJECT
 public:
     explicit TpzForm(QWidget* parent = nullptr);
@@ -63,19 +64,6 @@ public:
     CurrencyEdit* CurrencyEdit5;  // 选片收款
     CurrencyEdit* CurrencyEdit6;  // 取件收款
     CurrencyEdit* CurrencyEdit7;  // 补款总额
-
-    QTableView* DBGrid1;  // 套系商品
-    QTableView* DBGrid2;  // 被替换商品
-    QTableView* DBGrid3;  // 增加商品
-    QMenu* PopupMenu1;
-    QMenu* PopupMenu2;
-    QMenu* PopupMenu3;
-    QAction* N1;  // 添加商品 (free gift)
-    QAction* N2;  // 替换商品
-    QAction* N3;  // 删除商品
-    QAction* N4;  // 删除商品 (replaced)
-    QAction* N5;  // 添加商品 (extra)
-    QAction* N6;  // 删除商品 (extra)
 
     QPushButton* BitBtn2;   // 套系补款
     QPushButton* BitBtn3;   // 服务人员

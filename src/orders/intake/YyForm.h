@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BookingSave.h"
+#include "OrderGoodsGrids.h"
 
 #include <QDialog>
 
@@ -24,7 +25,7 @@ class DataSet;
 // staff and referrer, saved as a new photo order. The goods are edited in three work tables; the
 // amounts follow every change. Once saved, nothing of the booking can change in the window any more
 // and the receipt and the booking slip print the stored order.
-class TyyForm : public QDialog {
+class TyyForm : public QDialog, public OrderGoodsGrids {
     Q_OBJECT
 public:
     explicit TyyForm(QWidget* parent = nullptr);
@@ -52,19 +53,6 @@ public:
     CurrencyEdit* CurrencyEdit5;  // 已收款 (read-only)
     CurrencyEdit* CurrencyEdit6;  // 欠款 (read-only)
     QPlainTextEdit* Memo1;        // 备注信息
-
-    QTableView* DBGrid1;  // 套系商品, ADODS_tmpxstxsp
-    QTableView* DBGrid2;  // 被替换商品, ADODS_tmpthsp
-    QTableView* DBGrid3;  // 增加商品, ADODS_tmpzjsp
-    QMenu* PopupMenu1;
-    QMenu* PopupMenu2;
-    QMenu* PopupMenu3;
-    QAction* N1;  // 套系商品: 添加商品
-    QAction* N2;  // 套系商品: 替换商品
-    QAction* N3;  // 套系商品: 删除商品
-    QAction* N4;  // 被替换商品: 删除商品
-    QAction* N5;  // 增加商品: 添加商品
-    QAction* N6;  // 增加商品: 删除商品
 
     QPushButton* BitBtn2;  // 保存
     QPushButton* BitBtn3;  // 收款凭证

@@ -140,13 +140,7 @@ protected:
         db.dm().update(QStringLiteral("贵宾条件"), {{QStringLiteral("消费积分"), yuanPerPoint}}, {});
     }
 
-    std::vector<QString> texts() const
-    {
-        std::vector<QString> t;
-        for (const auto& m : ui.messages)
-            t.push_back(m.text);
-        return t;
-    }
+    std::vector<QString> texts() const { return ui.texts(); }
 
     TestDb db;
     ui::ScriptedUi ui;

@@ -1,10 +1,21 @@
 #pragma once
 
+#include "EntryKit.h"
+#include "FulfilmentWindows.h"
 #include "Money.h"
 #include "PelmarDM.h"
 #include "ScriptedUi.h"
 #include "Session.h"
+#include "ShddForm.h"
 #include "TestDb.h"
+#include "WindowRegistry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +111,52 @@ protected:
 
     TestDb db;
     ui::ScriptedUi ui;
+};
+
+// The review's and the flow-status editor's windows on that database, "today" pinned to 31 March
+// 2024 and two staff to choose from.
+class ReviewWindowTest : public ReviewTest {
+protected:
+    void SetUp() override
+    {
+        ReviewTest::SetUp();
+        RegisterFulfilmentWindows();
+        ui.pinClock(QDateTime(QDate(2024, 3, 31), QTime(10, 0)));
+        addStaff(QStringLiteral("王芳"));
+        addStaff(QStringLiteral("赵敏"));
+    }
+    void TearDown() override
+    {
+        destroyWindows();
+        ReviewTest::TearDown();
+    }
+    static QStringList costs(const TshddForm* w)
+    {
+        return {w->Label35->text(), w->Label36->text(), w->Label37->text()};
+    }
+    static QStringList zeroCosts()
+    {
+        return {QStringLiteral("套系成本：0.00"), QStringLiteral("二次成本：0.00"), QStringLiteral("成本合计：0.00")};
+    }
+    // Nothing of an order is shown.
+    static void expectEmpty(const TshddForm* w)
+    {
+        for (const QLineEdit* e : {w->Edit2, w->Edit3, w->Edit4, w->Edit5, w->Edit6, w->Edit7, w->Edit8, w->Edit9,
+                                   w->Edit10, w->Edit11, w->Edit12})
+            EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
+        for (const CurrencyEdit* e : {w->CurrencyEdit1, w->CurrencyEdit2, w->CurrencyEdit3, w->CurrencyEdit4, w->CurrencyEdit10})
+            EXPECT_EQ(e->text(), QStringLiteral("0.00")) << e->objectName().toStdString();
+        for (const DateEdit* e : {w->DateEdit3, w->DateEdit4, w->DateEdit5, w->DateEdit6})
+            EXPECT_TRUE(e->isEmpty()) << e->objectName().toStdString();
+        for (const QCheckBox* c : {w->CheckBox1, w->CheckBox2, w->CheckBox3, w->CheckBox4})
+            EXPECT_FALSE(c->isChecked());
+        EXPECT_TRUE(w->Label7->text().isEmpty());
+        EXPECT_TRUE(w->Memo1->toPlainText().isEmpty());
+        EXPECT_EQ(w->ComboBox2->currentIndex(), -1);
+        EXPECT_EQ(costs(w), zeroCosts());
+        for (const QTableView* g : {w->DBGrid1, w->DBGrid2, w->DBGrid3, w->DBGrid4})
+            EXPECT_EQ(g->model()->rowCount(), 0) << g->objectName().toStdString();
+    }
 };
 
 } // namespace pelm::test

@@ -147,16 +147,22 @@ protected:
         db.dm().insert(u8("贵宾条件"), {{u8("消费金额"), 5000}, {u8("消费积分"), rate}, {u8("提成方式"), 0}});
     }
 
-    std::vector<QString> texts() const
-    {
-        std::vector<QString> t;
-        for (const auto& m : ui.messages)
-            t.push_back(m.text);
-        return t;
-    }
+    std::vector<QString> texts() const { return ui.texts(); }
 
     TestDb db;
     ui::ScriptedUi ui;
+};
+
+// The selection window's studio and its three staff.
+class SelectionWindowTest : public SelectionTest {
+protected:
+    void SetUp() override
+    {
+        SelectionTest::SetUp();
+        StudioName = u8("示例婚纱摄影");
+        for (const char* name : {"王芳", "小李", "赵摄影"})
+            addStaff(name);
+    }
 };
 
 } // namespace pelm::test

@@ -51,14 +51,11 @@ QStringList column(DataSet& ds, const char* field)
     return values;
 }
 
-class SelectionWindow : public SelectionTest {
+class SelectionWindow : public SelectionWindowTest {
 protected:
     void SetUp() override
     {
-        SelectionTest::SetUp();
-        StudioName = u8("示例婚纱摄影");
-        for (const char* name : {"王芳", "小李", "赵摄影"})
-            addStaff(name);
+        SelectionWindowTest::SetUp();
         addGoods("XC01", "水晶相册", 600);
         addGoods("BT01", "摆台", 50);
         addGoods("JP", "精修片", 30);

@@ -92,13 +92,7 @@ protected:
         pressEnter(pz->Edit1);
         return pz;
     }
-    std::vector<QString> texts() const
-    {
-        std::vector<QString> t;
-        for (const auto& m : ui.messages)
-            t.push_back(m.text);
-        return t;
-    }
+    std::vector<QString> texts() const { return ui.texts(); }
 };
 
 TEST_F(ShootWindow, OpensEmptyAndLoadsTheCardsOpenOrder)

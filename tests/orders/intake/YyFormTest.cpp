@@ -126,13 +126,7 @@ protected:
                                                             {QStringLiteral("操作权限"), granted}});
     }
 
-    std::vector<QString> texts() const
-    {
-        std::vector<QString> t;
-        for (const auto& m : ui.messages)
-            t.push_back(m.text);
-        return t;
-    }
+    std::vector<QString> texts() const { return ui.texts(); }
 };
 
 TEST_F(BookingWindow, ACoupleIsBookedThroughTheWindowFromCardToSlip)
