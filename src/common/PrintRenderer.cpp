@@ -73,9 +73,9 @@ QStringList wrapLines(const QString& text, const QFont& font, const QPaintDevice
 
 } // namespace
 
-FittedText fitText(const QString& text, const QFont& font, const QPaintDevice* device, const QSizeF& box, bool wordWrap)
+PrintedText fitText(const QString& text, const QFont& font, const QPaintDevice* device, const QSizeF& box, bool wordWrap)
 {
-    FittedText out;
+    PrintedText out;
     if (text.isEmpty())
         return out;
     const QFontMetricsF fm(font, device);
@@ -107,7 +107,7 @@ FittedText fitText(const QString& text, const QFont& font, const QPaintDevice* d
     return out;
 }
 
-FittedText fitLabel(const PrintItem& label)
+PrintedText fitLabel(const PrintItem& label)
 {
     substituteFonts();
     constexpr double kDpi = 600;
@@ -118,7 +118,7 @@ FittedText fitLabel(const PrintItem& label)
         return image;
     }();
     const double dotsPerMm = kDpi / 25.4;
-    FittedText fit = fitText(label.text, fontFor(label.font), &printer, label.mm.size() * dotsPerMm, label.wordWrap);
+    PrintedText fit = fitText(label.text, fontFor(label.font), &printer, label.mm.size() * dotsPerMm, label.wordWrap);
     fit.width /= dotsPerMm;
     fit.height /= dotsPerMm;
     return fit;
@@ -150,7 +150,7 @@ void paintPage(QPainter& painter, const PrintedPage& page, double pxPerMmX, doub
         font.setPointSizeF(font.pointSizeF() * fontScale);
         painter.setFont(font);
         // The lines are broken and cut here; Qt only places them, and never cuts a glyph at the frame.
-        const FittedText fit = fitText(item.text, painter.font(), painter.device(), r.size(), item.wordWrap);
+        const PrintedText fit = fitText(item.text, painter.font(), painter.device(), r.size(), item.wordWrap);
         painter.drawText(r, int(item.alignment) | Qt::TextDontClip, fit.text);
     }
 }

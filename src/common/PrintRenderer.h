@@ -23,7 +23,7 @@ void setUpPrinter(QPrinter& printer, const Printout& printout);
 // A label's text as it goes into its box: no text ever prints outside a label's box. A label that
 // wraps breaks into as many lines as the box's height holds; the text that does not fit ends on a
 // whole character with "…" (the last line that fits, or the one line of a label that does not wrap).
-struct FittedText {
+struct PrintedText {
     QString text;         // the lines as they print, joined by '\n'
     bool whole = true;    // all of the text is there
     // The room the whole text needs, in the box's units: its widest line (as it breaks when it
@@ -33,10 +33,10 @@ struct FittedText {
 };
 
 // The text in a box of that size (in the device's dots), measured with the font on that device.
-FittedText fitText(const QString& text, const QFont& font, const QPaintDevice* device, const QSizeF& boxDots,
+PrintedText fitText(const QString& text, const QFont& font, const QPaintDevice* device, const QSizeF& boxDots,
                    bool wordWrap);
 // A label as a printer (and a PDF file) prints it, at 600 dots to the inch; the room in millimetres.
-FittedText fitLabel(const PrintItem& label);
+PrintedText fitLabel(const PrintItem& label);
 
 // Paints one page, the painter's coordinates being dots (so many to the millimetre) from the paper's
 // top-left corner. The fonts are sized for those dots whatever device the painter is on, so that a

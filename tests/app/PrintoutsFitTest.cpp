@@ -266,7 +266,7 @@ TEST_F(PrintoutsFit, EveryLabelOfEveryPrintoutFitsItsBoxButFreeTextThatEndsInAnE
             for (const PrintItem& label : pages.page(n).items) {
                 if (label.kind != PrintItem::Kind::Label || label.text.isEmpty())
                     continue;
-                const FittedText fit = fitLabel(label);
+                const PrintedText fit = fitLabel(label);
                 if (fit.whole)
                     continue;
                 const std::string where = c.name.toStdString() + " " + label.name.toStdString() + " \"" + label.text.toStdString() + "\"";

@@ -66,7 +66,7 @@ TEST(Printout, ALabelsTextFitsItsBoxWholeOrEndsOnAWholeCharacterWithAnEllipsis)
         label.text = c.text;
         label.font = font;
         label.wordWrap = c.wordWrap;
-        const FittedText fit = fitLabel(label);
+        const PrintedText fit = fitLabel(label);
         EXPECT_EQ(fit.whole, c.whole) << c.what;
         const QStringList lines = fit.text.split(QLatin1Char('\n'));
         EXPECT_EQ(lines.size(), c.lines) << c.what << ": " << fit.text.toStdString();
