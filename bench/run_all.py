@@ -4,7 +4,8 @@
     python3 bench/run_all.py [--build DIR] [--work DIR] [--project FILE] [--other FILE]
                              [--runs N] [--only PROGRAM ...] [--readme FILE]
 
-Every executable build/bench/pelm_bench* is run (the generator aside), so a benchmark added to
+Every executable build/bench/pelm_bench* is run (the generator and the "_bare" sides that a
+benchmark launches itself aside), so a benchmark added to
 bench/CMakeLists.txt is picked up without a change here. How a program is called is read from its
 usage line: "<db.zpd> ..." gets a fresh copy of the ten-year file, "<ten-year.zpd> <copy.zpd> ..."
 gets the ten-year file and the path of a copy it makes itself (both removed afterwards), so no run
@@ -58,6 +59,9 @@ def programs(build, only):
         if not name.startswith("pelm_bench") or not os.path.isfile(path) or not os.access(path, os.X_OK):
             continue
         if name == "pelm_bench_generate" or (only and name not in only):
+            continue
+        # A "_bare" program is the other side of a benchmark, launched by it.
+        if name.endswith("_bare"):
             continue
         found.append(path)
     # The data layer first: its figures are the baseline of the rest.
