@@ -1,5 +1,6 @@
 // The main window's commands, the hub's buttons and the navigation table reaching the finance
 // windows: they need the shell, so they run with its tests.
+#include "ChartBarPrint.h"
 #include "ChartWindow.h"
 #include "EntryKit.h"
 #include "FinanceFixture.h"
@@ -36,14 +37,6 @@
 #include <QTabWidget>
 #include <map>
 #include <ostream>
-
-namespace pelm {
-// Bars as the failure messages show them.
-inline void PrintTo(const ChartBar& b, std::ostream* os)
-{
-    *os << '"' << b.label.toStdString() << "\" " << b.value;
-}
-} // namespace pelm
 
 namespace pelm::test {
 

@@ -1,6 +1,7 @@
 // The main window's commands, the hub's buttons and the navigation table reaching the members'
 // windows: they need the shell, so they run with its tests.
 #include "BdgjtjForm.h"
+#include "ChartBarPrint.h"
 #include "ChartWindow.h"
 #include "EntryKit.h"
 #include "KhdcForm.h"
@@ -28,14 +29,6 @@
 #include <QTableView>
 #include <gtest/gtest.h>
 #include <ostream>
-
-namespace pelm {
-// Bars as the failure messages show them.
-inline void PrintTo(const ChartBar& b, std::ostream* os)
-{
-    *os << '"' << b.label.toStdString() << "\" " << b.value;
-}
-} // namespace pelm
 
 namespace pelm::test {
 namespace {

@@ -1,3 +1,4 @@
+#include "ChartBarPrint.h"
 #include "ChartWindow.h"
 #include "Connection.h"
 #include "DataSet.h"
@@ -32,14 +33,6 @@
 #include <QTemporaryDir>
 #include <sqlite3.h>
 #include <ostream>
-
-namespace pelm {
-// Bars as the failure messages show them.
-inline void PrintTo(const ChartBar& b, std::ostream* os)
-{
-    *os << '"' << b.label.toStdString() << "\" " << b.value;
-}
-} // namespace pelm
 
 namespace pelm::test {
 

@@ -7,7 +7,7 @@
 #include "FinanceListPrintout.h"
 #include "FinanceWindows.h"
 #include "PrintRenderer.h"
-#include "../common/PdfTools.h"
+#include "PdfTools.h"
 #include "GdfylrForm.h"
 #include "GdfyszForm.h"
 #include "GdfyzcForm.h"

@@ -1,4 +1,4 @@
-#include "../common/PdfTools.h"
+#include "PdfTools.h"
 #include "CommissionSettings.h"
 #include "DbError.h"
 #include "PrintRenderer.h"
@@ -6,6 +6,7 @@
 #include "StaffPayFixture.h"
 #include "StaffPayPrintouts.h"
 #include "WageSheet.h"
+#include "Yuan.h"
 
 #include <QDir>
 #include <map>
@@ -16,11 +17,6 @@ namespace {
 
 const QDate kFirst(2024, 3, 1);
 const QDate kLast(2024, 3, 31);
-
-Money yuan(double v)
-{
-    return Money::fromYuan(v);
-}
 
 } // namespace
 

@@ -1,4 +1,4 @@
-#include "../common/PdfTools.h"
+#include "PdfTools.h"
 #include "CommissionSettings.h"
 #include "EntryKit.h"
 #include "FinanceWindows.h"

@@ -1,4 +1,5 @@
 #include "BdgjtjForm.h"
+#include "ChartBarPrint.h"
 #include "ChartWindow.h"
 #include "DataSet.h"
 #include "InStoreSurvey.h"
@@ -21,14 +22,6 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <ostream>
-
-namespace pelm {
-// Bars as the failure messages show them.
-inline void PrintTo(const ChartBar& b, std::ostream* os)
-{
-    *os << '"' << b.label.toStdString() << "\" " << b.value;
-}
-} // namespace pelm
 
 namespace pelm::test {
 

@@ -2,7 +2,7 @@
 #include "DressOrders.h"
 #include "PelmarDM.h"
 #include "Session.h"
-#include "SideMoney.h"
+#include "Yuan.h"
 #include "SingleItemOrders.h"
 #include "TestDb.h"
 #include "TwinOrders.h"

@@ -4,7 +4,7 @@
 #include "Session.h"
 #include "TestDb.h"
 #include "ScriptedUi.h"
-#include "SideMoney.h"
+#include "Yuan.h"
 #include "WindowRegistry.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "Session.h"
 #include "SingleItemOrders.h"
 #include "TestDb.h"
-#include "SideMoney.h"
+#include "Yuan.h"
 #include "WindowRegistry.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "TestDb.h"
 #include "TwinOrders.h"
 #include "WindowRegistry.h"
-#include "SideMoney.h"
+#include "Yuan.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

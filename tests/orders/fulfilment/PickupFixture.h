@@ -6,13 +6,11 @@
 #include "Session.h"
 #include "TestDb.h"
 #include "WindowRegistry.h"
+#include "Yuan.h"
 
 #include <gtest/gtest.h>
 
 namespace pelm::test {
-
-// An amount written as the tests write figures, in yuan.
-inline Money yuan(double y) { return Money::fromYuan(y); }
 
 // A fresh delivered database (rate 10 yuan a point, five satisfaction grades), the scripted
 // dialogs, 超级用户 at the counter, and helpers for the orders, goods lines, goods, staff and members

@@ -9,6 +9,7 @@
 #include "ShddForm.h"
 #include "TestDb.h"
 #include "WindowRegistry.h"
+#include "Yuan.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,9 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace pelm::test {
-
-// An amount written as the tests write figures, in yuan.
-inline Money yuan(double y) { return Money::fromYuan(y); }
 
 // A fresh database, the super user at the counter, and the rows the review and the flow-status
 // editor read: orders, goods with purchase prices, goods lines, payments, members and staff.

@@ -6,14 +6,12 @@
 #include "Session.h"
 #include "TestDb.h"
 #include "WindowRegistry.h"
+#include "Yuan.h"
 #include "FulfilmentWindows.h"
 
 #include <gtest/gtest.h>
 
 namespace pelm::test {
-
-// An amount written as the tests write figures, in yuan.
-inline Money yuan(double y) { return Money::fromYuan(y); }
 
 // A fresh delivered database, the scripted dialogs and 超级用户 at the counter, with helpers for the
 // orders, goods lines, staff and rights a selection works on. The windows of the orders are

@@ -6,13 +6,11 @@
 #include "Session.h"
 #include "TestDb.h"
 #include "WindowRegistry.h"
+#include "Yuan.h"
 
 #include <gtest/gtest.h>
 
 namespace pelm::test {
-
-// An amount written as the tests write figures, in yuan.
-inline Money yuan(double y) { return Money::fromYuan(y); }
 
 // A fresh delivered database, the scripted dialogs and 超级用户 at the counter, with helpers for the
 // catalogue rows a booking draws on. Windows a test uses are created through their accessors.

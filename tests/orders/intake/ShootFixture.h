@@ -6,6 +6,7 @@
 #include "Session.h"
 #include "TestDb.h"
 #include "WindowRegistry.h"
+#include "Yuan.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,6 @@
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
 namespace pelm::test {
-
-// An amount written as the tests write figures, in yuan.
-inline Money yuan(double y) { return Money::fromYuan(y); }
 
 // A booked photo order as the shoot finds it.
 struct OrderRow {
