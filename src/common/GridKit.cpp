@@ -367,7 +367,10 @@ int wholeColumnWidth(const QTableView* view, int column)
         return 0;
     int need = titleWidth(view->horizontalHeader(), column);
     const auto* grid = qobject_cast<const DataSetModel*>(model);
-    const ColumnKind kind = grid && grid->dataSet() ? grid->dataSet()->columnKind(column) : ColumnKind::Unknown;
+    ColumnKind kind = grid && grid->dataSet() ? grid->dataSet()->columnKind(column) : ColumnKind::Unknown;
+    // A computed column the window shows as an amount is measured as one.
+    if (kind == ColumnKind::Unknown && grid && grid->moneyFields().contains(grid->dataSet()->fieldName(column)))
+        kind = ColumnKind::Money;
     if (kind == ColumnKind::Boolean)
         return need;
     const QString plausible = widestPlausible(kind);

@@ -38,6 +38,7 @@ public:
     void setTitlesCentred(bool on) { centred_ = on; }
     // Fields the SQL computes (no declared type) that show as money, "0.00", by name.
     void setMoneyFields(const QStringList& fields) { moneyFields_ = fields; }
+    const QStringList& moneyFields() const { return moneyFields_; }
     // Columns whose yes/no cells the user may tick (only the rights grid).
     void setCheckableColumn(int column, bool on);
     bool isBooleanColumn(int column) const;
