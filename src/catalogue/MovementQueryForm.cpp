@@ -37,10 +37,8 @@ MovementQueryForm::MovementQueryForm(const MovementQuery& query, DataSet* list, 
     Edit2 = makeEdit(this, QStringLiteral("Edit2"), false, 110);
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("查询"));
     BitBtn2 = makeButton(this, QStringLiteral("BitBtn2"), QStringLiteral("汇总"));
-    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"));
-    DataSetModel* model = setupGrid(DBGrid1, list_);
-    model->setMoneyFields({QStringLiteral("总金额")});  // the sales list computes it
-    setColumnWidths(DBGrid1, widths);
+    // 总金额 is computed by the sales list.
+    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"), list_, widths, {QStringLiteral("总金额")});
 
     auto* bar = new QHBoxLayout;
     bar->setSpacing(2);

@@ -79,9 +79,7 @@ TtxspszForm::TtxspszForm(QWidget* parent) : QDialog(parent)
     ComboBox2 = makeComboBox(this, QStringLiteral("ComboBox2"), 120);
     DBGrid2 = makeGrid(this, QStringLiteral("DBGrid2"), &catalogue(), kCatalogueWidths);
 
-    CurrencyEdit2 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit2"));
-    CurrencyEdit2->setReadOnly(true);
-    CurrencyEdit2->setNegativeAllowed(true);
+    CurrencyEdit2 = makeShownAmount(this, QStringLiteral("CurrencyEdit2"));
     BitBtn1 = new QPushButton(QStringLiteral("保存"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn2 = new QPushButton(QStringLiteral("关闭"), this);

@@ -49,10 +49,8 @@ TjfflForm::TjfflForm(QWidget* parent) : QDialog(parent)
     BitBtn5 = makeButton(this, QStringLiteral("BitBtn5"), QStringLiteral("返利统计"));
     BitBtn3 = makeButton(this, QStringLiteral("BitBtn3"), QStringLiteral("关闭"));
 
-    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"));
-    DataSetModel* model = setupGrid(DBGrid1, &DM().ADODS_gbxx);
-    model->setMoneyFields({QStringLiteral("会员积分"), QStringLiteral("积分返利"), QStringLiteral("剩余积分")});
-    setColumnWidths(DBGrid1, {0, 60, 90, 60, 60, 80, 60, 60, 60, 60, 0});
+    DBGrid1 = makeGrid(this, QStringLiteral("DBGrid1"), &DM().ADODS_gbxx, {0, 60, 90, 60, 60, 80, 60, 60, 60, 60, 0},
+                       {QStringLiteral("会员积分"), QStringLiteral("积分返利"), QStringLiteral("剩余积分")});
 
     Image2 = named(new QLabel(this), QStringLiteral("Image2"));
     Image2->setFixedSize(120, 150);

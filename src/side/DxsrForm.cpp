@@ -114,16 +114,12 @@ void TdxsrForm::buildOrderPage()
     DateEdit1->setReadOnly(true);
     DateEdit1->setStyleSheet(kReadOnlyStyle);
     DateEdit2 = makeDateEdit(p, QStringLiteral("DateEdit2"), 110);
-    CurrencyEdit1 = makeMoneyEdit(p, QStringLiteral("CurrencyEdit1"), 100);
-    CurrencyEdit2 = makeMoneyEdit(p, QStringLiteral("CurrencyEdit2"), 100);
-    CurrencyEdit3 = makeMoneyEdit(p, QStringLiteral("CurrencyEdit3"), 100);
-    CurrencyEdit4 = makeMoneyEdit(p, QStringLiteral("CurrencyEdit4"), 100);
-    CurrencyEdit5 = makeMoneyEdit(p, QStringLiteral("CurrencyEdit5"), 100);
     // The deposit is typed; the other amounts are shown as they come, negative too.
-    for (CurrencyEdit* e : {CurrencyEdit1, CurrencyEdit2, CurrencyEdit3, CurrencyEdit5}) {
-        e->setNegativeAllowed(true);
-        e->setReadOnly(true);
-    }
+    CurrencyEdit1 = makeShownAmount(p, QStringLiteral("CurrencyEdit1"), 100);
+    CurrencyEdit2 = makeShownAmount(p, QStringLiteral("CurrencyEdit2"), 100);
+    CurrencyEdit3 = makeShownAmount(p, QStringLiteral("CurrencyEdit3"), 100);
+    CurrencyEdit4 = makeMoneyEdit(p, QStringLiteral("CurrencyEdit4"), 100);
+    CurrencyEdit5 = makeShownAmount(p, QStringLiteral("CurrencyEdit5"), 100);
     for (CurrencyEdit* e : {CurrencyEdit1, CurrencyEdit2, CurrencyEdit5})
         e->setStyleSheet(kReadOnlyStyle);
     CurrencyEdit3->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(240,251,255); color: red; }"));

@@ -94,9 +94,8 @@ QString NextSingleItemNumber()
 
 Money StoredSingleItemReceivable(const QString& customerNo)
 {
-    const auto total = DM().firstOf(QStringLiteral("select sum([单价]*[数量]) as [应收款] from [单项收入明细] where [客户编号]=:khbh"),
-                                    {{QStringLiteral("khbh"), customerNo}});
-    return total ? total->money(QStringLiteral("应收款")) : Money();
+    return DM().moneySum(QStringLiteral("select sum([单价]*[数量]) from [单项收入明细] where [客户编号]=:khbh"),
+                         {{QStringLiteral("khbh"), customerNo}});
 }
 
 QString SaveSingleItemOrder(const SingleItemPage& p, const std::vector<SingleItemLine>& lines, bool isNewOrder,

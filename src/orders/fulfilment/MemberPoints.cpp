@@ -1,6 +1,7 @@
 #include "MemberPoints.h"
 
 #include "PelmarDM.h"
+#include "Values.h"
 
 #include <cfenv>
 #include <cmath>
@@ -23,11 +24,8 @@ double PointsFromAmount(Money amount, double rate)
 
 double PointsAdded(double balance, double points)
 {
-    const double hundredths = (balance + points) * 100.0;
-    if (!std::isfinite(hundredths))
-        return 0;
-    // The nudge absorbs the binary noise of a value such as 0.29 (28.999999999999996 hundredths).
-    return static_cast<double>(std::llround(hundredths + (hundredths >= 0 ? 1e-7 : -1e-7))) / 100.0;
+    // Points keep two decimals, rounded as amounts are (0.29 stays 0.29).
+    return roundMoney(balance + points);
 }
 
 double MoneyPerPoint()

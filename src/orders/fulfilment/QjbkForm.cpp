@@ -39,9 +39,7 @@ TqjbkForm::TqjbkForm(QWidget* parent) : QDialog(parent)
     panelLayout->addWidget(picture);
     panelLayout->addWidget(rule, 1);
 
-    CurrencyEdit1 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit1"));
-    CurrencyEdit1->setNegativeAllowed(true);
-    CurrencyEdit1->setReadOnly(true);
+    CurrencyEdit1 = makeShownAmount(this, QStringLiteral("CurrencyEdit1"));
     CurrencyEdit1->setFocusPolicy(Qt::NoFocus);
     CurrencyEdit2 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit2"));
     CurrencyEdit2->setNegativeAllowed(true);  // an order paid beyond its receivable is settled with money handed back

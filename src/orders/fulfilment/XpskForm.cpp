@@ -39,9 +39,7 @@ TxpskForm::TxpskForm(QWidget* parent) : QDialog(parent)
     Edit4 = makeEdit(this, QStringLiteral("Edit4"), false, 130);
     installDigitFilter(Edit4);
     DateEdit1 = makeDateEdit(this, QStringLiteral("DateEdit1"));
-    CurrencyEdit1 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit1"));
-    CurrencyEdit1->setReadOnly(true);
-    CurrencyEdit1->setNegativeAllowed(true);
+    CurrencyEdit1 = makeShownAmount(this, QStringLiteral("CurrencyEdit1"));
     CurrencyEdit2 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit2"));
     CurrencyEdit2->setNegativeAllowed(true);
     DateEdit2 = makeDateEdit(this, QStringLiteral("DateEdit2"));

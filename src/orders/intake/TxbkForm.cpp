@@ -26,9 +26,7 @@ TtxbkForm::TtxbkForm(QWidget* parent) : QDialog(parent)
     Edit1->setReadOnly(true);
     DateEdit1 = makeDateEdit(this, QStringLiteral("DateEdit1"));
     DateEdit1->setReadOnly(true);
-    CurrencyEdit1 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit1"));
-    CurrencyEdit1->setReadOnly(true);
-    CurrencyEdit1->setNegativeAllowed(true);
+    CurrencyEdit1 = makeShownAmount(this, QStringLiteral("CurrencyEdit1"));
     CurrencyEdit2 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit2"));
     CurrencyEdit2->setNegativeAllowed(true);  // an over-payment is set right with a negative top-up
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("保存"));

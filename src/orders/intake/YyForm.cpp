@@ -92,14 +92,12 @@ TyyForm::TyyForm(QWidget* parent) : QDialog(parent)
     SpeedButton2->setToolTip(QStringLiteral("提示信息"));
     SpeedButton2->setFocusPolicy(Qt::NoFocus);
     CurrencyEdit3 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit3"));
-    CurrencyEdit4 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit4"));
-    CurrencyEdit5 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit5"));
-    CurrencyEdit6 = makeMoneyEdit(this, QStringLiteral("CurrencyEdit6"));
-    for (CurrencyEdit* result : {CurrencyEdit4, CurrencyEdit5, CurrencyEdit6}) {
-        result->setReadOnly(true);
-        result->setNegativeAllowed(true);  // a deposit above the receivable leaves a negative amount owing
+    // Shown, negative too: a deposit above the receivable leaves a negative amount owing.
+    CurrencyEdit4 = makeShownAmount(this, QStringLiteral("CurrencyEdit4"));
+    CurrencyEdit5 = makeShownAmount(this, QStringLiteral("CurrencyEdit5"));
+    CurrencyEdit6 = makeShownAmount(this, QStringLiteral("CurrencyEdit6"));
+    for (CurrencyEdit* result : {CurrencyEdit4, CurrencyEdit5, CurrencyEdit6})
         result->setFocusPolicy(Qt::NoFocus);
-    }
     for (QWidget* w : {static_cast<QWidget*>(ComboBox2), static_cast<QWidget*>(ComboBox3), static_cast<QWidget*>(CurrencyEdit1),
                        static_cast<QWidget*>(CurrencyEdit2), static_cast<QWidget*>(CurrencyEdit3), static_cast<QWidget*>(CurrencyEdit4),
                        static_cast<QWidget*>(CurrencyEdit5), static_cast<QWidget*>(CurrencyEdit6), static_cast<QWidget*>(DateEdit1),
