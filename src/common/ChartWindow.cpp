@@ -202,14 +202,6 @@ void ChartText::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     painter->restore();
 }
 
-QPushButton* makeChartButton(QWidget* parent, const QString& objectName, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(objectName);
-    b->setAutoDefault(false);
-    return b;
-}
-
 ChartWindow::ChartWindow(ChartSpec spec, QWidget* parent) : QDialog(parent), spec_(std::move(spec))
 {
     setObjectName(spec_.objectName);
@@ -243,10 +235,10 @@ ChartWindow::ChartWindow(ChartSpec spec, QWidget* parent) : QDialog(parent), spe
         buttons_->addSpacing(12);
     }
     if (!spec_.startCaption.isEmpty()) {
-        BitBtn1 = makeChartButton(panel, QStringLiteral("BitBtn1"), spec_.startCaption);
+        BitBtn1 = makeButton(panel, QStringLiteral("BitBtn1"), spec_.startCaption);
         buttons_->addWidget(BitBtn1);
     }
-    BitBtn2 = makeChartButton(panel, QStringLiteral("BitBtn2"), QStringLiteral("关闭"));
+    BitBtn2 = makeButton(panel, QStringLiteral("BitBtn2"), QStringLiteral("关闭"));
     buttons_->addWidget(BitBtn2);
     buttons_->addStretch(1);
 
@@ -468,9 +460,12 @@ QRectF ChartWindow::placeTexts()
         const double room = plot.width() / n - 4 - 2 * kMarkPad;
         double band = 0, tallest = 0;
         for (int i = 0; i < n; ++i) {
-            for (ChartText* text : {marks_[i], categories_[i]})
-                if (text)  // a category in the same lines as its mark
-                    text->setFitted(FitText(text->text(), font, room));
+            if (marks_[i]) {
+                // A category stands in the same lines as its mark.
+                const FittedText fitted = FitText(marks_[i]->text(), font, room);
+                marks_[i]->setFitted(fitted);
+                categories_[i]->setFitted(fitted);
+            }
             ends[i] = {bars_[i].value, marks_[i] ? marks_[i]->size().height() + kMarkGap + 2 : 0};
             tallest = std::max(tallest, ends[i].room);
             if (categories_[i])

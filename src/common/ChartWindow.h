@@ -177,7 +177,4 @@ private:
     QVBoxLayout* body_ = nullptr;
 };
 
-// A push button of a chart window's bar.
-QPushButton* makeChartButton(QWidget* parent, const QString& objectName, const QString& caption);
-
 } // namespace pelm

@@ -41,7 +41,7 @@ ChartSpec TtdyytjForm::Spec()
 
 TtdyytjForm::TtdyytjForm(QWidget* parent) : ChartWindow(Spec(), parent)
 {
-    BitBtn3 = makeChartButton(this, QStringLiteral("BitBtn3"), QStringLiteral("退单客户"));
+    BitBtn3 = makeButton(this, QStringLiteral("BitBtn3"), QStringLiteral("退单客户"));
     addButton(BitBtn3);
 
     PageControl1 = named(new QTabWidget(this), QStringLiteral("PageControl1"));
