@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <vector>
 
 namespace pelm {
 
@@ -49,8 +50,9 @@ QPageLayout pageLayoutOf(const Printout& printout)
 }
 
 // The lines of a text broken to a width, as Qt breaks a wrapped label (between words, or anywhere
-// in a run of Chinese or digits that is wider than the line).
-QStringList wrapLines(const QString& text, const QFont& font, const QPaintDevice* device, double width)
+// in a run of Chinese or digits that is wider than the line), and where each line starts in the text.
+QStringList wrapLines(const QString& text, const QFont& font, const QPaintDevice* device, double width,
+                      std::vector<qsizetype>& starts)
 {
     QString flowing = text;
     flowing.replace(QLatin1Char('\n'), QChar::LineSeparator);
@@ -62,6 +64,7 @@ QStringList wrapLines(const QString& text, const QFont& font, const QPaintDevice
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
+        starts.push_back(line.textStart());
         QString part = flowing.mid(line.textStart(), line.textLength());
         while (!part.isEmpty() && (part.back().isSpace() || part.back() == QChar::LineSeparator))
             part.chop(1);
@@ -79,7 +82,8 @@ PrintedText fitText(const QString& text, const QFont& font, const QPaintDevice* 
     if (text.isEmpty())
         return out;
     const QFontMetricsF fm(font, device);
-    const QStringList lines = wordWrap ? wrapLines(text, font, device, box.width()) : text.split(QLatin1Char('\n'));
+    std::vector<qsizetype> starts;
+    const QStringList lines = wordWrap ? wrapLines(text, font, device, box.width(), starts) : text.split(QLatin1Char('\n'));
     for (const QString& line : lines)
         out.width = std::max(out.width, fm.horizontalAdvance(line));
     out.height = fm.height() + (lines.size() - 1) * fm.lineSpacing();
@@ -91,9 +95,12 @@ PrintedText fitText(const QString& text, const QFont& font, const QPaintDevice* 
     out.whole = shown.size() == lines.size() && out.width <= box.width() + slack;
     if (!out.whole) {
         if (shown.size() < lines.size()) {
-            // The last line that fits takes the rest, so that its "…" says that more was there.
-            QStringList rest = lines.mid(shown.size() - 1);
-            shown.back() = rest.join(wordWrap ? QString() : QStringLiteral(" "));
+            // The last line that fits takes the rest, so that its "…" says that more was there; the
+            // rest is read from the text itself, so that the words keep the spaces between them.
+            if (wordWrap)
+                shown.back() = text.mid(starts[size_t(shown.size() - 1)]).replace(QLatin1Char('\n'), QLatin1Char(' '));
+            else
+                shown.back() = lines.mid(shown.size() - 1).join(QLatin1Char(' '));
         }
         for (qsizetype i = 0; i < shown.size(); ++i) {
             const bool last = i == shown.size() - 1;

@@ -7,7 +7,6 @@
 #include <QStringList>
 #include <QVariant>
 #include <list>
-#include <map>
 #include <memory>
 #include <vector>
 

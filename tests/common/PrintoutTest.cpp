@@ -79,4 +79,14 @@ TEST(Printout, ALabelsTextFitsItsBoxWholeOrEndsOnAWholeCharacterWithAnEllipsis)
             EXPECT_GE(lines.back().size(), 3) << c.what << ": as much as fits is shown";
         }
     }
+    // Words wrapped onto lines the box has no room for keep their spaces in what is shown.
+    PrintItem words;
+    words.mm = QRectF(0, 0, 30, 5);
+    words.text = QStringLiteral("Grand Hotel Riverside Ballroom");
+    words.font = font;
+    words.wordWrap = true;
+    const PrintedText fit = fitLabel(words);
+    EXPECT_FALSE(fit.whole);
+    EXPECT_TRUE(fit.text.startsWith(QStringLiteral("Grand Hotel ")) && fit.text.endsWith(QChar(0x2026)))
+        << fit.text.toStdString();
 }
