@@ -66,9 +66,9 @@ bool CompactDataModuleFile(bool refreshStatistics)
     }
 }
 
-bool CompactDatabaseFile(QWidget* parent, bool refreshStatistics)
+bool CompactDatabaseFile(QWidget* parent)
 {
-    if (CompactDataModuleFile(refreshStatistics))
+    if (CompactDataModuleFile())
         return true;
     ui::warn(parent, CompactionFailedMessage());
     return false;

@@ -26,7 +26,7 @@ QString CompactionFailedMessage();
 // gathered anew before it goes in (refreshStaleStatistics); when that fails it goes in without them.
 bool CompactDataModuleFile(bool refreshStatistics = false);
 // The same, showing the compaction-failed message (exclamation icon) when it fails.
-bool CompactDatabaseFile(QWidget* parent = nullptr, bool refreshStatistics = false);
+bool CompactDatabaseFile(QWidget* parent = nullptr);
 
 // The folder of the automatic copies: the INI setting [backup] AutoBackupFolder, else "qvbak" in the
 // user's home.

@@ -4,9 +4,6 @@
 
 namespace pelm {
 
-// Every window of the program, in the order the program lists them, the log-in window first.
-const QStringList& ProgramWindows();
-
 // The windows start-up creates, hidden, in this order. Every other window is created by its
 // accessor when it is first needed (opened, or reached by another window), once, and kept to the end.
 const QStringList& StartUpWindows();

@@ -98,6 +98,34 @@ TEST(StartupTest, AnEscapedErrorRollsBackAndIsShown)
     EXPECT_EQ(ui.lastText(), QStringLiteral("内存不足"));
 }
 
+// Every window of the program, the log-in window first.
+const QStringList& ProgramWindows()
+{
+    static const QStringList order = QStringLiteral(
+        "TLoginForm TmainForm TmrtxForm ThowtobeginForm TuserinfoForm TbmszForm TyyForm TpzForm TxpForm ThqForm "
+        "TqjForm TmsrlForm TzgForm TxjzcForm TdxsrForm TrcwbbForm TsprkForm TkhdcForm TjhznForm TkhsrForm "
+        "TcwbbForm TkhcxForm TkhztForm TfwyjForm TygyjForm TmydtjForm TtjryjForm TzgtjForm TsrpbForm TzcpbForm "
+        "TtxpbForm TxjpbForm TrdyydcForm TyltjForm TxzbdyyForm TbdgjtjForm TtdyytjForm TkydtjForm TxtjsForm "
+        "TbqxxForm TgztcszForm TpsxqszForm TmydszForm TkydszForm TkhdcszForm TtdyyszForm TgbtjForm TsplbszForm "
+        "TtxmcszForm TspxxszForm TtxspszForm TygszForm TspxxszsForm TygszsForm TgbzlglForm TjfflForm "
+        "TgdfylrForm TgdfyszForm TjrywForm TwqjkhForm TxglcztForm ThykhxgForm TchangemmForm TreloginForm "
+        "TBackSelectForm TczszForm TgzrysingleForm TrestoreForm TbackupForm TsjysForm TsjqlForm "
+        "TselctdirectoryForm TysgcForm TzwdzszForm TphotoForm TsplbszsForm TtxmcszsForm TtxspslForm TxgspForm "
+        "TyyhelpForm TVeskPreview TyyreportForm TkhxxzlForm ThyflForm TdhsptjForm TdhsptjreportForm TtxbkForm "
+        "TspbkForm TpzfwryForm TghtxForm TpzhelpForm TtdyyForm TxfljForm TkhxfmxForm TkhlcztForm TxphelpForm "
+        "TxpskForm TzcwcqkForm TwwcjcxForm TqjbkForm TqjkhztForm TmyddcForm TshddForm TkhcxreportForm "
+        "TdxsrdjreportForm TqjskForm TdxsrreportForm TwqjkhreportForm TgdfyzcForm TxnzForm TxnzbkForm "
+        "ThlsxForm ThskszForm ThskszsForm ThsczForm ThszsbkForm TghsszsForm TghsszForm TghscxForm "
+        "TghsszreportForm TjhspcxForm TjhspcxreportForm TxsspcxForm TxsspcxreportForm TsrrbbreportForm "
+        "TxjzcrbbreportForm TgdfyzcrbbreportForm TcwrlreportForm ThqmdreportForm TkhsrmdreportForm "
+        "TtxyjtjreportForm TspfwyjreportForm TyggzreportForm TgzktxForm TxzspForm TqjpzreportForm "
+        "TsrbbreportForm TbdzdForm TqkkhreportForm TxssphzreportForm ThyflreportForm TkhtkForm TcwzcmxForm "
+        "TygjlForm TygcfForm TygjcjlForm TygcfreportForm TygjlreportForm TpsxqForm TpsxqfxForm "
+        "TpsxqfxreportForm TkhdcfxForm TkhdcfxreportForm TsrfForm")
+                                          .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return order;
+}
+
 TEST(StartupTest, EveryBuiltWindowIsOneOfTheProgramsWindowsLogInFirst)
 {
     const QStringList& order = ProgramWindows();
