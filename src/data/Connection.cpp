@@ -124,12 +124,6 @@ int countSystemTables(sqlite3* db, int* count)
     return rc;
 }
 
-bool isDamage(int rc)
-{
-    rc &= 0xff;
-    return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB;
-}
-
 // Checks, with reads only, that an opened and keyed file is a sound database of this system that this
 // program can write; returns its layout version. Throws DbError.
 int verifySystemFile(sqlite3* db, const QString& path, int pageSize)
@@ -278,6 +272,12 @@ bool rewriteUpgraded(sqlite3* db, const QString& path, const QString& password, 
 }
 
 } // namespace
+
+bool isDamage(int rc)
+{
+    rc &= 0xff;
+    return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB;
+}
 
 DbError databaseError(sqlite3* db, int rc, const QString& statement)
 {

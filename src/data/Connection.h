@@ -30,6 +30,8 @@ inline constexpr int kFilePageSize = 4096;
 // the cause (a damaged, read-only, moved or busy file, a full disk, a failing disk), else the engine's
 // words; the engine's words and `statement` always go into the error's detail.
 DbError databaseError(sqlite3* db, int rc, const QString& statement = {});
+// The engine's result says the file is damaged, or is no database under the key given.
+bool isDamage(int rc);
 
 // The one connection of the program to its encrypted database file.
 // A query or data set used while the connection is closed opens it first.

@@ -103,11 +103,6 @@ FileProblem problemOfReadError(int rc)
     return (rc & 0xff) == SQLITE_NOTADB ? FileProblem::WrongKey : FileProblem::Damaged;
 }
 
-bool isDamage(int rc)
-{
-    return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB;
-}
-
 // A read of the file at `path` failed: damage (or a wrong key) is named as such, anything else (a busy
 // file, a failing disk) in the words every database failure has.
 DbError readFailure(sqlite3* db, int rc, const QString& path)

@@ -60,8 +60,9 @@ public:
     // zero, the product is formed from the yuan value as amounts have always been formed, so that stored
     // figures agree; to even, it is formed from the fen in extended precision.
     Money times(double rate, Rounding rounding) const;
-    // The amount × rate formed in fen in extended precision and rounded to the nearest fen, an exact half
-    // to the even neighbour (the commission of the wage sheet and the staff performance).
+    // The amount × rate formed in extended precision from the yuan value, as the wage sheet has always
+    // formed it, and rounded to the nearest fen, an exact half to the even neighbour (the commission of
+    // the wage sheet and the staff performance).
     Money timesExtended(double rate) const;
     // (amount × rate + extra) formed the same way, in one extended-precision sum.
     Money timesExtendedPlus(double rate, Money extra) const;
@@ -70,16 +71,6 @@ private:
     constexpr explicit Money(qint64 fen) : fen_(fen) {}
     qint64 fen_ = 0;
 };
-
-// Sum of a range of amounts.
-template <class Range>
-Money sumOf(const Range& amounts)
-{
-    Money total;
-    for (const Money& m : amounts)
-        total += m;
-    return total;
-}
 
 // For test output and debugging.
 void PrintTo(const Money& m, std::ostream* os);
